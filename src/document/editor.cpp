@@ -1,0 +1,165 @@
+#include "editor.h"
+
+namespace orv {
+
+Editor::Editor(EditorHost *host) : m_host(host ? host : &m_stille) {}
+
+void Editor::Sichern()
+{
+    if (UndoBelegt > 0)
+        ++UndoAnzahl;
+    ++UndoPosition;
+    RedoAnzahl = 0;
+    UndoBelegt = qMin(UndoAnzahl + 1, UndoKapazitaet);
+    if (UndoPosition > UndoKapazitaet)
+        UndoPosition = 1;
+    if (UndoAnzahl > UndoKapazitaet - 1)
+        UndoAnzahl = UndoKapazitaet - 1;
+    undoSlots[UndoPosition] = doc;
+    ProjektGeaendert = true;
+    RueckgaengigStatusSetzen();
+}
+
+void Editor::RueckgaengigAusfuehren()
+{
+    // With nothing to undo nothing happens: no slot is restored.
+    if (UndoAnzahl <= 0)
+        return;
+    --UndoAnzahl;
+    ++RedoAnzahl;
+    --UndoPosition;
+    MarkierungsListBoxenLoeschen();
+    if (UndoPosition < 1)
+        UndoPosition += UndoKapazitaet;
+    RueckgaengigStatusSetzen();
+    UndoSpeicherLaden();
+    FreieNummernErmitteln();
+}
+
+void Editor::WiederholenAusfuehren()
+{
+    if (RedoAnzahl <= 0)
+        return;
+    --RedoAnzahl;
+    ++UndoAnzahl;
+    ++UndoPosition;
+    MarkierungsListBoxenLoeschen();
+    if (UndoPosition > UndoKapazitaet)
+        UndoPosition -= UndoKapazitaet;
+    RueckgaengigStatusSetzen();
+    UndoSpeicherLaden();
+    FreieNummernErmitteln();
+}
+
+void Editor::UndoSpeicherLaden()
+{
+    if (UndoPosition < 1 || UndoPosition > UndoKapazitaet)
+        return;
+    doc.leeren();
+    lstGeloeschtePersNr.clear();
+    lstGeloeschtePLinien.clear();
+    AuswahlZuruecksetzen();
+    Marker_X = Marker_Y = -1000.0f;
+    MarkierungBreite = MarkierungHoehe = 0.01f;
+    m_host->auswahlrahmenVerstecken();
+    shpBox = QRectF(-1000.0, -1000.0, 0.0, 0.0);
+    m_host->seiteLeeren();
+    doc = undoSlots[UndoPosition];
+    m_host->vorschau();
+}
+
+void Editor::RueckgaengigStatusSetzen()
+{
+    m_host->befehleAktualisieren();
+}
+
+void Editor::UndoSpeicherLeeren()
+{
+    UndoPosition = UndoAnzahl = RedoAnzahl = UndoBelegt = 0;
+    for (Genogramm &g : undoSlots)
+        g.leeren();
+}
+
+void Editor::DokumentLeeren()
+{
+    UndoPosition = UndoAnzahl = RedoAnzahl = 0;
+    RueckgaengigStatusSetzen();
+    UndoBelegt = 0;
+    for (Genogramm &g : undoSlots)
+        g.leeren();
+    doc.leeren();
+    lstGeloeschtePersNr.clear();
+    lstGeloeschtePLinien.clear();
+    AuswahlZuruecksetzen();
+    Marker_X = Marker_Y = -1000.0f;
+    MarkierungBreite = MarkierungHoehe = 0.01f;
+    m_host->auswahlrahmenVerstecken();
+    shpBox = QRectF(-1000.0, -1000.0, 0.0, 0.0);
+    m_host->seiteLeeren();
+    m_host->vorschau();
+}
+
+void Editor::FreiePersNrErmitteln()
+{
+    FreieNummernNeuAufbauen(doc.cboPersonen, lstGeloeschtePersNr);
+}
+
+void Editor::FreiePLinienNrErmitteln()
+{
+    FreieNummernNeuAufbauen(doc.cboPartnerschaftsLinien, lstGeloeschtePLinien);
+}
+
+void Editor::FreieNummernErmitteln()
+{
+    FreiePersNrErmitteln();
+    FreiePLinienNrErmitteln();
+}
+
+QString Editor::NeuePersonNr()
+{
+    return NeueNummer(doc.cboPersonen, lstGeloeschtePersNr);
+}
+
+QString Editor::NeuePLinienNr()
+{
+    return NeueNummer(doc.cboPartnerschaftsLinien, lstGeloeschtePLinien);
+}
+
+void Editor::MarkierungsListBoxenLoeschen()
+{
+    lstMovedPers.clear();
+    lstMovedPLines.clear();
+    lstMovedText.clear();
+    lstMovedKreisLinien.clear();
+    lstMovedPfeile.clear();
+}
+
+void Editor::MarkerEntfernen()
+{
+    Marker_X = Marker_Y = -1000.0f;
+    MarkierungBreite = MarkierungHoehe = 0.01f;
+    m_host->vorschau();
+}
+
+void Editor::KeineAktion()
+{
+    MarkerEntfernen();
+    AktModus = Aktionsmodus::Keine;
+}
+
+void Editor::AuswahlZuruecksetzen()
+{
+    MarkierungsListBoxenLoeschen();
+    AktModus = Aktionsmodus::Keine;
+    AktuellePerson = 0;
+    AktuelleTextBox = 0;
+    AktuellerPersonenString.clear();
+    AktuellerTextBoxString.clear();
+    AktObjekttyp.clear();
+    AktPersonNr.clear();
+    AktBezLinienIndex = AktPLinienIndex = AktKindlinienIndex = AktPfeilIndex = -1;
+    AktKreislinienNr = 0;
+    PfeilGewaehltFlag = false;
+}
+
+} // namespace orv

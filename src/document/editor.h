@@ -1,0 +1,215 @@
+#pragma once
+// The editor's state outside the document lists: selection, action mode, free numbers,
+// clipboard, undo ring, view and page settings, file state. The main window owns one
+// Editor for the run; commands, render steps, canvas and dialogs read and change it.
+// Everything that needs a window (redraw, messages, enabling commands) goes through
+// EditorHost, so the commands run headless in tests.
+
+#include "genogramm.h"
+
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace orv {
+
+enum class Aktionsmodus : int {
+    Keine = 0,
+    SymbolSetzen = 1,
+    PersonMarkiert = 3,
+    BeziehungslinieMarkiert = 4,
+    PartnerschaftslinieMarkiert = 5,
+    KindlinieMarkiert = 6,
+    PartnerschaftslinieBearbeitet = 8,
+    TextboxSetzen = 9,
+    TextboxMarkiert = 10,
+    TextboxBearbeiten = 11,
+    BeziehungslinieZiehen = 12,
+    PartnerschaftslinieZiehen = 13,
+    Kontextmenue = 14,
+    KindVonZiehen = 15,
+    AuswahlrahmenZiehen = 16,
+    AuswahlMarkiert = 17,
+    KreislinieZeichnen = 18,
+    KreislinieMarkiert = 19,
+    TextboxGewaehlt = 20,
+    ZwillingsElternGewaehlt = 23,
+    ElternSetzen = 24,
+    PfeilZiehen = 25,
+    PfeilMarkiert = 26,
+    PfeilendeZiehen = 27,
+    PfeilanfangZiehen = 28,
+    PfeilGewaehlt = 29,
+    LegendeVerschieben = 30,
+};
+
+// Windows RGB value: red in the low byte.
+using Farbe = quint32;
+constexpr Farbe RGB(int r, int g, int b) { return Farbe(r) | (Farbe(g) << 8) | (Farbe(b) << 16); }
+
+enum class Knopf { Ok, Ja, Nein, Abbrechen };
+enum class Symbol { Keines, Information, Ausruf, Frage, Kritisch };
+enum class Knoepfe { Ok, JaNein, JaNeinAbbrechen, OkAbbrechen };
+
+// What the document layer needs of the windows.
+class EditorHost {
+public:
+    virtual ~EditorHost() = default;
+    // Redraws the whole page (side effects of the render steps happen before it returns).
+    virtual void vorschau() {}
+    // Clears the page canvas.
+    virtual void seiteLeeren() {}
+    // Enables and disables undo, redo and the other commands from the editor state.
+    virtual void befehleAktualisieren() {}
+    // Parks the selection frame off the page.
+    virtual void auswahlrahmenVerstecken() {}
+    // Hides the person bar.
+    virtual void personenleisteVerstecken() {}
+    // A message box; headless hosts answer with the default button.
+    virtual Knopf meldung(const QString &text, const QString &titel, Knoepfe knoepfe,
+                          Symbol symbol)
+    {
+        Q_UNUSED(text) Q_UNUSED(titel) Q_UNUSED(symbol)
+        return knoepfe == Knoepfe::Ok ? Knopf::Ok : knoepfe == Knoepfe::OkAbbrechen ? Knopf::Ok : Knopf::Ja;
+    }
+};
+
+class Editor {
+public:
+    explicit Editor(EditorHost *host = nullptr);
+    void setHost(EditorHost *host) { m_host = host ? host : &m_stille; }
+    EditorHost &host() const { return *m_host; }
+
+    // ---- the document ----
+    Genogramm doc;
+    QStringList lstGeloeschtePersNr;
+    QStringList lstGeloeschtePLinien;
+    bool ProjektGeaendert = false;
+
+    // ---- selection and action mode ----
+    Aktionsmodus AktModus = Aktionsmodus::Keine;
+    QStringList lstMovedPers;        // person numbers
+    QStringList lstMovedPLines;      // partnership-line numbers
+    QStringList lstMovedText;        // 0-based positions
+    QStringList lstMovedKreisLinien; // 0-based positions
+    QStringList lstMovedPfeile;      // 0-based positions
+    int AktuellePerson = 0;          // 1-based position in cboPersonen, 0 for none
+    int AktuelleTextBox = 0;         // 0-based position in cboTextboxen
+    QString AktuellerPersonenString;
+    QString AktuellerTextBoxString;
+    QString AktObjekttyp;            // "Person" or "Textbox"
+    QString AktPersonNr;
+    int AktBezLinienIndex = -1;
+    int AktPLinienIndex = -1;
+    int AktKindlinienIndex = -1;
+    int AktPfeilIndex = -1;
+    int AktKreislinienNr = 0;        // position plus one, 0 for none
+    bool PfeilGewaehltFlag = false;
+    float Marker_X = -1000.0f;
+    float Marker_Y = -1000.0f;
+    float MarkierungBreite = 0.01f;
+    float MarkierungHoehe = 0.01f;
+    QRectF shpBox{-1000.0, -1000.0, 0.0, 0.0}; // selection frame, page centimetres
+    float LinienStartX = 0.0f;
+    float LinienStartY = 0.0f;
+    float MausX = 0.0f;
+    float MausY = 0.0f;
+    float Symbolgroesse = 1.2f;
+    QString ZwillingElternteil1;
+    QString ZwillingElternteil2;
+    int NeueZwillingsart = 0;
+
+    // ---- clipboard ----
+    QStringList ZA_Personen, ZA_PLines, ZA_KindLinien, ZA_Textboxen, ZA_Kreislinien, ZA_Pfeile;
+    QString Zwischenablageaktion;  // "Kopieren" or "Ausschneiden"
+    QString ZwischenablageRahmen;  // left_top_width_height
+
+    // ---- page, view and settings ----
+    QString ProgLanguage = QStringLiteral("en");
+    int Farbschema = 0;              // 0 black and white, 1 grey, 2 colour
+    int AktAltersanzeige = 0;        // 0 current age, 1 year of birth, 2 both
+    bool DruckrandAnzeigen = false;
+    int Ausrichtung = 1;             // 1 portrait, 2 landscape
+    int AktPapierformat = 9;         // 1 US Letter, 9 DIN A4, 11 DIN A5
+    bool RasterSichtbar = true;
+    float Rastergroesse = 0.3f;
+    int Strichstaerke = 1;
+    bool DruckAktiv = false;
+    float GrosseSymbolStandardgroesse = 1.2f;
+    float KleineSymbolStandardgroesse = 0.6f;
+    QString StdSchriftart = QStringLiteral("Arial");
+    int StdFontGr_Klein = 8;
+    int StdFontGr_Mittel = 10;
+    int StdFontGr_Gross = 12;
+    int Glaettungsgrad = 10;
+    std::array<Farbe, 4> Linienfarben{0, 0, 0, 0};
+    double Blattbreite = 21.0;
+    double Blatthoehe = 29.7;
+    double dbSkaleFak = 1.0;
+    // Unprintable printer margins in centimetres.
+    double ObererDruckRand = 0.0, LinkerDruckRand = 0.0, RechterDruckRand = 0.0;
+    double UntererDruckRand = 0.0;
+    bool StandardDruckerVorhanden = false;
+
+    // ---- legend ----
+    bool LegendeAnzeigen = false;
+    double LegendeX = 25.0;
+    double LegendeY = 2.0;
+    double LegendeBreite = 4.5;
+    double LegendeHoehe = 0.0;
+    bool LegendeHoeheLeer = true;    // the height is empty until the legend is drawn
+    bool LegendeQuerformat = false;
+    bool LegendeOhneMW = false;
+    QStringList lstLegende;
+
+    // ---- files ----
+    QString ProjektDatei;
+    QString INI_Datei;
+    std::array<QString, 4> ZuletztGeoeffnet;
+    QString LetzterOrdner;
+    bool SpeichernAbgebrochen = false;
+
+    // ---- undo ring ----
+    static constexpr int UndoKapazitaet = 6;
+    int UndoPosition = 0;
+    int UndoAnzahl = 0;
+    int RedoAnzahl = 0;
+    int UndoBelegt = 0;
+    std::array<Genogramm, UndoKapazitaet + 1> undoSlots; // slots 1..6; 0 unused
+    bool undoMoeglich() const { return UndoAnzahl >= 1; }
+    bool redoMoeglich() const { return RedoAnzahl >= 1; }
+
+    void Sichern();
+    void RueckgaengigAusfuehren();
+    void WiederholenAusfuehren();
+    void UndoSpeicherLaden();
+    void RueckgaengigStatusSetzen();
+    void UndoSpeicherLeeren();
+    void DokumentLeeren();
+
+    // ---- free numbers ----
+    void FreiePersNrErmitteln();
+    void FreiePLinienNrErmitteln();
+    void FreieNummernErmitteln();
+    // New numbers for insertions ("" when all 999 are in use).
+    QString NeuePersonNr();
+    QString NeuePLinienNr();
+
+    // ---- canvas services the commands use ----
+    void MarkierungsListBoxenLoeschen();
+    void MarkerEntfernen();          // parks the marker and redraws
+    void KeineAktion();              // MarkerEntfernen and mode Keine
+    void Aktion_Nichts() { AktModus = Aktionsmodus::Keine; }
+    // Brings selection and single indexes back to a valid state after the document
+    // lists were replaced: nothing may name a record that is gone.
+    void AuswahlZuruecksetzen();
+
+    void Vorschau() { m_host->vorschau(); }
+
+private:
+    EditorHost m_stille;
+    EditorHost *m_host;
+};
+
+} // namespace orv

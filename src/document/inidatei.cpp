@@ -1,0 +1,290 @@
+#include "inidatei.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace orv {
+
+namespace {
+
+bool gleich(QStringView a, QStringView b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString wertAusZeile(const QString &zeile)
+{
+    const qsizetype p = zeile.indexOf(u'=');
+    QString w = p < 0 ? QString() : zeile.mid(p + 1).trimmed();
+    if (w.size() >= 2 && ((w.front() == u'"' && w.back() == u'"')
+                          || (w.front() == u'\'' && w.back() == u'\'')))
+        w = w.mid(1, w.size() - 2);
+    return w;
+}
+
+bool istKopf(const QString &getrimmt)
+{
+    return getrimmt.startsWith(u'[') && getrimmt.contains(u']');
+}
+
+QString kopfName(const QString &getrimmt)
+{
+    return getrimmt.mid(1, getrimmt.indexOf(u']') - 1).trimmed();
+}
+
+} // namespace
+
+QString ProfilTextDekodieren(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+        if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+        return text;
+    }
+    QStringDecoder ansi("windows-1252");
+    if (ansi.isValid())
+        return ansi.decode(bytes);
+    return QString::fromLatin1(bytes);
+}
+
+QByteArray ProfilTextKodieren(const QString &text)
+{
+    QStringEncoder ansi("windows-1252");
+    if (ansi.isValid()) {
+        QByteArray bytes = ansi.encode(text);
+        if (!ansi.hasError())
+            return bytes;
+    } else {
+        bool latin1 = true;
+        for (QChar c : text)
+            if (c.unicode() > 0xFF)
+                latin1 = false;
+        if (latin1)
+            return text.toLatin1();
+    }
+    return text.toUtf8();
+}
+
+IniDatei IniDatei::ausBytes(const QByteArray &bytes)
+{
+    IniDatei ini;
+    const QString text = ProfilTextDekodieren(bytes);
+    const QStringList zeilen = text.split(u'\n');
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        QString z = zeilen[i];
+        if (z.endsWith(u'\r'))
+            z.chop(1);
+        if (i == zeilen.size() - 1 && z.isEmpty())
+            break; // the line end of the last line
+        const QString t = z.trimmed();
+        if (istKopf(t)) {
+            ini.m_abschnitte.push_back({kopfName(t), z, {}});
+            continue;
+        }
+        Zeile zeile{z, {}, false};
+        if (!t.isEmpty() && !t.startsWith(u';') && t.contains(u'=')) {
+            zeile.istSchluessel = true;
+            zeile.schluessel = t.left(t.indexOf(u'=')).trimmed();
+        }
+        if (ini.m_abschnitte.empty())
+            ini.m_vorspann.push_back(zeile);
+        else
+            ini.m_abschnitte.back().zeilen.push_back(zeile);
+    }
+    return ini;
+}
+
+IniDatei IniDatei::laden(const QString &pfad, bool *ok)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (ok)
+            *ok = false;
+        return {};
+    }
+    if (ok)
+        *ok = true;
+    return ausBytes(f.readAll());
+}
+
+int IniDatei::abschnittIndex(const QString &name) const
+{
+    const QString n = name.trimmed();
+    for (size_t i = 0; i < m_abschnitte.size(); ++i)
+        if (gleich(m_abschnitte[i].name, n))
+            return int(i);
+    return -1;
+}
+
+int IniDatei::zeilenIndex(const Abschnitt &a, const QString &schluessel)
+{
+    const QString s = schluessel.trimmed();
+    for (size_t i = 0; i < a.zeilen.size(); ++i)
+        if (a.zeilen[i].istSchluessel && gleich(a.zeilen[i].schluessel, s))
+            return int(i);
+    return -1;
+}
+
+QString IniDatei::lesen(const QString &abschnitt, const QString &schluessel) const
+{
+    const int a = abschnittIndex(abschnitt);
+    if (a < 0)
+        return {};
+    const int z = zeilenIndex(m_abschnitte[a], schluessel);
+    return z < 0 ? QString() : wertAusZeile(m_abschnitte[a].zeilen[z].text);
+}
+
+bool IniDatei::hatSchluessel(const QString &abschnitt, const QString &schluessel) const
+{
+    const int a = abschnittIndex(abschnitt);
+    return a >= 0 && zeilenIndex(m_abschnitte[a], schluessel) >= 0;
+}
+
+QStringList IniDatei::schluessel(const QString &abschnitt) const
+{
+    QStringList liste;
+    const int a = abschnittIndex(abschnitt);
+    if (a < 0)
+        return liste;
+    for (const Zeile &z : m_abschnitte[a].zeilen) {
+        if (!z.istSchluessel)
+            continue;
+        bool schonDa = false;
+        for (const QString &s : liste)
+            if (gleich(s, z.schluessel)) {
+                schonDa = true;
+                break;
+            }
+        if (!schonDa)
+            liste.append(z.schluessel);
+    }
+    return liste;
+}
+
+QStringList IniDatei::abschnitte() const
+{
+    QStringList liste;
+    for (const Abschnitt &a : m_abschnitte)
+        liste.append(a.name);
+    return liste;
+}
+
+bool IniDatei::hatAbschnitt(const QString &abschnitt) const
+{
+    return abschnittIndex(abschnitt) >= 0;
+}
+
+void IniDatei::schreiben(const QString &abschnitt, const QString &schluessel, const QString &wert)
+{
+    const QString name = abschnitt.trimmed();
+    const QString s = schluessel.trimmed();
+    const QString zeile = s + u'=' + wert;
+    int a = abschnittIndex(name);
+    if (a < 0) {
+        m_abschnitte.push_back({name, u'[' + name + u']', {}});
+        a = int(m_abschnitte.size()) - 1;
+    }
+    Abschnitt &ab = m_abschnitte[a];
+    const int z = zeilenIndex(ab, s);
+    if (z >= 0) {
+        ab.zeilen[z].text = zeile;
+        ab.zeilen[z].schluessel = s;
+        return;
+    }
+    // After the last non-blank line of the section, so blank lines between sections stay.
+    size_t pos = ab.zeilen.size();
+    while (pos > 0 && ab.zeilen[pos - 1].text.trimmed().isEmpty())
+        --pos;
+    ab.zeilen.insert(ab.zeilen.begin() + pos, Zeile{zeile, s, true});
+}
+
+void IniDatei::schluesselEntfernen(const QString &abschnitt, const QString &schluessel)
+{
+    const int a = abschnittIndex(abschnitt);
+    if (a < 0)
+        return;
+    const int z = zeilenIndex(m_abschnitte[a], schluessel);
+    if (z >= 0)
+        m_abschnitte[a].zeilen.erase(m_abschnitte[a].zeilen.begin() + z);
+}
+
+void IniDatei::abschnittEntfernen(const QString &abschnitt)
+{
+    const QString n = abschnitt.trimmed();
+    for (size_t i = m_abschnitte.size(); i-- > 0;)
+        if (gleich(m_abschnitte[i].name, n))
+            m_abschnitte.erase(m_abschnitte.begin() + i);
+}
+
+QByteArray IniDatei::zuBytes() const
+{
+    QString text;
+    for (const Zeile &z : m_vorspann)
+        text += z.text + QLatin1String("\r\n");
+    for (const Abschnitt &a : m_abschnitte) {
+        text += a.kopf + QLatin1String("\r\n");
+        for (const Zeile &z : a.zeilen)
+            text += z.text + QLatin1String("\r\n");
+    }
+    return ProfilTextKodieren(text);
+}
+
+bool IniDatei::speichern(const QString &pfad, QString *fehler) const
+{
+    QSaveFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (fehler)
+            *fehler = f.errorString();
+        return false;
+    }
+    const QByteArray bytes = zuBytes();
+    if (f.write(bytes) != bytes.size()) {
+        if (fehler)
+            *fehler = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        if (fehler)
+            *fehler = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString IniLesen(const QString &datei, const QString &abschnitt, const QString &schluessel)
+{
+    return IniDatei::laden(datei).lesen(abschnitt, schluessel);
+}
+
+QStringList IniSchluesselLesen(const QString &datei, const QString &abschnitt)
+{
+    return IniDatei::laden(datei).schluessel(abschnitt);
+}
+
+bool IniSchreiben(const QString &datei, const QString &abschnitt, const QString &schluessel,
+                  const QString &wert)
+{
+    bool ok = false;
+    IniDatei ini = IniDatei::laden(datei, &ok);
+    if (!ok && QFile::exists(datei))
+        return false; // never replace a file that could not be read
+    ini.schreiben(abschnitt, schluessel, wert);
+    return ini.speichern(datei);
+}
+
+bool IniAbschnittEntfernen(const QString &datei, const QString &abschnitt)
+{
+    bool ok = false;
+    IniDatei ini = IniDatei::laden(datei, &ok);
+    if (!ok && QFile::exists(datei))
+        return false;
+    ini.abschnittEntfernen(abschnitt);
+    return ini.speichern(datei);
+}
+
+} // namespace orv

@@ -1,0 +1,76 @@
+#pragma once
+// Profile (INI) files: the settings file and the project files.
+//
+// Read and written here over plain file I/O. Unknown keys, sections, comments and their
+// order survive a write; section and key names compare case-insensitively; values come
+// back trimmed with one pair of enclosing quotes removed; of duplicate keys the first
+// wins; LF and CRLF are read, CRLF is written; values have no length limit. Text is
+// Windows-1252 when every character fits, UTF-8 otherwise; on reading, bytes that are
+// valid UTF-8 are taken as UTF-8, anything else as Windows-1252. Files are written
+// atomically: a failed write leaves the old file as it was.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace orv {
+
+class IniDatei {
+public:
+    IniDatei() = default;
+
+    // Reads a file; a missing or unreadable file gives an empty profile (ok = false
+    // tells that it could not be read).
+    static IniDatei laden(const QString &pfad, bool *ok = nullptr);
+    static IniDatei ausBytes(const QByteArray &bytes);
+
+    QString lesen(const QString &abschnitt, const QString &schluessel) const;
+    bool hatSchluessel(const QString &abschnitt, const QString &schluessel) const;
+    // The key names of a section in file order (each name once).
+    QStringList schluessel(const QString &abschnitt) const;
+    QStringList abschnitte() const;
+    bool hatAbschnitt(const QString &abschnitt) const;
+
+    // Replaces an existing key in place, appends a new key at the end of its section,
+    // a new section at the end of the file. Names are trimmed.
+    void schreiben(const QString &abschnitt, const QString &schluessel, const QString &wert);
+    // Removes a key, or a whole section (every section of that name).
+    void schluesselEntfernen(const QString &abschnitt, const QString &schluessel);
+    void abschnittEntfernen(const QString &abschnitt);
+
+    QByteArray zuBytes() const;
+    // Atomic write; false (and the old file untouched) when the file cannot be written.
+    bool speichern(const QString &pfad, QString *fehler = nullptr) const;
+
+private:
+    struct Zeile {
+        QString text;    // the line as read or written, without line end
+        QString schluessel; // trimmed key name for key lines, else empty
+        bool istSchluessel = false;
+    };
+    struct Abschnitt {
+        QString name;    // trimmed, as in the file
+        QString kopf;    // the header line as it stands
+        std::vector<Zeile> zeilen;
+    };
+    int abschnittIndex(const QString &name) const;
+    static int zeilenIndex(const Abschnitt &a, const QString &schluessel);
+
+    std::vector<Zeile> m_vorspann; // lines before the first section
+    std::vector<Abschnitt> m_abschnitte;
+};
+
+// One read or write of a key in a file, as the program's procedures call them.
+QString IniLesen(const QString &datei, const QString &abschnitt, const QString &schluessel);
+// The key list of a section (what a read with no key name gives).
+QStringList IniSchluesselLesen(const QString &datei, const QString &abschnitt);
+bool IniSchreiben(const QString &datei, const QString &abschnitt, const QString &schluessel,
+                  const QString &wert);
+bool IniAbschnittEntfernen(const QString &datei, const QString &abschnitt);
+
+// Text codec of the profile files.
+QString ProfilTextDekodieren(const QByteArray &bytes);
+QByteArray ProfilTextKodieren(const QString &text);
+
+} // namespace orv

@@ -1,0 +1,44 @@
+#pragma once
+// The number text forms of the record fields, and the rounding rules.
+//
+// Records keep numbers as text. Two written forms occur and every reader takes both:
+//  - the short form ("0.5", "-0.3", "3"): a value converted to text with no blank
+//    and a zero before the point;
+//  - the Str form (" .5", "-.5", " 3"): a leading blank for zero and positive values
+//    and no zero before the point.
+// Readers use Val: lenient, stops at the first character that is not part of a number.
+// Nothing here depends on the C locale.
+
+#include <QString>
+
+namespace orv {
+
+// Lenient read: leading blanks skipped, optional sign, digits and one ".", stops at
+// anything else; "" or non-numeric text is 0. "1,5" reads as 1, "$45" as 0.
+double Val(QStringView text);
+
+// Short form of a single-precision value (7 significant digits): "0.5", "-0.3", "3".
+QString KurzText(float v);
+// Short form of a double value (15 significant digits).
+QString KurzTextD(double v);
+
+// Str form of a single-precision value: " .5", "-.5", " 3".
+QString StrText(float v);
+// Str form of a double value (15 significant digits).
+QString StrTextD(double v);
+
+// Rounds to the given number of decimals, halves to the even neighbour (2.5 -> 2).
+double Runden(double v, int dezimalen = 0);
+// Whole number by the same rule (the rounding of a value converted to an integer).
+long long GanzRunden(double v);
+
+// Three-digit number text ("000" format): 5 -> "005", 1000 -> "1000".
+QString Dreistellig(long long n);
+
+// Grid snap in single precision: the nearest multiple of the step (halves to even).
+// snap(1.05, 0.3) is 0.9. The step must be positive; a zero step returns the value.
+float RasterFang(float wert, float raster);
+// Grid snap followed by rounding to one decimal (insertions and moves).
+float RasterFangEinDezimal(float wert, float raster);
+
+} // namespace orv

@@ -1,0 +1,137 @@
+#include "document/inidatei.h"
+#include "document/pfade.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orv;
+
+namespace {
+QByteArray lesen(const QString &pfad)
+{
+    QFile f(pfad);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+void schreibenRoh(const QString &pfad, const QByteArray &b)
+{
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(b);
+}
+}
+
+class TestIniDatei : public QObject {
+    Q_OBJECT
+private slots:
+    void fremdeDatei()
+    {
+        QTemporaryDir dir;
+        const QString p = dir.filePath("x.ini");
+        schreibenRoh(p, "; comment\n[Default]\nFoo = \"quoted value\" \nzoom=3\nzoom=4\n\n"
+                        "[Foreign]\nkeep=me\n[OBJECTS]\n2=b\n0=a\n1=c\n");
+        QCOMPARE(IniLesen(p, "DEFAULT", "foo"), QString("quoted value"));
+        QCOMPARE(IniLesen(p, "default", "ZOOM"), QString("3"));   // first duplicate wins
+        QCOMPARE(IniLesen(p, "DEFAULT", "missing"), QString());
+        QCOMPARE(IniSchluesselLesen(p, "objects"), (QStringList{"2", "0", "1"}));
+
+        QVERIFY(IniSchreiben(p, "DEFAULT", " 7", " .5"));   // key with a blank is the same key
+        QVERIFY(IniSchreiben(p, "DEFAULT", "zoom", "5"));
+        QVERIFY(IniSchreiben(p, "NEW", "k", "v"));
+        QVERIFY(IniAbschnittEntfernen(p, "objects"));
+        QCOMPARE(IniLesen(p, "DEFAULT", "7"), QString(".5"));
+        QCOMPARE(IniLesen(p, "DEFAULT", "zoom"), QString("5"));
+        QCOMPARE(IniLesen(p, "Foreign", "keep"), QString("me"));
+        QCOMPARE(IniSchluesselLesen(p, "OBJECTS"), QStringList());
+        QCOMPARE(lesen(p), QByteArray("; comment\r\n[Default]\r\nFoo = \"quoted value\" \r\nzoom=5\r\n"
+                                      "zoom=4\r\n7= .5\r\n\r\n[Foreign]\r\nkeep=me\r\n[NEW]\r\nk=v\r\n"));
+    }
+
+    void fehlendeDatei()
+    {
+        QTemporaryDir dir;
+        const QString p = dir.filePath("none.ini");
+        QCOMPARE(IniLesen(p, "DEFAULT", "x"), QString());
+        QVERIFY(IniSchluesselLesen(p, "DEFAULT").isEmpty());
+        QVERIFY(IniSchreiben(p, "DEFAULT", "x", "1"));
+        QCOMPARE(lesen(p), QByteArray("[DEFAULT]\r\nx=1\r\n"));
+    }
+
+    void langerWert()
+    {
+        QTemporaryDir dir;
+        const QString p = dir.filePath("l.ini");
+        const QString lang(20000, u'7');
+        QVERIFY(IniSchreiben(p, "LINED", "0", lang));
+        QCOMPARE(IniLesen(p, "LINED", "0"), lang); // no 4095-character cut
+    }
+
+    void kodierung()
+    {
+        QTemporaryDir dir;
+        const QString p = dir.filePath("k.ini");
+        const QString pilcrowText = QString("J") + QChar(0xFC) + "rgen" + QChar(0xB6);
+        QVERIFY(IniSchreiben(p, "TEXT", "0", pilcrowText));
+        QCOMPARE(lesen(p), QByteArray("[TEXT]\r\n0=J\xFCrgen\xB6\r\n")); // Windows-1252
+        QCOMPARE(IniLesen(p, "TEXT", "0"), pilcrowText);
+        const QString polnisch = QString::fromUtf8("\xC5\x81ukasz");
+        QVERIFY(IniSchreiben(p, "TEXT", "1", polnisch));
+        QVERIFY(lesen(p).contains("\xC5\x81ukasz"));                   // UTF-8 keeps the letter
+        QCOMPARE(IniLesen(p, "TEXT", "0"), pilcrowText);
+        QCOMPARE(IniLesen(p, "TEXT", "1"), polnisch);
+    }
+
+    void unlesbarWirdNichtUeberschrieben()
+    {
+        QTemporaryDir dir;
+        const QString p = dir.filePath("nur");
+        QVERIFY(QDir().mkpath(p)); // a folder in the place of the file
+        QVERIFY(!IniSchreiben(p, "A", "b", "c"));
+        const QString geschuetzt = dir.filePath("ro/x.ini");
+        QVERIFY(!IniSchreiben(geschuetzt, "A", "b", "c")); // folder missing
+    }
+
+    void pfade_data()
+    {
+        QTest::addColumn<QString>("pfad");
+        QTest::addColumn<QString>("ordner");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("windows") << "C:\\a\\b.gpf" << "C:\\a\\" << "b.gpf";
+        QTest::newRow("unix") << "/home/u/b.gpf" << "/home/u/" << "b.gpf";
+        QTest::newRow("bare") << "b.gpf" << "" << "b.gpf";
+    }
+    void pfade()
+    {
+        QFETCH(QString, pfad);
+        QFETCH(QString, ordner);
+        QFETCH(QString, name);
+        QCOMPARE(Pfad(pfad), ordner);
+        QCOMPARE(NameAusPfad(pfad), name);
+    }
+
+    void kennung()
+    {
+        QCOMPARE(NameOhneKennung("C:\\x.y\\datei"), QString("C:\\x"));
+        QCOMPARE(Kennung("C:\\x.y\\datei"), QString("y\\datei"));
+        QCOMPARE(Kennung("bild.BMP"), QString("BMP"));
+        QCOMPARE(Kennung("ohne"), QString());
+        QCOMPARE(NameOhneKennung("ohne"), QString("ohne"));
+    }
+
+    void dateiVorhanden()
+    {
+        QTemporaryDir dir;
+        QVERIFY(!DateiVorhanden(dir.path()));
+        const QString versteckt = dir.filePath(".versteckt.gpf");
+        schreibenRoh(versteckt, "x");
+        QVERIFY(DateiVorhanden(versteckt)); // never overwritten without the question
+        QVERIFY(!DateiVorhanden(dir.filePath("nein.gpf")));
+        QVERIFY(!DateiVorhanden(QString()));
+        QVERIFY(!SpezialOrdnerPfad().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIniDatei)
+#include "test_inidatei.moc"
