@@ -1,0 +1,95 @@
+#pragma once
+// The drawing target of the render steps: a painter on any device (screen image,
+// printer, PDF, image file) addressed in page centimetres, with the drawing state the
+// steps set and leave for each other (fore and fill colour, fill style, pen width and
+// style, font, current text position).
+
+#include "document/editor.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPointF>
+#include <QString>
+#include <QVector>
+#include <optional>
+
+namespace orv {
+
+// Colours that stand for system colours on the page: fixed, so a dark desktop theme
+// cannot make lines vanish on the white page.
+inline constexpr Farbe FensterTextFarbe = RGB(0, 0, 0);
+inline constexpr Farbe Hell3DFarbe = RGB(227, 227, 227);
+
+QColor zuQColor(Farbe f);
+
+// The state that one step leaves for the next (and for the next redraw).
+struct Zeichenzustand {
+    Farbe ForeColor = FensterTextFarbe;
+    Farbe FillColor = RGB(0, 0, 0);
+    int FillStyle = 1;   // 0 solid, 1 transparent
+    int DrawWidth = 1;   // pixels
+    int DrawStyle = 0;   // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 none
+    QString FontName = QStringLiteral("Arial");
+    double FontSize = 8.0; // points
+    bool FontBold = false;
+    bool FontItalic = false;
+    bool FontUnderline = false;
+    bool FontTransparent = true;
+    double CurrentX = 0.0;
+    double CurrentY = 0.0;
+};
+
+class Zeichenflaeche {
+public:
+    // pxProCm: device pixels per page centimetre. pixelFaktor: device pixels per pen
+    // pixel (1 on the screen image; the printer's resolution over 600 dpi on paper, so a
+    // pen of 6 pixels has the width it has on a 600 dpi printer). The device's logical
+    // resolution gives font sizes in points their size.
+    Zeichenflaeche(QPainter &painter, Zeichenzustand &zustand, double pxProCm,
+                   double pixelFaktor, double seitenBreite, double seitenHoehe);
+
+    Zeichenzustand &z() { return m_z; }
+    QPainter &painter() { return m_p; }
+    double pxProCm() const { return m_pxProCm; }
+    double ScaleWidth() const { return m_breite; }
+    double ScaleHeight() const { return m_hoehe; }
+
+    // Clears the page to white.
+    void Cls();
+    // A line in the given colour or ForeColor, with DrawWidth and DrawStyle.
+    void Line(double x1, double y1, double x2, double y2, std::optional<Farbe> farbe = {});
+    // A rectangle outline, its interior by FillStyle and FillColor; gefuellt fills it
+    // with the line colour instead (the "BF" form).
+    void Box(double x1, double y1, double x2, double y2, std::optional<Farbe> farbe = {},
+             bool gefuellt = false);
+    // A circle, arc or pie sector. Angles in radians counter-clockwise from the positive
+    // x direction; a negative angle stands for its absolute value and also draws the
+    // radius to that end, so two negative angles give a closed pie sector filled like a
+    // circle. aspect = height / width for an ellipse (the radius is the larger half axis).
+    void Circle(double x, double y, double r, std::optional<Farbe> farbe = {},
+                std::optional<double> start = {}, std::optional<double> ende = {},
+                double aspect = 1.0);
+    // A filled polygon in page centimetres: filled with FillColor by FillStyle and
+    // outlined with the current pen.
+    void Polygon(const QVector<QPointF> &punkteCm);
+    // Prints text with its top-left corner at CurrentX, CurrentY; afterwards CurrentX is
+    // 0 and CurrentY is below the text. Line breaks start new lines.
+    void Print(const QString &text);
+    // Size of a text in page centimetres with the current font.
+    double TextWidth(const QString &text);
+    double TextHeight(const QString &text);
+
+    QFont aktuelleSchrift() const;
+    QPen stift(Farbe farbe) const;
+    QPointF geraet(double x, double y) const { return {x * m_pxProCm, y * m_pxProCm}; }
+
+private:
+    QPainter &m_p;
+    Zeichenzustand &m_z;
+    double m_pxProCm;
+    double m_pixelFaktor;
+    double m_breite;
+    double m_hoehe;
+};
+
+} // namespace orv
