@@ -1,0 +1,21 @@
+#pragma once
+// The six render steps, in the order every redraw runs them: grid, lines, circle lines,
+// arrows, persons with their texts and the text boxes, legend. Each step draws one layer
+// of the page from the editor's lists onto the target; skala is the page scale (the
+// ratio of canvas centimetres to page centimetres on the screen, 1 when printing).
+
+#include "render/zeichenflaeche.h"
+
+namespace orv {
+
+void RasterZeichnen(Editor &e, Zeichenflaeche &ziel, double skala);
+void LinienZeichnen(Editor &e, Zeichenflaeche &ziel, double skala);
+void KreislinienZeichnen(Editor &e, Zeichenflaeche &ziel, double skala);
+void PfeileZeichnen(Editor &e, Zeichenflaeche &ziel, double skala);
+void SymboleUndTexteZeichnen(Editor &e, Zeichenflaeche &ziel, double skala);
+void LegendeZeichnen(Editor &e, Zeichenflaeche &ziel, double skala);
+
+// Fills the legend codes (Editor::lstLegende) from the document.
+void LegendeListeAufbauen(Editor &e);
+
+} // namespace orv
