@@ -1,4 +1,5 @@
 #include "app/hauptfenster.h"
+#include "app/projektbefehle.h"
 
 #include <QApplication>
 
@@ -7,6 +8,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvenda"));
     orv::Hauptfenster fenster;
+    // The whole command line is one file name.
+    QStringList argumente = QCoreApplication::arguments();
+    argumente.removeFirst();
+    fenster.setStartDatei(orv::KommandozeileAufbereiten(argumente.join(u' ')));
     fenster.show();
     return app.exec();
 }

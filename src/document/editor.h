@@ -66,6 +66,10 @@ public:
     virtual void auswahlrahmenVerstecken() {}
     // Hides the person bar.
     virtual void personenleisteVerstecken() {}
+    // Parks the rubber line of the line tools off the page.
+    virtual void line1Verstecken() {}
+    // Gives the page canvas the standard arrow pointer.
+    virtual void standardMauszeiger() {}
     // A message box; headless hosts answer with the default button.
     virtual Knopf meldung(const QString &text, const QString &titel, Knoepfe knoepfe,
                           Symbol symbol)
@@ -73,6 +77,28 @@ public:
         Q_UNUSED(text) Q_UNUSED(titel) Q_UNUSED(symbol)
         return knoepfe == Knoepfe::Ok ? Knopf::Ok : knoepfe == Knoepfe::OkAbbrechen ? Knopf::Ok : Knopf::Ja;
     }
+    // File dialogs for project files. The filter is "description|pattern" pairs joined by
+    // "|"; the result is the chosen path, "" when the user cancelled.
+    virtual QString dateiOeffnenDialog(const QString &titel, const QString &filter,
+                                       const QString &ordner, const QString &name)
+    {
+        Q_UNUSED(titel) Q_UNUSED(filter) Q_UNUSED(ordner) Q_UNUSED(name)
+        return {};
+    }
+    virtual QString dateiSpeichernDialog(const QString &titel, const QString &filter,
+                                         const QString &ordner, const QString &name)
+    {
+        Q_UNUSED(titel) Q_UNUSED(filter) Q_UNUSED(ordner) Q_UNUSED(name)
+        return {};
+    }
+    // Shows Editor::Fenstertitel as the window caption.
+    virtual void titelAktualisieren() {}
+    // Rebuilds the recent-files menu from Editor::mnuRecentText and its flags.
+    virtual void zuletztGeoeffnetAnzeigen() {}
+    // Legend on or off by Editor::LegendeAnzeigen (legend codes rebuilt when on).
+    virtual void legendeUmschalten() {}
+    // Width of the page canvas in page centimetres (the start position of a new legend).
+    virtual double seitenflaecheBreite() const { return 29.7; }
 };
 
 class Editor {
@@ -111,6 +137,8 @@ public:
     float MarkierungBreite = 0.01f;
     float MarkierungHoehe = 0.01f;
     QRectF shpBox{-1000.0, -1000.0, 0.0, 0.0}; // selection frame, page centimetres
+    float TextboxMarkierungHoehe = 0.0f; // frame height of the last framed text box
+    QStringList lstZWPartner;        // twin bars drawn in the current redraw (scratch)
     float LinienStartX = 0.0f;
     float LinienStartY = 0.0f;
     float MausX = 0.0f;
@@ -119,6 +147,14 @@ public:
     QString ZwillingElternteil1;
     QString ZwillingElternteil2;
     int NeueZwillingsart = 0;
+    QString Geschwisterpaar;         // A_B_P of two siblings that can be marked as twins
+    float PartnerLinienAbstand = 1.8f; // from the lower partner's centre down to the bar
+
+    // ---- command states the main window shows (set by the editing commands) ----
+    bool mnuLoeschen1Aktiv = false;         // Edit > Delete
+    bool mnuMakeTwinsSichtbar = false;      // "Represent As Twins" of the selection popup
+    bool mnuSymbolVergroessernAktiv = true; // person popup: enlarge symbol
+    bool mnuSymbolVerkleinernAktiv = true;  // person popup: decrease symbol
 
     // ---- clipboard ----
     QStringList ZA_Personen, ZA_PLines, ZA_KindLinien, ZA_Textboxen, ZA_Kreislinien, ZA_Pfeile;
@@ -162,13 +198,31 @@ public:
     bool LegendeQuerformat = false;
     bool LegendeOhneMW = false;
     QStringList lstLegende;
+    // Caption of the View menu's show/hide legend item, set whenever the legend is
+    // switched on or off; "Legende einblenden" until then.
+    QString mnuLegendeAnzeigenText = QStringLiteral("Legende einblenden");
 
     // ---- files ----
     QString ProjektDatei;
     QString INI_Datei;
     std::array<QString, 4> ZuletztGeoeffnet;
     QString LetzterOrdner;
+    // Set when a save did not happen (dialog cancelled, overwrite refused or the write
+    // failed): New, Open, a recent file and closing stop and keep the document.
     bool SpeichernAbgebrochen = false;
+    // The current project file was read only in part: a plain Save asks before it
+    // overwrites the file.
+    bool ProjektBeschaedigt = false;
+    QString Fenstertitel = QStringLiteral("Orvenda");
+    // Recent-files menu: item captions and visibility, the submenu and its separator.
+    std::array<QString, 4> mnuRecentText;
+    std::array<bool, 4> mnuRecentSichtbar{false, false, false, false};
+    bool mnuZuletztGeoeffnetAktiv = false;
+    bool mnuStr3Sichtbar = false;
+    // The Open dialog keeps its texts and last file name between uses.
+    QString OeffnenDialogTitel;
+    QString OeffnenDialogFilter;
+    QString OeffnenDialogName;
 
     // ---- undo ring ----
     static constexpr int UndoKapazitaet = 6;

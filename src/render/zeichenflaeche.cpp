@@ -138,6 +138,22 @@ void Zeichenflaeche::Polygon(const QVector<QPointF> &punkteCm)
     m_p.drawPolygon(punkte.constData(), int(punkte.size()));
 }
 
+void Zeichenflaeche::GefuelltesPolygon(const QVector<QPointF> &punkteCm, Farbe farbe)
+{
+    if (punkteCm.size() < 2)
+        return;
+    QVector<QPointF> punkte;
+    punkte.reserve(punkteCm.size());
+    for (const QPointF &p : punkteCm)
+        punkte.append(geraet(p.x(), p.y()));
+    QPen pen = stift(farbe);
+    if (pen.style() != Qt::NoPen)
+        pen.setStyle(Qt::SolidLine);
+    m_p.setPen(pen);
+    m_p.setBrush(zuQColor(farbe));
+    m_p.drawPolygon(punkte.constData(), int(punkte.size()));
+}
+
 QFont Zeichenflaeche::aktuelleSchrift() const
 {
     QFont f(m_z.FontName);

@@ -72,6 +72,9 @@ public:
     // A filled polygon in page centimetres: filled with FillColor by FillStyle and
     // outlined with the current pen.
     void Polygon(const QVector<QPointF> &punkteCm);
+    // A polygon in page centimetres filled and outlined in one colour with the current
+    // pen width; leaves the drawing state as it is.
+    void GefuelltesPolygon(const QVector<QPointF> &punkteCm, Farbe farbe);
     // Prints text with its top-left corner at CurrentX, CurrentY; afterwards CurrentX is
     // 0 and CurrentY is below the text. Line breaks start new lines.
     void Print(const QString &text);

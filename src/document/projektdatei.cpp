@@ -1,0 +1,313 @@
+#include "projektdatei.h"
+
+#include "zahlen.h"
+#include "zuletztgeoeffnet.h"
+
+#include <QFile>
+#include <algorithm>
+#include <vector>
+
+namespace orv {
+
+namespace {
+
+const QString kDefault = QStringLiteral("DEFAULT");
+
+// Record sections in the order the writer removes them.
+const char *const kRecordAbschnitte[] = {"OBJECTS", "LINEA", "LINEB", "LINEC",
+                                         "LINED", "TEXT", "LINEE"};
+
+bool englisch(const Editor &e)
+{
+    return e.ProgLanguage == QLatin1String("en");
+}
+
+void abschnittSchreiben(IniDatei &ini, const QString &abschnitt, const QStringList &liste)
+{
+    for (qsizetype i = 0; i < liste.size(); ++i)
+        ini.schreiben(abschnitt, QString::number(i), liste[i]);
+}
+
+QString personFuerDatei(const QString &person)
+{
+    Datensatz d(person);
+    d.setzen(PersonFeld::Symboltyp, SymboltypDateiCode(d.feld(PersonFeld::Symboltyp)));
+    d.aufLaenge(PersonFeld::Anzahl);
+    return d.text();
+}
+
+// A record key is a decimal number without sign; anything else is no record.
+bool recordNummer(const QString &schluessel, long long *nr)
+{
+    if (schluessel.isEmpty() || schluessel.size() > 9)
+        return false;
+    long long n = 0;
+    for (QChar c : schluessel) {
+        if (c < u'0' || c > u'9')
+            return false;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    *nr = n;
+    return true;
+}
+
+// The values of a record section in the order of their numbers. Keys that are no
+// number and numbers missing below the highest one are counted as not read.
+QStringList abschnittLesen(const IniDatei &ini, const QString &abschnitt, LeseBericht &bericht)
+{
+    struct Eintrag {
+        long long nr;
+        QString schluessel;
+    };
+    std::vector<Eintrag> eintraege;
+    for (const QString &s : ini.schluessel(abschnitt)) {
+        long long nr = 0;
+        if (recordNummer(s, &nr))
+            eintraege.push_back({nr, s});
+        else
+            ++bericht.nichtGelesen;
+    }
+    std::stable_sort(eintraege.begin(), eintraege.end(),
+                     [](const Eintrag &a, const Eintrag &b) { return a.nr < b.nr; });
+    long long verschiedene = 0;
+    for (size_t i = 0; i < eintraege.size(); ++i)
+        if (i == 0 || eintraege[i].nr != eintraege[i - 1].nr)
+            ++verschiedene;
+    if (!eintraege.empty()) {
+        const long long fehlend = eintraege.back().nr + 1 - verschiedene;
+        bericht.nichtGelesen += int(std::min<long long>(fehlend, 1000000));
+    }
+    QStringList werte;
+    for (const Eintrag &e : eintraege) {
+        const QString w = ini.lesen(abschnitt, e.schluessel);
+        if (w.isEmpty()) {
+            ++bericht.nichtGelesen; // an empty value is never an empty record
+            continue;
+        }
+        werte.append(w);
+    }
+    return werte;
+}
+
+QString beschaedigtMeldung(const Editor &e, int n)
+{
+    const QString pfad = e.ProjektDatei;
+    if (englisch(e))
+        return QStringLiteral("The file ") + pfad + QStringLiteral(" is damaged. ")
+               + (n == 1 ? QStringLiteral("1 entry could not be read.")
+                         : QString::number(n) + QStringLiteral(" entries could not be read."))
+               + u'\n'
+               + QStringLiteral("Everything else has been loaded. Before the file is "
+                                "overwritten by Save you will be asked.");
+    return QStringLiteral("Die Datei ") + pfad + QStringLiteral(" ist beschädigt. ")
+           + (n == 1 ? QStringLiteral("1 Eintrag konnte nicht gelesen werden.")
+                     : QString::number(n)
+                           + QStringLiteral(" Einträge konnten nicht gelesen werden."))
+           + u'\n'
+           + QStringLiteral("Alles andere wurde geladen. Bevor die Datei beim Speichern "
+                            "überschrieben wird, werden Sie gefragt.");
+}
+
+} // namespace
+
+QString SymboltypDateiCode(const QString &symboltyp)
+{
+    if (symboltyp == QLatin1String("10"))
+        return QStringLiteral("1.1");
+    if (symboltyp == QLatin1String("11"))
+        return QStringLiteral("2.1");
+    if (symboltyp == QLatin1String("12"))
+        return QStringLiteral("1.2");
+    return symboltyp;
+}
+
+QString SymboltypAusDateiCode(const QString &dateiCode)
+{
+    if (dateiCode == QLatin1String("1.1"))
+        return QStringLiteral("10");
+    if (dateiCode == QLatin1String("2.1"))
+        return QStringLiteral("11");
+    if (dateiCode == QLatin1String("1.2"))
+        return QStringLiteral("12");
+    return dateiCode;
+}
+
+QString LegendenDatensatz(const Editor &e)
+{
+    const QLatin1String eins("1"), null("0");
+    QStringList f;
+    f << (e.LegendeAnzeigen ? eins : null) << StrTextD(e.LegendeX).trimmed()
+      << StrTextD(e.LegendeY).trimmed() << (e.LegendeQuerformat ? eins : null)
+      << (e.LegendeOhneMW ? null : eins);
+    return f.join(u'_');
+}
+
+void ProjektInIniSchreiben(const Editor &e, IniDatei &ini)
+{
+    for (const char *a : kRecordAbschnitte)
+        ini.abschnittEntfernen(QLatin1String(a));
+    ini.schreiben(kDefault, QStringLiteral("orientation"), StrTextD(e.Ausrichtung));
+    ini.schreiben(kDefault, QStringLiteral("papersize"), StrTextD(e.AktPapierformat));
+
+    for (qsizetype i = 0; i < e.doc.cboPersonen.size(); ++i)
+        ini.schreiben(QStringLiteral("OBJECTS"), QString::number(i),
+                      personFuerDatei(e.doc.cboPersonen[i]));
+    abschnittSchreiben(ini, QStringLiteral("LINEA"), e.doc.cboBeziehungsLinien);
+    abschnittSchreiben(ini, QStringLiteral("LINEB"), e.doc.cboPartnerschaftsLinien);
+    abschnittSchreiben(ini, QStringLiteral("LINEC"), e.doc.cboKindlinien);
+    for (qsizetype i = 0; i < e.doc.cboFreehandlines.size(); ++i)
+        ini.schreiben(QStringLiteral("LINED"), QString::number(i),
+                      QString(e.doc.cboFreehandlines[i]).remove(u' '));
+    abschnittSchreiben(ini, QStringLiteral("LINEE"), e.doc.cboPfeile);
+    abschnittSchreiben(ini, QStringLiteral("TEXT"), e.doc.cboTextboxen);
+
+    ini.schreiben(kDefault, QStringLiteral("legende"), LegendenDatensatz(e));
+}
+
+LeseBericht ProjektAusIniLesen(Editor &e, const IniDatei &ini)
+{
+    LeseBericht bericht;
+
+    const QString papier = ini.lesen(kDefault, QStringLiteral("papersize"));
+    if (papier.isEmpty() || papier == QLatin1String("9"))
+        e.AktPapierformat = 9;
+    else if (papier == QLatin1String("11"))
+        e.AktPapierformat = 11;
+    else if (papier == QLatin1String("1"))
+        e.AktPapierformat = 1;
+
+    const double ausrichtung = Val(ini.lesen(kDefault, QStringLiteral("orientation")));
+    if (ausrichtung > 255.5) {
+        e.Ausrichtung = 2; // no orientation: the page stays landscape
+        ++bericht.nichtGelesen;
+    } else {
+        const long long v = GanzRunden(ausrichtung);
+        e.Ausrichtung = v < 1 ? 2 : int(v);
+    }
+
+    e.doc.leeren();
+    const QStringList personen = abschnittLesen(ini, QStringLiteral("OBJECTS"), bericht);
+    for (const QString &p : personen) {
+        Datensatz d(p);
+        if (d.anzahl() < PersonFeld::Anzahl) {
+            ++bericht.nichtGelesen; // a person needs its 14 fields
+            continue;
+        }
+        d.setzen(PersonFeld::Symboltyp, SymboltypAusDateiCode(d.feld(PersonFeld::Symboltyp)));
+        d.aufLaenge(PersonFeld::Anzahl);
+        e.doc.cboPersonen.append(d.text());
+    }
+    e.doc.cboTextboxen = abschnittLesen(ini, QStringLiteral("TEXT"), bericht);
+    e.doc.cboBeziehungsLinien = abschnittLesen(ini, QStringLiteral("LINEA"), bericht);
+    e.doc.cboPartnerschaftsLinien = abschnittLesen(ini, QStringLiteral("LINEB"), bericht);
+    e.doc.cboKindlinien = abschnittLesen(ini, QStringLiteral("LINEC"), bericht);
+    e.doc.cboFreehandlines = abschnittLesen(ini, QStringLiteral("LINED"), bericht);
+    e.doc.cboPfeile = abschnittLesen(ini, QStringLiteral("LINEE"), bericht);
+
+    // The legend: a missing or short value only hides it.
+    const QStringList leg = ini.lesen(kDefault, QStringLiteral("legende")).split(u'_');
+    if (leg.size() >= 4) {
+        e.LegendeX = Val(leg[1]);
+        e.LegendeY = Val(leg[2]);
+        e.LegendeQuerformat = leg[3] == QLatin1String("1");
+        if (leg.size() >= 5)
+            e.LegendeOhneMW = leg[4] == QLatin1String("0");
+        e.LegendeAnzeigen = leg[0] == QLatin1String("1");
+    } else {
+        e.LegendeAnzeigen = false;
+    }
+
+    bericht.beschaedigt = bericht.nichtGelesen > 0;
+    return bericht;
+}
+
+bool ProjektSchreiben(Editor &e)
+{
+    const QString pfad = e.ProjektDatei;
+    const bool en = englisch(e);
+    QString fehler;
+    bool gelesen = false;
+    IniDatei ini = IniDatei::laden(pfad, &gelesen);
+    bool ok = gelesen || !QFile::exists(pfad);
+    if (!ok)
+        fehler = en ? QStringLiteral("The existing file could not be read.")
+                    : QStringLiteral("Die vorhandene Datei konnte nicht gelesen werden.");
+    if (ok) {
+        ProjektInIniSchreiben(e, ini);
+        ok = ini.speichern(pfad, &fehler);
+    }
+    if (!ok) {
+        QString text = en ? QStringLiteral("The file ") + pfad
+                                + QStringLiteral(" could not be saved.")
+                          : QStringLiteral("Die Datei ") + pfad
+                                + QStringLiteral(" konnte nicht gespeichert werden.");
+        if (!fehler.isEmpty())
+            text += u'\n' + fehler;
+        e.host().meldung(text, en ? QStringLiteral("Error") : QStringLiteral("Fehler"),
+                         Knoepfe::Ok, Symbol::Ausruf);
+        return false;
+    }
+    e.INI_Datei = pfad;
+    e.ProjektGeaendert = false;
+    e.ProjektBeschaedigt = false;
+    if (!pfad.isEmpty() && !InZuletztGeoeffnet(e, pfad))
+        ZuletztGeoeffnetEintragen(e);
+    return true;
+}
+
+bool ProjektLaden(Editor &e)
+{
+    return ProjektLaden(e, e.ProjektDatei);
+}
+
+bool ProjektLaden(Editor &e, const QString &pfad)
+{
+    const bool en = englisch(e);
+    bool gelesen = false;
+    const IniDatei ini = IniDatei::laden(pfad, &gelesen);
+    if (!gelesen) {
+        e.host().meldung(en ? QStringLiteral("The file ") + pfad
+                                  + QStringLiteral(" could not be read.")
+                            : QStringLiteral("Die Datei ") + pfad
+                                  + QStringLiteral(" konnte nicht gelesen werden."),
+                         en ? QStringLiteral("Error") : QStringLiteral("Fehler"), Knoepfe::Ok,
+                         Symbol::Ausruf);
+        return false;
+    }
+
+    e.UndoSpeicherLeeren();
+    e.RueckgaengigStatusSetzen();
+    e.ProjektDatei = pfad;
+
+    e.LegendeAnzeigen = false;
+    e.host().legendeUmschalten();
+    ChronikAktualisieren(e);
+    e.INI_Datei = pfad;
+    e.Fenstertitel = QStringLiteral("Orvenda  ") + pfad;
+    e.host().titelAktualisieren();
+
+    const LeseBericht bericht = ProjektAusIniLesen(e, ini);
+
+    // The lists were replaced: nothing may name a record of the old document.
+    e.lstGeloeschtePersNr.clear();
+    e.lstGeloeschtePLinien.clear();
+    e.AuswahlZuruecksetzen();
+    e.Marker_X = e.Marker_Y = -1000.0f;
+    e.MarkierungBreite = e.MarkierungHoehe = 0.01f;
+    e.shpBox = QRectF(-1000.0, -1000.0, 0.0, 0.0);
+    e.host().auswahlrahmenVerstecken();
+
+    e.host().legendeUmschalten();
+    e.FreieNummernErmitteln();
+    e.Vorschau();
+    e.Sichern();
+    e.ProjektGeaendert = false;
+    e.ProjektBeschaedigt = bericht.beschaedigt;
+    if (bericht.beschaedigt)
+        e.host().meldung(beschaedigtMeldung(e, bericht.nichtGelesen),
+                         en ? QStringLiteral("Error") : QStringLiteral("Fehler"), Knoepfe::Ok,
+                         Symbol::Ausruf);
+    return true;
+}
+
+} // namespace orv

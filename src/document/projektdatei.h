@@ -1,0 +1,50 @@
+#pragma once
+// The project file (.gpf): a profile file with the page settings in "DEFAULT" and one
+// record per numbered key in the sections "OBJECTS" (persons), "LINEA" (relationship
+// lines), "LINEB" (partnership lines), "LINEC" (child lines), "LINED" (circle lines),
+// "LINEE" (arrows) and "TEXT" (text boxes).
+//
+// The whole file is read into one IniDatei and written back from it in one atomic
+// write, so keys and sections that the program does not know survive a save.
+
+#include "editor.h"
+#include "inidatei.h"
+
+namespace orv {
+
+// Symbol types 10, 11 and 12 are stored as "1.1", "2.1" and "1.2".
+QString SymboltypDateiCode(const QString &symboltyp);
+QString SymboltypAusDateiCode(const QString &dateiCode);
+
+// The legend record "shown_x_y_landscape_withMaleFemale".
+QString LegendenDatensatz(const Editor &e);
+
+// Puts the document and the page settings into a profile: the record sections are
+// removed and appended anew, "DEFAULT" keeps its place and its other keys.
+void ProjektInIniSchreiben(const Editor &e, IniDatei &ini);
+
+struct LeseBericht {
+    int nichtGelesen = 0;     // records, keys and values that could not be read
+    bool beschaedigt = false; // the file was read only in part
+};
+
+// Replaces the document lists and the page settings by a profile's contents. Every
+// readable record is loaded; short persons, empty values, keys that are no record
+// number and gaps in the numbering are counted as not read. A missing or short legend
+// value hides the legend and leaves its position and flags as they were.
+LeseBericht ProjektAusIniLesen(Editor &e, const IniDatei &ini);
+
+// Writes the document into ProjektDatei atomically. On success the document counts as
+// saved and the path enters the recent list; on failure a message says so and nothing
+// changes (the document stays modified). Returns whether the file was written.
+bool ProjektSchreiben(Editor &e);
+
+// Loads a project file: ring reset, lists and settings replaced, free numbers rebuilt,
+// selection and action mode reset, page redrawn, first snapshot, not modified. A file
+// that was read only in part is reported and marked (ProjektBeschaedigt). A file that
+// cannot be opened at all is reported and nothing changes; then the result is false.
+bool ProjektLaden(Editor &e, const QString &pfad);
+// The same for ProjektDatei.
+bool ProjektLaden(Editor &e);
+
+} // namespace orv

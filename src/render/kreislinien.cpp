@@ -1,0 +1,53 @@
+// Circle lines: closed smoothed curves, red and wider when selected on the screen.
+#include "render/rendersteps.h"
+
+#include "document/zahlen.h"
+#include "render/kurven.h"
+
+namespace orv {
+
+void KreislinienZeichnen(Editor &e, Zeichenflaeche &ziel, double)
+{
+    auto &z = ziel.z();
+    z.DrawStyle = 0;
+    // Positions of the selected circle lines.
+    QVector<double> gewaehlt;
+    for (const QString &eintrag : std::as_const(e.lstMovedKreisLinien))
+        gewaehlt.append(Val(eintrag));
+
+    QVector<Kurvenpunkt> punkte;
+    const auto &liste = e.doc.cboFreehandlines;
+    for (int i = 0; i < liste.size(); ++i) {
+        const QStringList teile = liste.at(i).split(u'_');
+        // The last part repeats the first point; the curve is closed here instead.
+        punkte.clear();
+        punkte.append(Kurvenpunkt{});
+        for (int t = 0; t + 1 < teile.size(); ++t) {
+            const QString &teil = teile.at(t);
+            const qsizetype dach = teil.indexOf(u'^');
+            if (dach < 0)
+                continue; // a part that is no point
+            const float x = float(Val(QStringView(teil).left(dach)));
+            const float y = float(Val(QStringView(teil).mid(dach + 1)));
+            punkte.append(Kurvenpunkt{float(Runden(x, 2)), float(Runden(y, 2))});
+        }
+        const int u = int(punkte.size()) - 1; // curve points P(1)..P(u)
+        if (u < 1)
+            continue;
+        const int n = u + 1;
+        punkte.append(punkte.at(1));  // P(n) = P(1)
+        punkte.append(Kurvenpunkt{}); // room for P(n + 1)
+
+        Farbe farbe = RGB(0, 0, 0);
+        z.DrawWidth = 1;
+        if (e.DruckAktiv) {
+            z.DrawWidth = 3;
+        } else if (gewaehlt.contains(double(i))) {
+            farbe = RGB(255, 0, 0);
+            z.DrawWidth = 2;
+        }
+        KurveZeichnen(ziel, punkte, n, e.Glaettungsgrad, farbe, true);
+    }
+}
+
+} // namespace orv

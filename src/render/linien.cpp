@@ -1,0 +1,362 @@
+// Relationship lines, partnership lines with their dates and marks, child lines, the
+// highlight of a selected line and the rubber line of a relationship line being drawn.
+#include "render/rendersteps.h"
+
+#include "document/zahlen.h"
+
+#include <QHash>
+#include <cmath>
+
+namespace orv {
+
+namespace {
+
+constexpr Farbe Schwarz = RGB(0, 0, 0);
+constexpr Farbe Hervorhebung = RGB(255, 0, 0);
+constexpr Farbe Zeichenrot = RGB(251, 59, 15);
+
+struct Pt {
+    float x = 0;
+    float y = 0;
+};
+
+void linie(Zeichenflaeche &ziel, Pt a, Pt b, Farbe farbe)
+{
+    ziel.Line(a.x, a.y, b.x, b.y, farbe);
+}
+
+enum class Muster { Keines, Einfach, Doppelt, Dreifach, Gestrichelt, Abgebrochen };
+
+// Two lines 0.1 cm to either side of AB. The offset comes from slightly moved ends, so
+// a line whose ends coincide still gets one.
+void doppelt(Zeichenflaeche &ziel, Pt a, Pt b, Farbe farbe)
+{
+    const float dy = float(a.y - b.y + 0.001);
+    const float dx = float(b.x - a.x + 0.001);
+    const float l = std::sqrt(dx * dx + dy * dy);
+    const float ox = float(dy * 0.1 / l);
+    const float oy = float(dx * 0.1 / l);
+    linie(ziel, {a.x - ox, a.y - oy}, {b.x - ox, b.y - oy}, farbe);
+    linie(ziel, {a.x + ox, a.y + oy}, {b.x + ox, b.y + oy}, farbe);
+}
+
+void gestrichelt(Zeichenflaeche &ziel, Pt a, Pt b, float laenge, Farbe farbe)
+{
+    const long long m = GanzRunden(laenge / 0.35);
+    const long long n = m + 1;
+    const float sx = (b.x - a.x) / float(n);
+    const float sy = (b.y - a.y) / float(n);
+    for (long long j = 0; j <= m; ++j) {
+        const Pt p{a.x + float(j) * sx, a.y + float(j) * sy};
+        linie(ziel, p, {p.x + sx / 2, p.y + sy / 2}, farbe);
+    }
+}
+
+// Two pieces with a gap of 0.2 cm around the middle and a bar 0.4 cm long across the
+// line at each edge of the gap.
+void abgebrochen(Zeichenflaeche &ziel, Pt a, Pt b, float laenge, Farbe farbe)
+{
+    if (a.y != b.y && laenge > 0) {
+        const float h = float((laenge - 0.2) / 2);
+        const float ux = (b.x - a.x) / laenge;
+        const float uy = (b.y - a.y) / laenge;
+        const Pt e1{a.x + h * ux, a.y + h * uy};
+        const Pt e2{b.x - h * ux, b.y - h * uy};
+        const float px = float((a.y - b.y) * 0.2 / laenge);
+        const float py = float((b.x - a.x) * 0.2 / laenge);
+        linie(ziel, a, e1, farbe);
+        linie(ziel, e2, b, farbe);
+        linie(ziel, {e1.x - px, e1.y - py}, {e1.x + px, e1.y + py}, farbe);
+        linie(ziel, {e2.x - px, e2.y - py}, {e2.x + px, e2.y + py}, farbe);
+        return;
+    }
+    const float y = a.y;
+    const float h = b.x > a.x ? float((b.x - a.x - 0.2) / 2) : float((b.x - a.x + 0.2) / 2);
+    linie(ziel, a, {a.x + h, y}, farbe);
+    linie(ziel, {b.x - h, y}, b, farbe);
+    ziel.Line(a.x + h, y - 0.2, a.x + h, y + 0.2, farbe);
+    ziel.Line(b.x - h, y - 0.2, b.x - h, y + 0.2, farbe);
+}
+
+// Whole teeth of 0.4 cm along the line, their points 0.2 cm to either side, starting at
+// A on the left side of the direction A to B.
+void zickzack(Zeichenflaeche &ziel, Pt a, Pt b, float laenge, Farbe farbe)
+{
+    if (!(laenge > 0))
+        return;
+    const float ux = (b.x - a.x) / laenge;
+    const float uy = (b.y - a.y) / laenge;
+    const float wx = 0.2f * uy;
+    const float wy = -0.2f * ux;
+    const double n = laenge / 0.4;
+    for (long long k = 1; double(k) <= 2 * n - 1; k += 2) {
+        const float s1 = float((k - 1) * 0.2);
+        const float s2 = float(k * 0.2);
+        const float s3 = float((k + 1) * 0.2);
+        const Pt p1{a.x + s1 * ux + wx, a.y + s1 * uy + wy};
+        const Pt p2{a.x + s2 * ux - wx, a.y + s2 * uy - wy};
+        const Pt p3{a.x + s3 * ux + wx, a.y + s3 * uy + wy};
+        linie(ziel, p1, p2, farbe);
+        linie(ziel, p2, p3, farbe);
+    }
+}
+
+void beziehungslinienZeichnen(Editor &e, Zeichenflaeche &ziel)
+{
+    Muster muster = Muster::Keines;
+    bool mitZickzack = false;
+    for (const QString &satz : std::as_const(e.doc.cboBeziehungsLinien)) {
+        const Datensatz d(satz);
+        if (d.anzahl() < 6)
+            continue;
+        const Pt a{float(d.wert(2)), float(d.wert(3))};
+        const Pt b{float(d.wert(4)), float(d.wert(5))};
+        const QString art = d.feld(1);
+        // An unknown kind keeps the pattern of the line before it.
+        if (art.size() == 1 && art[0] >= u'0' && art[0] <= u'7') {
+            static const Muster tabelle[8] = {Muster::Einfach, Muster::Doppelt, Muster::Dreifach,
+                                              Muster::Gestrichelt, Muster::Abgebrochen,
+                                              Muster::Keines, Muster::Doppelt, Muster::Dreifach};
+            const int k = art[0].unicode() - u'0';
+            muster = tabelle[k];
+            mitZickzack = k >= 5;
+        }
+        const float dx = b.x - a.x;
+        const float dy = b.y - a.y;
+        const float laenge = std::sqrt(dx * dx + dy * dy);
+        const Farbe farbe = e.Linienfarben[3];
+        switch (muster) {
+        case Muster::Keines: break;
+        case Muster::Einfach: linie(ziel, a, b, farbe); break;
+        case Muster::Doppelt: doppelt(ziel, a, b, farbe); break;
+        case Muster::Dreifach:
+            linie(ziel, a, b, farbe);
+            doppelt(ziel, a, b, farbe);
+            break;
+        case Muster::Gestrichelt: gestrichelt(ziel, a, b, laenge, farbe); break;
+        case Muster::Abgebrochen: abgebrochen(ziel, a, b, laenge, e.Linienfarben[2]); break;
+        }
+        if (mitZickzack)
+            zickzack(ziel, a, b, laenge, e.Linienfarben[2]);
+    }
+}
+
+QString element(const QStringList &liste, int i)
+{
+    return i < liste.size() ? liste.at(i) : QString();
+}
+
+void partnerschaftslinieZeichnen(Zeichenflaeche &ziel, const Datensatz &d, double skala)
+{
+    auto &z = ziel.z();
+    const float f2 = float(d.wert(2));
+    const float f4 = float(d.wert(4));
+    const float xL = f4 > f2 ? f2 : f4;
+    const float xR = f4 > f2 ? f4 : f2;
+    const float y0 = float(d.wert(3));
+    const float y5 = float(d.wert(5));
+    const float ya = float(d.wert(8));
+    const float yb = float(d.wert(9));
+    const float xa = float(d.wert(10));
+    const float xb = float(d.wert(11));
+
+    if (d.feld(12) != QLatin1String("1")) {
+        ziel.Line(xL, y0, xR, y5);
+        ziel.Line(xa, y0, xa, ya);
+        ziel.Line(xb, y0, xb, yb);
+    } else {
+        // Distant: dashes 0.2 cm long every 0.35 cm; the bar ends exactly at its right end.
+        float s = xL;
+        if (!(xR - 0.2 >= s + 0.2))
+            ziel.Line(xL, y0, xL + 0.2, y0);
+        while (xR - 0.2 >= s + 0.2) {
+            ziel.Line(s, y0, s + 0.2, y0);
+            s = float(s + 0.35);
+        }
+        ziel.Line(s, y0, xR, y0);
+        for (const auto &[x, y] : {std::pair{xa, ya}, std::pair{xb, yb}}) {
+            float t = y0;
+            if (y < y0) {
+                while (t - 0.2 >= y) {
+                    ziel.Line(x, t, x, t - 0.2);
+                    t = float(t - 0.35);
+                }
+            } else {
+                while (t + 0.2 <= y) {
+                    ziel.Line(x, t, x, t + 0.2);
+                    t = float(t + 0.35);
+                }
+            }
+        }
+    }
+
+    // Status dates and marks.
+    const QStringList daten = d.feld(13).split(u'#');
+    const double m = (d.wert(2) + d.wert(4)) / 2;
+    z.FillStyle = 1;
+    z.FontName = QStringLiteral("Arial");
+    z.FontItalic = false;
+    z.FontUnderline = false;
+    z.FontBold = false;
+    z.FontSize = 6 * skala;
+    auto drucken = [&](const QString &text, double x, double y) {
+        z.CurrentX = x;
+        z.CurrentY = y;
+        if (!text.isEmpty())
+            ziel.Print(text);
+    };
+    const QString status = d.feld(1);
+    if (status == QLatin1String("0")) {
+        const QString text = element(daten, 0);
+        drucken(text, m - ziel.TextWidth(text) / 2, y0 - 0.3);
+    } else if (status == QLatin1String("2")) {
+        const QString text = element(daten, 2);
+        const double x = m - ziel.TextWidth(text) / 2 + 0.2;
+        drucken(text, x, y0 - 0.3);
+        z.FontSize = 8 * skala;
+        z.FontBold = false;
+        drucken(QStringLiteral("o"), x - 0.3, y0 - 0.36);
+        drucken(QStringLiteral("o"), x - 0.38, y0 - 0.36);
+    } else if (status == QLatin1String("1")) {
+        const QString text = element(daten, 1);
+        const double x = m - ziel.TextWidth(text) / 2 + 0.2;
+        drucken(text, x, y0 - 0.3);
+        ziel.Line(x - 0.1, y0 - 0.2, x - 0.3, y0 + 0.2);
+    } else if (status == QLatin1String("3")) {
+        const QString text = element(daten, 3);
+        const double x = m - ziel.TextWidth(text) / 2 + 0.3;
+        drucken(text, x, y0 - 0.3);
+        ziel.Line(x - 0.1, y0 - 0.2, x - 0.3, y0 + 0.2);
+        ziel.Line(x - 0.2, y0 - 0.2, x - 0.4, y0 + 0.2);
+    }
+}
+
+// Person number -> symbol size; the last person with a number wins.
+QHash<QString, float> groessenNachNummer(const QStringList &personen)
+{
+    QHash<QString, float> groessen;
+    groessen.reserve(personen.size());
+    for (const QString &p : personen)
+        groessen.insert(Feld(p, 0), float(FeldWert(p, 4)));
+    return groessen;
+}
+
+void kindlinieZeichnen(Zeichenflaeche &ziel, const Datensatz &d, float groesse, double skala)
+{
+    auto &z = ziel.z();
+    const long long k = GanzRunden(d.wert(1));
+    const float xc = float(d.wert(3));
+    const float xh = float(d.wert(4));
+    const float yh = float(d.wert(6));
+    const float yc = float(d.wert(5)) - groesse / 2;
+    if (k < 1) {
+        ziel.Line(xc, yc, xh, yh);
+        return;
+    }
+    // Adopted and foster children: dashes of half a step, about 0.2 cm apart.
+    const float dx = xh - xc;
+    const float dy = yh - yc;
+    const float laenge = std::sqrt(dx * dx + dy * dy);
+    const long long n = GanzRunden(laenge / 0.2);
+    if (n >= 1) {
+        const float sx = dx / float(n);
+        const float sy = dy / float(n);
+        for (long long j = 0; j < n; ++j) {
+            const float x = xc + float(j) * sx;
+            const float y = yc + float(j) * sy;
+            ziel.Line(x, y, x + sx / 2, y + sy / 2, Schwarz);
+        }
+    }
+    z.FontBold = false;
+    z.FontSize = 7 * skala;
+    z.CurrentX = xc + 0.08;
+    z.CurrentY = yc - 0.3;
+    if (k == 1)
+        ziel.Print(QStringLiteral("A"));
+    else if (k == 2)
+        ziel.Print(QStringLiteral("P"));
+}
+
+} // namespace
+
+void LinienZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
+{
+    auto &z = ziel.z();
+    const bool druck = e.DruckAktiv;
+    z.DrawWidth = druck ? 6 : e.Strichstaerke;
+    z.DrawStyle = 0;
+    beziehungslinienZeichnen(e, ziel);
+
+    z.DrawStyle = 0;
+    z.ForeColor = Schwarz;
+    z.FontUnderline = false;
+    const auto &plinien = e.doc.cboPartnerschaftsLinien;
+    for (const QString &satz : plinien) {
+        const Datensatz d(satz);
+        if (d.anzahl() < PLinieFeld::Anzahl)
+            continue;
+        partnerschaftslinieZeichnen(ziel, d, skala);
+    }
+
+    // Nothing that marks the selection on the screen goes onto paper: the printed page
+    // does not depend on what happens to be selected, and keeps the printing pen.
+    if (!druck && e.AktModus == Aktionsmodus::BeziehungslinieMarkiert) {
+        z.DrawWidth = 3;
+        z.ForeColor = Hervorhebung;
+        const auto &bl = e.doc.cboBeziehungsLinien;
+        if (e.AktBezLinienIndex >= 0 && e.AktBezLinienIndex < bl.size()) {
+            const QString &satz = bl.at(e.AktBezLinienIndex);
+            if (!satz.trimmed().isEmpty()) {
+                const Datensatz d(satz);
+                ziel.Line(d.wert(2), d.wert(3), d.wert(4), d.wert(5));
+            }
+        }
+        z.DrawWidth = e.Strichstaerke;
+        z.ForeColor = Schwarz;
+    }
+
+    const auto &kinder = e.doc.cboKindlinien;
+    const QHash<QString, float> groessen = groessenNachNummer(e.doc.cboPersonen);
+    // A child whose person is missing takes the size of the child line before it.
+    float groesse = 0;
+    auto kindGroesse = [&](const Datensatz &d) {
+        const auto it = groessen.constFind(d.feld(0));
+        if (it != groessen.constEnd())
+            groesse = it.value();
+        return groesse;
+    };
+    for (const QString &satz : kinder) {
+        const Datensatz d(satz);
+        if (d.anzahl() < KindLinieFeld::Anzahl)
+            continue;
+        kindlinieZeichnen(ziel, d, kindGroesse(d), skala);
+    }
+
+    if (druck)
+        return;
+    if (e.AktModus == Aktionsmodus::KindlinieMarkiert && e.AktKindlinienIndex >= 0
+        && e.AktKindlinienIndex < kinder.size()) {
+        const Datensatz d(kinder.at(e.AktKindlinienIndex));
+        if (d.anzahl() >= KindLinieFeld::Anzahl) {
+            const float g = kindGroesse(d);
+            z.DrawWidth = 3;
+            ziel.Line(d.wert(3), float(d.wert(5)) - g / 2, d.wert(4), d.wert(6), Hervorhebung);
+        }
+    }
+    if (e.AktModus == Aktionsmodus::PartnerschaftslinieMarkiert && e.AktPLinienIndex >= 0
+        && e.AktPLinienIndex < plinien.size()) {
+        const Datensatz d(plinien.at(e.AktPLinienIndex));
+        if (d.anzahl() >= 6) {
+            z.DrawWidth = 3;
+            ziel.Line(d.wert(2), d.wert(3), d.wert(4), d.wert(5), Hervorhebung);
+        }
+    }
+    if (e.AktModus == Aktionsmodus::BeziehungslinieZiehen) {
+        z.DrawWidth = 2;
+        z.ForeColor = Zeichenrot;
+        ziel.Line(e.LinienStartX, e.LinienStartY, e.MausX, e.MausY);
+        z.DrawWidth = 1;
+    }
+}
+
+} // namespace orv

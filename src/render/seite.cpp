@@ -1,0 +1,112 @@
+#include "seite.h"
+
+#include "render/rendersteps.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace orv {
+
+void BlattgroesseSetzen(Editor &e)
+{
+    if (e.AktPapierformat < 1)
+        e.AktPapierformat = 9;
+    double breite = 0;
+    double hoehe = 0;
+    switch (e.AktPapierformat) {
+    case 1: breite = 21.59; hoehe = 27.94; break;
+    case 9: breite = 21.0; hoehe = 29.7; break;
+    case 11: breite = 14.8; hoehe = 21.0; break;
+    default: return;
+    }
+    if (e.Ausrichtung == 1) {
+        e.Blattbreite = breite;
+        e.Blatthoehe = hoehe;
+    } else {
+        e.Blattbreite = hoehe;
+        e.Blatthoehe = breite;
+    }
+}
+
+double BlattEinpassen(Editor &e, QSizeF &flaecheCm)
+{
+    BlattgroesseSetzen(e);
+    if (!(e.Blattbreite > 0) || !(e.Blatthoehe > 0) || !(flaecheCm.width() > 0)
+        || !(flaecheCm.height() > 0))
+        return e.dbSkaleFak;
+    const double rh = flaecheCm.height() / e.Blatthoehe;
+    const double rw = flaecheCm.width() / e.Blattbreite;
+    if (rh < rw) {
+        e.dbSkaleFak = rh;
+        flaecheCm.setWidth(float(e.Blattbreite * rh));
+    } else {
+        e.dbSkaleFak = rw;
+        flaecheCm.setHeight(float(e.Blatthoehe * rw));
+    }
+    return e.dbSkaleFak;
+}
+
+void FarbschemaFarbenSetzen(Editor &e)
+{
+    const Farbe grau = RGB(192, 192, 192);
+    switch (e.Farbschema) {
+    case 0:
+        e.Linienfarben = {FensterTextFarbe, FensterTextFarbe, FensterTextFarbe, FensterTextFarbe};
+        break;
+    case 1:
+        e.Linienfarben = {FensterTextFarbe, grau, grau, grau};
+        break;
+    case 2:
+        e.Linienfarben = {RGB(0, 192, 0), grau, RGB(255, 0, 0), RGB(0, 192, 0)};
+        break;
+    default:
+        break;
+    }
+}
+
+void RenderSchritteAusfuehren(Editor &e, Zeichenflaeche &ziel, double skala)
+{
+    RasterZeichnen(e, ziel, skala);
+    LinienZeichnen(e, ziel, skala);
+    KreislinienZeichnen(e, ziel, skala);
+    PfeileZeichnen(e, ziel, skala);
+    SymboleUndTexteZeichnen(e, ziel, skala);
+    if (e.LegendeAnzeigen)
+        LegendeZeichnen(e, ziel, skala);
+}
+
+void SeiteZeichnen(Editor &e, QPainter &p, Zeichenzustand &zustand, double pxProCm,
+                   double pixelFaktor, double skala)
+{
+    Zeichenflaeche ziel(p, zustand, pxProCm, pixelFaktor, e.Blattbreite, e.Blatthoehe);
+    ziel.Cls();
+    RenderSchritteAusfuehren(e, ziel, skala);
+}
+
+double VorschauZeichnen(Editor &e, QImage &bild, Zeichenzustand &zustand, QSize flaechePx)
+{
+    QSizeF flaecheCm(flaechePx.width() / BildschirmPixelProCm,
+                     flaechePx.height() / BildschirmPixelProCm);
+    const double skala = BlattEinpassen(e, flaecheCm);
+    const QSize groesse(qMax(1, int(std::lround(flaecheCm.width() * BildschirmPixelProCm))),
+                        qMax(1, int(std::lround(flaecheCm.height() * BildschirmPixelProCm))));
+    if (bild.size() != groesse || bild.format() != QImage::Format_RGB32)
+        bild = QImage(groesse, QImage::Format_RGB32);
+    // 96 dots per inch, so font sizes in points come out as on the screen.
+    bild.setDotsPerMeterX(3780);
+    bild.setDotsPerMeterY(3780);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    SeiteZeichnen(e, p, zustand, skala * BildschirmPixelProCm, 1.0, skala);
+    return skala;
+}
+
+QImage SeitenBild(Editor &e, QSize flaechePx)
+{
+    Zeichenzustand zustand;
+    QImage bild;
+    VorschauZeichnen(e, bild, zustand, flaechePx);
+    return bild;
+}
+
+} // namespace orv

@@ -1,0 +1,130 @@
+#include "app/hauptfenster.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orv;
+
+namespace {
+
+QMenu *menue(QMainWindow &w, const QString &name)
+{
+    return w.menuBar()->findChild<QMenu *>(name);
+}
+
+QAction *aktion(QMenu *m, const QString &text)
+{
+    for (QAction *a : m->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+} // namespace
+
+class TestHauptfensterDatei : public QObject {
+    Q_OBJECT
+private slots:
+    void dateimenue()
+    {
+        Hauptfenster w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Orvenda"));
+        QMenu *datei = menue(w, QStringLiteral("mnuDatei"));
+        QVERIFY(datei);
+        QCOMPARE(datei->title(), QStringLiteral("File"));
+        const QStringList erwartet{QStringLiteral("New"), QStringLiteral("Open..."),
+                                   QStringLiteral("Save"), QStringLiteral("Save As ..."),
+                                   QStringLiteral("Export as image"), QStringLiteral("Export as PDF"),
+                                   QStringLiteral("Last Open Files ..."), QString(),
+                                   QStringLiteral("Print"), QString(), QStringLiteral("Exit")};
+        QStringList texte;
+        for (QAction *a : datei->actions())
+            texte.append(a->text());
+        QCOMPARE(texte, erwartet);
+        QCOMPARE(aktion(datei, QStringLiteral("New"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        QCOMPARE(aktion(datei, QStringLiteral("Open..."))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+        QCOMPARE(aktion(datei, QStringLiteral("Save"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QVERIFY(aktion(datei, QStringLiteral("Save"))->isEnabled());
+    }
+
+    void undoRedoFolgenDemRing()
+    {
+        Hauptfenster w;
+        QMenu *bearbeiten = menue(w, QStringLiteral("mnuBearbeiten"));
+        QVERIFY(bearbeiten);
+        QAction *undo = aktion(bearbeiten, QStringLiteral("Undo      "));
+        QAction *redo = aktion(bearbeiten, QStringLiteral("Redo"));
+        QVERIFY(undo && redo);
+        QCOMPARE(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(redo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+        Editor &e = w.editor();
+        QVERIFY(!e.ProjektGeaendert);
+        e.doc.cboPfeile.append(QStringLiteral("1_1_1_2_2"));
+        e.Sichern();
+        QVERIFY(undo->isEnabled());
+        undo->trigger();
+        QVERIFY(e.doc.cboPfeile.isEmpty());
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(redo->isEnabled());
+        redo->trigger();
+        QCOMPARE(e.doc.cboPfeile.size(), 1);
+    }
+
+    void schliessenMitAenderungenFragt()
+    {
+        Hauptfenster w;
+        w.show();
+        w.editor().ProgLanguage = QStringLiteral("de");
+        w.editor().Sichern(); // modified
+        QString text;
+        QTimer::singleShot(0, this, [&text] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            text = box->text();
+            box->button(QMessageBox::Cancel)->click();
+        });
+        QVERIFY(!w.close());
+        QCOMPARE(text, QStringLiteral("Möchten Sie die Änderungen im aktuellen Projekt speichern?"));
+        QVERIFY(w.isVisible());
+        QVERIFY(w.editor().ProjektGeaendert);
+        w.editor().ProjektGeaendert = false;
+    }
+
+    void startDateiWirdNachDemAnzeigenGeoeffnet()
+    {
+        QTemporaryDir tmp;
+        const QString p = tmp.filePath(QStringLiteral("start.gpf"));
+        QVERIFY(QFile::copy(QStringLiteral(ORVENDA_FIXTURES "/projekt_vollstaendig.gpf"), p));
+        Hauptfenster w;
+        w.setStartDatei(p);
+        QVERIFY(w.editor().doc.leer());
+        w.show();
+        QVERIFY(w.editor().doc.leer()); // not before the window is on screen
+        QTRY_COMPARE(w.windowTitle(), QStringLiteral("Orvenda  ") + p);
+        QCOMPARE(w.editor().doc.cboPersonen.size(), 5);
+        QMenu *datei = menue(w, QStringLiteral("mnuDatei"));
+        QMenu *recent = nullptr;
+        for (QAction *a : datei->actions())
+            if (a->menu())
+                recent = a->menu();
+        QVERIFY(recent && recent->isEnabled());
+        QCOMPARE(recent->actions().value(0)->text(), QStringLiteral("1  start.gpf"));
+        QVERIFY(recent->actions().value(0)->isVisible());
+        QVERIFY(!recent->actions().value(1)->isVisible());
+        w.editor().ProjektGeaendert = false;
+    }
+};
+
+QTEST_MAIN(TestHauptfensterDatei)
+#include "test_hauptfenster_datei.moc"

@@ -1,0 +1,569 @@
+#include "app/projektbefehle.h"
+#include "document/inidatei.h"
+#include "document/pfade.h"
+#include "document/projektdatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orv;
+
+namespace {
+
+QString fixture(const char *name)
+{
+    return QStringLiteral(ORVENDA_FIXTURES "/") + QLatin1String(name);
+}
+
+QByteArray bytes(const QString &pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+// Answers message boxes and file dialogs from scripts and records what was asked.
+struct SkriptHost : EditorHost {
+    struct Frage {
+        QString text, titel;
+        Knoepfe knoepfe;
+    };
+    struct Dialog {
+        bool speichern;
+        QString titel, filter, ordner, name;
+    };
+    QList<Knopf> antworten;
+    QStringList dateien;
+    QList<Frage> fragen;
+    QList<Dialog> dialoge;
+    QString titel = QStringLiteral("Orvenda");
+    int legende = 0;
+    Editor *e = nullptr;
+
+    Knopf meldung(const QString &text, const QString &t, Knoepfe k, Symbol) override
+    {
+        fragen.append({text, t, k});
+        if (k == Knoepfe::Ok)
+            return Knopf::Ok;
+        return antworten.isEmpty() ? Knopf::Abbrechen : antworten.takeFirst();
+    }
+    QString dateiOeffnenDialog(const QString &t, const QString &f, const QString &o,
+                               const QString &n) override
+    {
+        dialoge.append({false, t, f, o, n});
+        return dateien.isEmpty() ? QString() : dateien.takeFirst();
+    }
+    QString dateiSpeichernDialog(const QString &t, const QString &f, const QString &o,
+                                 const QString &n) override
+    {
+        dialoge.append({true, t, f, o, n});
+        return dateien.isEmpty() ? QString() : dateien.takeFirst();
+    }
+    void titelAktualisieren() override { titel = e->Fenstertitel; }
+    void legendeUmschalten() override { ++legende; }
+    double seitenflaecheBreite() const override { return 31.0; }
+};
+
+const QString kFrageDe = QStringLiteral("Möchten Sie die Änderungen im aktuellen Projekt speichern?");
+const QString kFrageEn = QStringLiteral("Do you want to save the changes in the current project?");
+
+} // namespace
+
+class TestProjektbefehle : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_tmp;
+    SkriptHost *h = nullptr;
+    Editor *e = nullptr;
+
+    QString kopie(const char *name, const QString &ziel)
+    {
+        const QString p = m_tmp.filePath(ziel);
+        QFile::remove(p);
+        if (!QFile::copy(fixture(name), p))
+            return {};
+        QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner);
+        return p;
+    }
+    // A modified, untitled document with two undo steps.
+    void geaendertesDokument()
+    {
+        e->doc.cboPersonen = {QStringLiteral("001_1_3_3_1.2_0__0_0_A_B___")};
+        e->Sichern();
+        e->doc.cboPersonen.append(QStringLiteral("002_2_6_3_1.2_0__0_0_C_D___"));
+        e->Sichern();
+        e->doc.cboPfeile = {QStringLiteral("1_1_1_2_2")};
+        e->Sichern();
+        e->LegendeAnzeigen = true;
+        e->LegendeX = 4.0;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_tmp.isValid()); }
+    void init()
+    {
+        h = new SkriptHost;
+        e = new Editor(h);
+        h->e = e;
+        e->ProgLanguage = QStringLiteral("en");
+    }
+    void cleanup()
+    {
+        delete e;
+        delete h;
+    }
+
+    // ---------- New ----------
+
+    void neuOhneAenderungenFragtNicht()
+    {
+        e->ProjektDatei = QStringLiteral("/x/alt.gpf");
+        e->Fenstertitel = QStringLiteral("Orvenda  /x/alt.gpf");
+        e->doc.cboPersonen = {QStringLiteral("001_1_3_3_1.2_0__0_0_A_B___")};
+        e->ZA_Personen = {QStringLiteral("p")};
+        e->ZA_Pfeile = {QStringLiteral("a")};
+        e->ZA_Textboxen = {QStringLiteral("t")};
+        e->ZA_Kreislinien = {QStringLiteral("k")};
+        e->lstMovedPers = {QStringLiteral("001")};
+        e->LegendeAnzeigen = true;
+        e->ProjektBeschaedigt = true;
+        mnuNeu_Click(*e);
+        QVERIFY(h->fragen.isEmpty());
+        QVERIFY(e->doc.leer());
+        QVERIFY(e->ProjektDatei.isEmpty());
+        QCOMPARE(h->titel, QStringLiteral("Orvenda"));
+        QVERIFY(e->ZA_Personen.isEmpty());
+        QVERIFY(e->ZA_Pfeile.isEmpty());
+        QCOMPARE(e->ZA_Textboxen.size(), 1);
+        QCOMPARE(e->ZA_Kreislinien.size(), 1);
+        QVERIFY(e->lstMovedPers.isEmpty());
+        QVERIFY(!e->LegendeAnzeigen);
+        QCOMPARE(e->LegendeX, 29.0);
+        QCOMPARE(e->LegendeY, 1.2);
+        QVERIFY(!e->ProjektGeaendert);
+        QVERIFY(!e->ProjektBeschaedigt);
+        QCOMPARE(e->UndoPosition, 1);
+        QCOMPARE(e->UndoAnzahl, 0);
+    }
+
+    void neuMitAenderungenBleibtBeiAbbruch_data()
+    {
+        QTest::addColumn<QList<Knopf>>("antworten");
+        QTest::addColumn<bool>("speichernUnterAbbrechen");
+        QTest::newRow("Cancel") << QList<Knopf>{Knopf::Abbrechen} << false;
+        QTest::newRow("Yes, Save As cancelled") << QList<Knopf>{Knopf::Ja} << true;
+    }
+    void neuMitAenderungenBleibtBeiAbbruch()
+    {
+        QFETCH(QList<Knopf>, antworten);
+        QFETCH(bool, speichernUnterAbbrechen);
+        geaendertesDokument();
+        const Genogramm vorher = e->doc;
+        h->antworten = antworten;
+        mnuNeu_Click(*e);
+        QCOMPARE(h->fragen.value(0).text, kFrageEn);
+        QCOMPARE(h->fragen.value(0).titel, QStringLiteral("Orvenda"));
+        QCOMPARE(h->dialoge.size(), speichernUnterAbbrechen ? 1 : 0);
+        QCOMPARE(e->doc, vorher);
+        QVERIFY(e->ProjektGeaendert);
+        QCOMPARE(e->UndoAnzahl, 2);
+        QVERIFY(e->LegendeAnzeigen);
+        QCOMPARE(e->LegendeX, 4.0);
+    }
+
+    void neuMitFehlgeschlagenemSpeichernWieAbbruch()
+    {
+        geaendertesDokument();
+        const Genogramm vorher = e->doc;
+        e->ProjektDatei = m_tmp.filePath(QStringLiteral("kein/ordner/x.gpf"));
+        h->antworten = {Knopf::Ja};
+        mnuNeu_Click(*e);
+        QCOMPARE(h->fragen.size(), 2); // the question and the failure message
+        QVERIFY(h->fragen[1].text.contains(QLatin1String("could not be saved")));
+        QCOMPARE(h->fragen[1].titel, QStringLiteral("Error"));
+        QCOMPARE(e->doc, vorher);
+        QVERIFY(e->ProjektGeaendert);
+        QCOMPARE(e->UndoAnzahl, 2);
+    }
+
+    void neuMitNeinVerwirft()
+    {
+        geaendertesDokument();
+        h->antworten = {Knopf::Nein};
+        mnuNeu_Click(*e);
+        QVERIFY(e->doc.leer());
+        QVERIFY(!e->ProjektGeaendert);
+    }
+
+    void neuMitJaSpeichertErst()
+    {
+        geaendertesDokument();
+        const QString p = m_tmp.filePath(QStringLiteral("vorNeu.gpf"));
+        QFile::remove(p);
+        e->ProjektDatei = p;
+        h->antworten = {Knopf::Ja};
+        mnuNeu_Click(*e);
+        QVERIFY(e->doc.leer());
+        QCOMPARE(IniDatei::laden(p).schluessel(QStringLiteral("OBJECTS")).size(), 2);
+    }
+
+    // ---------- Open ----------
+
+    void oeffnenDialogTexte_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("de") << "de" << "Genogrammprojekt öffnen" << "Orvenda Datei (*.gpf)|*.gpf";
+        QTest::newRow("en") << "en" << "Open genogram project" << "orvenda  file (*.gpf)|*.gpf";
+        QTest::newRow("fr keeps the last texts") << "fr" << "vorher" << "v|*.v";
+    }
+    void oeffnenDialogTexte()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, titel);
+        QFETCH(QString, filter);
+        e->ProgLanguage = sprache;
+        e->OeffnenDialogTitel = QStringLiteral("vorher");
+        e->OeffnenDialogFilter = QStringLiteral("v|*.v");
+        mnuOeffnen_Click(*e);
+        QCOMPARE(h->dialoge.size(), 1);
+        QCOMPARE(h->dialoge[0].titel, titel);
+        QCOMPARE(h->dialoge[0].filter, filter);
+        QVERIFY(!h->dialoge[0].speichern);
+        QCOMPARE(h->dialoge[0].ordner, SpezialOrdnerPfad(SpezialOrdner::Desktop));
+        QCOMPARE(e->LetzterOrdner, SpezialOrdnerPfad(SpezialOrdner::Desktop));
+    }
+
+    void oeffnenLaedt()
+    {
+        const QString p = kopie("projekt_vollstaendig.gpf", QStringLiteral("offen.gpf"));
+        e->LetzterOrdner = m_tmp.path();
+        e->ZuletztGeoeffnet = {QStringLiteral("/a.gpf"), QStringLiteral("/b.gpf"), p, QString()};
+        h->dateien = {p};
+        mnuOeffnen_Click(*e);
+        QCOMPARE(h->dialoge[0].ordner, m_tmp.path());
+        QCOMPARE(e->doc.cboPersonen.size(), 5);
+        QCOMPARE(e->ProjektDatei, p);
+        QCOMPARE(h->titel, QStringLiteral("Orvenda  ") + p);
+        QVERIFY(!e->ProjektGeaendert);
+        QCOMPARE(e->ZuletztGeoeffnet[2], p); // already listed: stays at position 3
+        // The dialog offers the last file name next time.
+        mnuOeffnen_Click(*e);
+        QCOMPARE(h->dialoge[1].name, p);
+    }
+
+    void oeffnenFehlenderNameBehaeltProjekt()
+    {
+        geaendertesDokument();
+        e->ProjektDatei = QStringLiteral("/bisher.gpf");
+        const Genogramm vorher = e->doc;
+        h->antworten = {Knopf::Nein};
+        h->dateien = {m_tmp.filePath(QStringLiteral("getippt.gpf"))};
+        mnuOeffnen_Click(*e);
+        QCOMPARE(h->fragen.size(), 2);
+        QCOMPARE(h->fragen[1].text, QStringLiteral("The file could not be found!"));
+        QCOMPARE(h->fragen[1].titel, QStringLiteral("Error"));
+        QCOMPARE(e->ProjektDatei, QStringLiteral("/bisher.gpf"));
+        QCOMPARE(e->doc, vorher);
+    }
+
+    void oeffnenAbbruchDerFrageZeigtKeinenDialog()
+    {
+        geaendertesDokument();
+        e->ProgLanguage = QStringLiteral("de");
+        h->antworten = {Knopf::Abbrechen};
+        h->dateien = {fixture("projekt_vollstaendig.gpf")};
+        mnuOeffnen_Click(*e);
+        QCOMPARE(h->fragen.value(0).text, kFrageDe);
+        QVERIFY(h->dialoge.isEmpty());
+        QCOMPARE(e->doc.cboPersonen.size(), 2);
+    }
+
+    // ---------- recent files ----------
+
+    void recentMitAenderungenFragt_data()
+    {
+        QTest::addColumn<Knopf>("antwort");
+        QTest::addColumn<bool>("geladen");
+        QTest::newRow("Cancel") << Knopf::Abbrechen << false;
+        QTest::newRow("No") << Knopf::Nein << true;
+    }
+    void recentMitAenderungenFragt()
+    {
+        QFETCH(Knopf, antwort);
+        QFETCH(bool, geladen);
+        const QString p = kopie("projekt_vollstaendig.gpf", QStringLiteral("recent.gpf"));
+        geaendertesDokument();
+        e->ZuletztGeoeffnet = {QStringLiteral("/a.gpf"), QStringLiteral("/b.gpf"), p, QString()};
+        e->AktModus = Aktionsmodus::PersonMarkiert;
+        h->antworten = {antwort};
+        mnuRecent_Click(*e, 3);
+        QCOMPARE(h->fragen.value(0).text, kFrageEn);
+        QCOMPARE(e->doc.cboPersonen.size(), geladen ? 5 : 2);
+        QCOMPARE(e->ProjektGeaendert, !geladen);
+        if (geladen) {
+            QCOMPARE(e->ZuletztGeoeffnet[0], p);
+            QCOMPARE(e->ZuletztGeoeffnet[1], QStringLiteral("/a.gpf"));
+            QCOMPARE(e->mnuRecentText[0], QStringLiteral("1  recent.gpf"));
+            QCOMPARE(e->AktModus, Aktionsmodus::Keine);
+        } else {
+            QCOMPARE(e->ZuletztGeoeffnet[2], p);
+        }
+    }
+
+    void recentFehlendeDatei()
+    {
+        e->ZuletztGeoeffnet = {m_tmp.filePath(QStringLiteral("weg.gpf")), QString(), QString(), QString()};
+        e->ProgLanguage = QStringLiteral("de");
+        mnuRecent_Click(*e, 1);
+        QCOMPARE(h->fragen.size(), 1);
+        QCOMPARE(h->fragen[0].text, QStringLiteral("Datei konnte nicht gefunden werden!"));
+        QCOMPARE(h->fragen[0].titel, QStringLiteral("Fehler"));
+        QCOMPARE(e->ZuletztGeoeffnet[0], m_tmp.filePath(QStringLiteral("weg.gpf")));
+    }
+
+    void recentDerGeradeGespeichertenDateiTutNichts()
+    {
+        const QString p = kopie("projekt_vollstaendig.gpf", QStringLiteral("eben.gpf"));
+        e->ZuletztGeoeffnet = {p, QString(), QString(), QString()};
+        e->Fenstertitel = p;
+        mnuRecent_Click(*e, 1);
+        QVERIFY(e->doc.leer());
+        QVERIFY(h->fragen.isEmpty());
+    }
+
+    void recentNachSpeichernUnterInDerFrage()
+    {
+        // The Save As of the question pushes the chosen entry out of the list; the load
+        // puts it back at the top.
+        const QString p = kopie("projekt_vollstaendig.gpf", QStringLiteral("vierter.gpf"));
+        const QString neu = m_tmp.filePath(QStringLiteral("frage_neu.gpf"));
+        QFile::remove(neu);
+        geaendertesDokument();
+        e->ZuletztGeoeffnet = {QStringLiteral("/a.gpf"), QStringLiteral("/b.gpf"),
+                               QStringLiteral("/c.gpf"), p};
+        h->antworten = {Knopf::Ja};
+        h->dateien = {neu};
+        mnuRecent_Click(*e, 4);
+        QVERIFY(QFile::exists(neu));
+        QCOMPARE(e->ProjektDatei, p);
+        QCOMPARE(e->doc.cboPersonen.size(), 5);
+        QCOMPARE(e->ZuletztGeoeffnet[0], p);
+        QCOMPARE(e->ZuletztGeoeffnet[1], neu);
+    }
+
+    // ---------- Save and Save As ----------
+
+    void speichernOhneDialog()
+    {
+        const QString p = kopie("projekt_vollstaendig.gpf", QStringLiteral("speichern.gpf"));
+        QVERIFY(ProjektLaden(*e, p));
+        e->doc.cboPfeile.append(QStringLiteral("2_5_5_6_6"));
+        e->Sichern();
+        GenogrammSpeichern(*e);
+        QVERIFY(h->dialoge.isEmpty());
+        QVERIFY(!e->ProjektGeaendert);
+        QCOMPARE(h->titel, QStringLiteral("Orvenda  ") + p);
+        QCOMPARE(IniDatei::laden(p).lesen(QStringLiteral("LINEE"), QStringLiteral("1")),
+                 QStringLiteral("2_5_5_6_6"));
+    }
+
+    void speichernUeberBeschaedigteDateiFragt_data()
+    {
+        QTest::addColumn<Knopf>("antwort");
+        QTest::newRow("No keeps the file") << Knopf::Nein;
+        QTest::newRow("Yes replaces it") << Knopf::Ja;
+    }
+    void speichernUeberBeschaedigteDateiFragt()
+    {
+        QFETCH(Knopf, antwort);
+        const QString p = kopie("projekt_kurze_person.gpf", QStringLiteral("kaputt.gpf"));
+        const QByteArray vorher = bytes(p);
+        QVERIFY(ProjektLaden(*e, p));
+        QVERIFY(e->ProjektBeschaedigt);
+        e->Sichern();
+        h->fragen.clear();
+        h->antworten = {antwort};
+        GenogrammSpeichern(*e);
+        QCOMPARE(h->fragen.size(), 1);
+        QCOMPARE(h->fragen[0].knoepfe, Knoepfe::JaNein);
+        QVERIFY(h->fragen[0].text.contains(p));
+        if (antwort == Knopf::Nein) {
+            QCOMPARE(bytes(p), vorher);
+            QVERIFY(e->ProjektGeaendert);
+            QVERIFY(e->ProjektBeschaedigt);
+            QVERIFY(e->SpeichernAbgebrochen);
+        } else {
+            QVERIFY(bytes(p) != vorher);
+            QVERIFY(!e->ProjektGeaendert);
+            QVERIFY(!e->ProjektBeschaedigt);
+            // The next Save asks no more.
+            GenogrammSpeichern(*e);
+            QCOMPARE(h->fragen.size(), 1);
+        }
+    }
+
+    void speichernUnterTexte_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("de") << "de" << "Genogramm speichern unter ..." << "Orvenda Datei (*.gpf)|*.gpf"
+                            << "Genogrammprojekt 1";
+        QTest::newRow("en") << "en" << "Save genogram as ..." << "orvenda file (*.gpf)|*.gpf"
+                            << "Genogram Project 1";
+        QTest::newRow("fr gives German") << "fr" << "Genogramm speichern unter ..."
+                                         << "Orvenda Datei (*.gpf)|*.gpf" << "Genogrammprojekt 1";
+    }
+    void speichernUnterTexte()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, titel);
+        QFETCH(QString, filter);
+        QFETCH(QString, name);
+        e->ProgLanguage = sprache;
+        e->LetzterOrdner = m_tmp.path();
+        GenogrammSpeichernUnter(*e);
+        QCOMPARE(h->dialoge.size(), 1);
+        QVERIFY(h->dialoge[0].speichern);
+        QCOMPARE(h->dialoge[0].titel, titel);
+        QCOMPARE(h->dialoge[0].filter, filter);
+        QCOMPARE(h->dialoge[0].name, name);
+        QCOMPARE(h->dialoge[0].ordner, SpezialOrdnerPfad(SpezialOrdner::Desktop));
+        QVERIFY(e->SpeichernAbgebrochen);
+    }
+
+    void speichernUnterUeberschreibfrage()
+    {
+        const QString vorhanden = kopie("projekt_ohne_legende.gpf", QStringLiteral("da.gpf"));
+        const QString anders = m_tmp.filePath(QStringLiteral("anders.gpf"));
+        QFile::remove(anders);
+        geaendertesDokument();
+        e->ProgLanguage = QStringLiteral("de");
+        // First No (dialog again), then an existing file with Yes.
+        h->dateien = {vorhanden, vorhanden};
+        h->antworten = {Knopf::Nein, Knopf::Ja};
+        GenogrammSpeichernUnter(*e);
+        QCOMPARE(h->dialoge.size(), 2);
+        QCOMPARE(h->fragen.size(), 2);
+        QCOMPARE(h->fragen[0].text, QStringLiteral("Die Datei ") + vorhanden
+                                        + QStringLiteral(" besteht bereits. \nMöchten Sie sie ersetzen ?"));
+        QCOMPARE(h->fragen[0].knoepfe, Knoepfe::JaNein);
+        QCOMPARE(h->titel, vorhanden);
+        QCOMPARE(e->ProjektDatei, vorhanden);
+        QVERIFY(!e->ProjektGeaendert);
+        QCOMPARE(IniDatei::laden(vorhanden).schluessel(QStringLiteral("OBJECTS")).size(), 2);
+        QCOMPARE(e->ZuletztGeoeffnet[0], vorhanden);
+        QCOMPARE(e->mnuRecentText[0], QStringLiteral("da.gpf"));
+    }
+
+    void speichernUnterFehlschlagAendertNichts()
+    {
+        geaendertesDokument();
+        e->ProjektDatei = QStringLiteral("/bisher.gpf");
+        e->Fenstertitel = QStringLiteral("Orvenda  /bisher.gpf");
+        e->ZuletztGeoeffnet = {QStringLiteral("/bisher.gpf"), QString(), QString(), QString()};
+        h->dateien = {m_tmp.filePath(QStringLiteral("nicht/da/x.gpf"))};
+        GenogrammSpeichernUnter(*e);
+        QCOMPARE(h->fragen.size(), 1);
+        QCOMPARE(h->fragen[0].titel, QStringLiteral("Error"));
+        QCOMPARE(e->ProjektDatei, QStringLiteral("/bisher.gpf"));
+        QCOMPARE(e->Fenstertitel, QStringLiteral("Orvenda  /bisher.gpf"));
+        QVERIFY(e->ProjektGeaendert);
+        QVERIFY(e->SpeichernAbgebrochen);
+        QCOMPARE(e->ZuletztGeoeffnet[0], QStringLiteral("/bisher.gpf"));
+        QVERIFY(e->ZuletztGeoeffnet[1].isEmpty());
+    }
+
+    // ---------- close question ----------
+
+    void schliessen_data()
+    {
+        QTest::addColumn<bool>("geaendert");
+        QTest::addColumn<QList<Knopf>>("antworten");
+        QTest::addColumn<QStringList>("dateien");
+        QTest::addColumn<bool>("darf");
+        QTest::newRow("unchanged") << false << QList<Knopf>{} << QStringList{} << true;
+        QTest::newRow("Cancel") << true << QList<Knopf>{Knopf::Abbrechen} << QStringList{} << false;
+        QTest::newRow("No") << true << QList<Knopf>{Knopf::Nein} << QStringList{} << true;
+        QTest::newRow("Yes, Save As cancelled") << true << QList<Knopf>{Knopf::Ja} << QStringList{} << false;
+        QTest::newRow("Yes, saved") << true << QList<Knopf>{Knopf::Ja} << QStringList{QStringLiteral("zu.gpf")}
+                                    << true;
+        QTest::newRow("Yes, save failed") << true << QList<Knopf>{Knopf::Ja}
+                                          << QStringList{QStringLiteral("fehlt/zu.gpf")} << false;
+    }
+    void schliessen()
+    {
+        QFETCH(bool, geaendert);
+        QFETCH(QList<Knopf>, antworten);
+        QFETCH(QStringList, dateien);
+        QFETCH(bool, darf);
+        if (geaendert)
+            geaendertesDokument();
+        for (const QString &d : dateien) {
+            QFile::remove(m_tmp.filePath(d));
+            h->dateien.append(m_tmp.filePath(d));
+        }
+        h->antworten = antworten;
+        QCOMPARE(SchliessenErlaubt(*e), darf);
+        QCOMPARE(h->fragen.isEmpty(), !geaendert);
+        if (geaendert) {
+            QCOMPARE(h->fragen[0].knoepfe, Knoepfe::JaNeinAbbrechen);
+            QCOMPARE(h->fragen[0].text, kFrageEn);
+        }
+    }
+
+    // ---------- command line ----------
+
+    void kommandozeile_data()
+    {
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("quoted") << "\"/a b/c.gpf\"" << "/a b/c.gpf";
+        QTest::newRow("blanks around") << "  /a b/c.gpf  " << "/a b/c.gpf";
+        QTest::newRow("quoted with blanks around") << "  \"/x.gpf\" " << "/x.gpf";
+        QTest::newRow("two quoted names") << "\"a.gpf\" \"b.gpf\"" << "a.gpf\" \"b.gpf";
+        QTest::newRow("one quote") << "\"" << "\"";
+        QTest::newRow("quote at one end") << "\"a.gpf" << "\"a.gpf";
+        QTest::newRow("blanks only") << "   " << "";
+        QTest::newRow("tab stays") << "\ta.gpf" << "\ta.gpf";
+    }
+    void kommandozeile()
+    {
+        QFETCH(QString, zeile);
+        QFETCH(QString, name);
+        QCOMPARE(KommandozeileAufbereiten(zeile), name);
+    }
+
+    void kommandozeileFehlendeDatei()
+    {
+        e->Sichern();
+        e->ProjektGeaendert = false;
+        KommandozeileOeffnen(*e, m_tmp.filePath(QStringLiteral("gibtsnicht.gpf")));
+        QCOMPARE(h->fragen.size(), 1);
+        QCOMPARE(h->fragen[0].text, QStringLiteral("The file could not be found!"));
+        QVERIFY(e->ProjektDatei.isEmpty());
+        QCOMPARE(h->titel, QStringLiteral("Orvenda"));
+        QVERIFY(e->ZuletztGeoeffnet[0].isEmpty());
+        QVERIFY(!e->ProjektGeaendert);
+    }
+
+    void kommandozeileOeffnet()
+    {
+        e->Sichern();
+        const QString p = kopie("projekt_vollstaendig.gpf", QStringLiteral("start.gpf"));
+        KommandozeileOeffnen(*e, p);
+        QCOMPARE(e->doc.cboPersonen.size(), 5);
+        QCOMPARE(h->titel, QStringLiteral("Orvenda  ") + p);
+        QCOMPARE(e->UndoAnzahl, 0); // the empty start page is no undo step
+        QVERIFY(!e->ProjektGeaendert);
+    }
+};
+
+QTEST_MAIN(TestProjektbefehle)
+#include "test_projektbefehle.moc"

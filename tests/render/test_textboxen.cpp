@@ -1,0 +1,342 @@
+// Text boxes on the page: lines, alignment, colour, the measured size written back
+// into the record, the action-mode resets and the selection frames.
+#include "symbol_aufzeichnung.h"
+
+#include "document/zahlen.h"
+#include "render/symbole.h"
+
+#include <QFontMetricsF>
+#include <QtTest>
+
+using namespace orv;
+using namespace orvtest;
+
+namespace {
+
+const QImage &messGeraet()
+{
+    static const QImage bild = [] {
+        QImage b(1, 1, QImage::Format_RGB32);
+        b.setDotsPerMeterX(3780);
+        b.setDotsPerMeterY(3780);
+        return b;
+    }();
+    return bild;
+}
+
+struct Text {
+    QString text;
+    double links, rechts, oben; // cm
+    QFont schrift;
+    QColor farbe;
+};
+
+std::vector<Text> texte(const std::vector<Zug> &zuege, double skala)
+{
+    const double px = 37.8 * skala;
+    std::vector<Text> t;
+    for (const Zug &z : zuege) {
+        if (z.art != Zug::Text || z.text.isEmpty())
+            continue;
+        const QFontMetricsF fm(z.schrift, &messGeraet());
+        t.push_back({z.text, z.grundlinie.x() / px,
+                     (z.grundlinie.x() + fm.horizontalAdvance(z.text)) / px,
+                     (z.grundlinie.y() - fm.ascent()) / px, z.schrift, z.pen.color()});
+    }
+    return t;
+}
+
+std::vector<QRectF> roteRahmen(const std::vector<Zug> &zuege, double skala, qreal *breite = nullptr)
+{
+    std::vector<QRectF> r;
+    for (const Zug &z : zuege)
+        if (z.art == Zug::Rechteck && z.pen.color() == QColor(255, 0, 0)) {
+            const double px = 37.8 * skala;
+            r.push_back(QRectF(z.rechteck.topLeft() / px, z.rechteck.bottomRight() / px));
+            if (breite)
+                *breite = z.pen.widthF();
+        }
+    return r;
+}
+
+QString groesse(double v) { return KurzTextD(Runden(qMax(v, 0.35), 2)); }
+
+const QString NeueBox = QStringLiteral("2_3_Arial_12_0_1_0_0_0_Erste#Zweite Zeile ist l\u00e4nger");
+
+} // namespace
+
+class TestTextboxen : public QObject {
+    Q_OBJECT
+private slots:
+    // The stored size is the same whichever zoom or device draws the box first.
+    void groesseUnabhaengigVomZoom_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("two lines bold") << NeueBox;
+        QTest::newRow("italic underline") << "1_1_Arial_9_0_0_1_1_2_Mitte unterstrichen#x";
+        QTest::newRow("large") << "1_1_Arial_28_255_0_0_0_1_Gro\u00dfe Schrift";
+        QTest::newRow("courier") << "1_1_Courier New_11_0_0_0_0_0_Courier";
+    }
+    void groesseUnabhaengigVomZoom()
+    {
+        QFETCH(QString, box);
+        QStringList ergebnisse;
+        for (const double skala : {0.8, 1.0, 1.37, 2.5}) {
+            Editor e;
+            e.doc.cboTextboxen = {box};
+            aufzeichnen(e, skala);
+            ergebnisse << e.doc.cboTextboxen[0];
+        }
+        {
+            Editor e;
+            e.DruckAktiv = true;
+            e.doc.cboTextboxen = {box};
+            aufzeichnen(e, 1.0);
+            ergebnisse << e.doc.cboTextboxen[0];
+        }
+        {
+            Editor e;
+            e.doc.cboTextboxen = {box};
+            seitenBild(e, 1.6);
+            ergebnisse << e.doc.cboTextboxen[0];
+        }
+        for (const QString &r : std::as_const(ergebnisse))
+            QCOMPARE(r, ergebnisse[0]);
+        QVERIFY(ergebnisse[0].startsWith(box + u'_'));
+        QCOMPARE(ergebnisse[0].split(u'_').size(), 12);
+    }
+
+    // Width of the widest line, height of the first line times the number of lines,
+    // rounded to two decimals; the next redraw leaves the record alone.
+    void gemesseneGroesse()
+    {
+        Editor e;
+        e.doc.cboTextboxen = {NeueBox};
+        aufzeichnen(e, 1.0);
+        const QStringList f = e.doc.cboTextboxen[0].split(u'_');
+        QCOMPARE(f.size(), 12);
+        const QSizeF erste = TextboxTextGroesse("Arial", 12, true, false, false, {"Erste"});
+        const QSizeF zweite =
+            TextboxTextGroesse("Arial", 12, true, false, false, {"Zweite Zeile ist l\u00e4nger"});
+        QCOMPARE(f[10], groesse(qMax(erste.width(), zweite.width())));
+        QCOMPARE(f[11], groesse(2 * erste.height()));
+        QVERIFY(!f[10].contains(u',') && !f[10].startsWith(u' '));
+        // a 12-point line is about 0.5 cm high
+        QVERIFY(Val(f[11]) > 0.8 && Val(f[11]) < 1.2);
+        const QString gespeichert = e.doc.cboTextboxen[0];
+        aufzeichnen(e, 2.0);
+        QCOMPARE(e.doc.cboTextboxen[0], gespeichert);
+        // the measured width holds the widest line as drawn
+        QFont schrift("Arial");
+        schrift.setPointSizeF(12);
+        schrift.setBold(true);
+        const double gezeichnet = QFontMetricsF(schrift, &messGeraet())
+                                      .horizontalAdvance("Zweite Zeile ist l\u00e4nger") / 37.8;
+        QVERIFY(qAbs(Val(f[10]) - gezeichnet) < 0.03);
+    }
+
+    void rueckschreiben_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("erwartet"); // %W and %H stand for the measured size
+        const QString kopf = QStringLiteral("1_1_Arial_10_0_0_0_0_0_Text");
+        QTest::newRow("no size") << kopf << kopf + "_%W_%H";
+        QTest::newRow("blank size") << kopf + "_ _  " << kopf + "_%W_%H";
+        QTest::newRow("empty size") << kopf + "__" << kopf + "_%W_%H";
+        QTest::newRow("width only") << kopf + "_2.5" << kopf + "_%W_%H";
+        QTest::newRow("height missing") << kopf + "_2.5_" << kopf + "_%W_%H";
+        QTest::newRow("stored, never re-measured") << kopf + "_9_0.1" << kopf + "_9_0.1";
+        QTest::newRow("extra fields kept") << kopf + "___y" << kopf + "_%W_%H_y";
+        QTest::newRow("empty text") << "1_1_Arial_10_0_0_0_0_0_" << "1_1_Arial_10_0_0_0_0_0__0.35_0.35";
+        QTest::newRow("short record left alone") << "1_1_Arial_10" << "1_1_Arial_10";
+    }
+    void rueckschreiben()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, erwartet);
+        Editor e;
+        e.doc.cboTextboxen = {box};
+        aufzeichnen(e, 1.0);
+        const QSizeF g = TextboxTextGroesse("Arial", 10, false, false, false, {"Text"});
+        erwartet.replace("%W", groesse(g.width())).replace("%H", groesse(g.height()));
+        QCOMPARE(e.doc.cboTextboxen[0], erwartet);
+    }
+
+    void zeilenUndAusrichtung_data()
+    {
+        QTest::addColumn<QString>("ausrichtung");
+        QTest::addColumn<int>("art"); // 0 left edge at 2, 1 right edge at 6, 2 centred on 4
+        QTest::newRow("left") << "0" << 0;
+        QTest::newRow("other value left") << "7" << 0;
+        QTest::newRow("right") << "1" << 1;
+        QTest::newRow("centre") << "2" << 2;
+    }
+    void zeilenUndAusrichtung()
+    {
+        QFETCH(QString, ausrichtung);
+        QFETCH(int, art);
+        const double skala = 1.5;
+        Editor e;
+        e.doc.cboTextboxen = {"2_3_Arial_12_0_0_0_0_" + ausrichtung + "_kurz#eine lange Zeile#\u00b6x\u00b6_4_2"};
+        const auto t = texte(aufzeichnen(e, skala), skala);
+        QCOMPARE(t.size(), size_t(3));
+        QCOMPARE(t[0].text, QStringLiteral("kurz"));
+        QCOMPARE(t[1].text, QStringLiteral("eine lange Zeile"));
+        QCOMPARE(t[2].text, QStringLiteral("_x_"));
+        QVERIFY(qAbs(t[0].oben - 3) < 0.003);
+        QVERIFY(t[1].oben > t[0].oben + 0.3 && t[2].oben > t[1].oben + 0.3);
+        for (const Text &z : t) {
+            QCOMPARE(z.schrift.pointSizeF(), 12 * skala);
+            switch (art) {
+            case 0: QVERIFY(qAbs(z.links - 2) < 0.003); break;
+            case 1: QVERIFY(qAbs(z.rechts - 6) < 0.003); break;
+            default: QVERIFY(qAbs((z.links + z.rechts) / 2 - 4) < 0.003); break;
+            }
+        }
+    }
+
+    // A right-aligned box drawn for the first time stands where later redraws put it.
+    void ausrichtungBeimErstenZeichnen()
+    {
+        Editor e;
+        e.doc.cboTextboxen = {"2_3_Arial_12_0_0_0_0_1_kurz#eine lange Zeile"};
+        const auto erst = texte(aufzeichnen(e, 1.0), 1.0);
+        const auto dann = texte(aufzeichnen(e, 1.0), 1.0);
+        QCOMPARE(erst.size(), size_t(2));
+        for (size_t i = 0; i < erst.size(); ++i)
+            QVERIFY(qAbs(erst[i].links - dann[i].links) < 1e-9);
+        QVERIFY(qAbs(dann[1].links - 2) < 0.02);
+    }
+
+    void schrift_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("schema");
+        QTest::addColumn<QColor>("farbe");
+        QTest::addColumn<bool>("fett");
+        QTest::addColumn<bool>("kursiv");
+        QTest::addColumn<bool>("unterstrichen");
+        QTest::newRow("red in colour") << "1_1_Arial_10_255_1_0_0_0_T" << 2 << QColor(255, 0, 0) << true << false << false;
+        QTest::newRow("red in grey") << "1_1_Arial_10_255_1_0_0_0_T" << 1 << QColor(0, 0, 0) << true << false << false;
+        QTest::newRow("red in black") << "1_1_Arial_10_255_0_1_0_0_T" << 0 << QColor(0, 0, 0) << false << true << false;
+        QTest::newRow("blue") << "1_1_Arial_10_16711680_0_0_1_0_T" << 2 << QColor(0, 0, 255) << false << false << true;
+        QTest::newRow("flags need 1") << "1_1_Arial_10_49152_2_true_x_0_T" << 2 << QColor(0, 192, 0) << false << false << false;
+    }
+    void schrift()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, schema);
+        QFETCH(QColor, farbe);
+        QFETCH(bool, fett);
+        QFETCH(bool, kursiv);
+        QFETCH(bool, unterstrichen);
+        Editor e;
+        e.Farbschema = schema;
+        e.doc.cboTextboxen = {box};
+        const auto t = texte(aufzeichnen(e, 1.0), 1.0);
+        QCOMPARE(t.size(), size_t(1));
+        QCOMPARE(t[0].farbe, farbe);
+        QCOMPARE(t[0].schrift.bold(), fett);
+        QCOMPARE(t[0].schrift.italic(), kursiv);
+        QCOMPARE(t[0].schrift.underline(), unterstrichen);
+        QCOMPARE(t[0].schrift.family(), QStringLiteral("Arial"));
+    }
+
+    void auswahlrahmen()
+    {
+        Editor e;
+        e.doc.cboTextboxen = {"1_1_Arial_10_0_0_0_0_0_a_1_1", "5_5_Arial_10_0_0_0_0_0_x_0.2_0.3"};
+        e.lstMovedText = {QStringLiteral("1")};
+        qreal breite = 0;
+        auto r = roteRahmen(aufzeichnen(e, 1.0), 1.0, &breite);
+        QCOMPARE(r.size(), size_t(1));
+        QVERIFY(qAbs(r[0].left() - 4.9) < 1e-6);
+        QVERIFY(qAbs(r[0].top() - 5.0) < 1e-6);
+        QVERIFY(qAbs(r[0].right() - 5.45) < 1e-6);
+        QVERIFY(qAbs(r[0].bottom() - 5.4) < 1e-6);
+        QCOMPARE(breite, 2.0);
+        QCOMPARE(e.TextboxMarkierungHoehe, 0.4f);
+
+        // listed twice: framed twice; "01" names position 1 by value
+        e.lstMovedText = {QStringLiteral("1"), QStringLiteral("01")};
+        QCOMPARE(roteRahmen(aufzeichnen(e, 1.0), 1.0).size(), size_t(2));
+
+        // printing frames nothing but stores missing sizes
+        e.DruckAktiv = true;
+        e.doc.cboTextboxen.append("3_3_Arial_10_0_0_0_0_0_neu");
+        e.lstMovedText = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+        QCOMPARE(roteRahmen(aufzeichnen(e, 1.0), 1.0).size(), size_t(0));
+        QCOMPARE(e.doc.cboTextboxen[2].split(u'_').size(), 12);
+    }
+
+    // A box measured in this pass is framed with its measured size.
+    void rahmenDerNeuenBox()
+    {
+        Editor e;
+        e.doc.cboTextboxen = {NeueBox};
+        e.lstMovedText = {QStringLiteral("0")};
+        const auto r = roteRahmen(aufzeichnen(e, 1.0), 1.0);
+        QCOMPARE(r.size(), size_t(1));
+        const QStringList f = e.doc.cboTextboxen[0].split(u'_');
+        QVERIFY(qAbs(r[0].right() - (2 + Val(f[10]) + 0.1)) < 1e-6);
+        QVERIFY(qAbs(r[0].bottom() - (3 + Val(f[11]) + 0.1)) < 1e-6);
+    }
+
+    void aktionsmodus_data()
+    {
+        QTest::addColumn<int>("vorher");
+        QTest::addColumn<QStringList>("boxen");
+        QTest::addColumn<int>("nachher");
+        const QString ohne = QStringLiteral("1_1_Arial_10_0_0_0_0_0_T");
+        const QString mit = ohne + QStringLiteral("_1_1");
+        const int setzen = int(Aktionsmodus::TextboxSetzen);
+        const int bearbeiten = int(Aktionsmodus::TextboxBearbeiten);
+        const int keine = int(Aktionsmodus::Keine);
+        const int markiert = int(Aktionsmodus::TextboxMarkiert);
+        QTest::newRow("new box") << setzen << QStringList{mit, ohne} << keine;
+        QTest::newRow("text tool armed, nothing added") << setzen << QStringList{} << keine;
+        QTest::newRow("edited box measured") << bearbeiten << QStringList{mit, ohne} << keine;
+        QTest::newRow("edit, nothing to measure") << bearbeiten << QStringList{mit} << bearbeiten;
+        QTest::newRow("blank size fields do not reset an edit")
+            << bearbeiten << QStringList{ohne + "_ _ "} << bearbeiten;
+        QTest::newRow("other mode") << markiert << QStringList{ohne} << markiert;
+    }
+    void aktionsmodus()
+    {
+        QFETCH(int, vorher);
+        QFETCH(QStringList, boxen);
+        QFETCH(int, nachher);
+        Editor e;
+        e.AktModus = Aktionsmodus(vorher);
+        e.doc.cboTextboxen = boxen;
+        aufzeichnen(e, 1.0);
+        QCOMPARE(int(e.AktModus), nachher);
+    }
+
+    // A record that cannot be read is drawn as far as it goes; the boxes after it are
+    // drawn and measured.
+    void kaputteBoxen()
+    {
+        Editor e;
+        e.doc.cboTextboxen = {QString(), QStringLiteral("garbage"),
+                              QStringLiteral("1_1_Arial_99999_0_0_0_0_0_riesig"),
+                              QStringLiteral("1_1__-5_99999999999_0_0_0_0_ohne Schrift"),
+                              QStringLiteral("7_7_Arial_10_0_0_0_0_0_gut")};
+        const auto t = texte(aufzeichnen(e, 1.0), 1.0);
+        QCOMPARE(e.doc.cboTextboxen[0], QString());
+        QCOMPARE(e.doc.cboTextboxen[1], QStringLiteral("garbage"));
+        QCOMPARE(e.doc.cboTextboxen[4].split(u'_').size(), 12);
+        bool gut = false;
+        for (const Text &x : t)
+            if (x.text == QLatin1String("gut")) {
+                gut = true;
+                QCOMPARE(x.schrift.pointSizeF(), 10.0);
+            }
+        QVERIFY(gut);
+        // the bad size keeps the font size the target had
+        QCOMPARE(e.doc.cboTextboxen[3].split(u'_').size(), 12);
+    }
+};
+
+QTEST_MAIN(TestTextboxen)
+#include "test_textboxen.moc"
