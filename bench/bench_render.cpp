@@ -1,6 +1,7 @@
 // Speed of the whole-page repaint of a large genogram, at the canvas size of 100 % and of
 // the largest zoom, and of saving and loading that genogram as a project file.
 #include "document/zahlen.h"
+#include "render/rendersteps.h"
 #include "render/seite.h"
 
 #if __has_include("document/projektdatei.h")
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -127,6 +129,28 @@ void BM_Vorschau_250(benchmark::State &state)
     vorschau(state, QSize(4320, 2430), 2);
 }
 BENCHMARK(BM_Vorschau_250)->Unit(benchmark::kMillisecond);
+
+// One layer at a time at 100 %, to see where a repaint spends its time.
+void BM_Schritt(benchmark::State &state)
+{
+    Editor e;
+    grossesGenogramm(e);
+    QImage bild;
+    Zeichenzustand zustand;
+    VorschauZeichnen(e, bild, zustand, QSize(1728, 972));
+    QPainter p(&bild);
+    Zeichenflaeche ziel(p, zustand, e.dbSkaleFak * BildschirmPixelProCm, 1.0, e.Blattbreite,
+                        e.Blatthoehe);
+    using Schritt = void (*)(Editor &, Zeichenflaeche &, double);
+    static const Schritt schritte[] = {RasterZeichnen, LinienZeichnen, KreislinienZeichnen,
+                                       PfeileZeichnen, SymboleUndTexteZeichnen};
+    static const char *namen[] = {"grid", "lines", "circle lines", "arrows", "persons"};
+    const Schritt schritt = schritte[state.range(0)];
+    state.SetLabel(namen[state.range(0)]);
+    for (auto _ : state)
+        schritt(e, ziel, e.dbSkaleFak);
+}
+BENCHMARK(BM_Schritt)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 #ifdef ORVENDA_MIT_PROJEKTDATEI
 void BM_ProjektSpeichern(benchmark::State &state)
