@@ -37,6 +37,7 @@ public:
                                  const QString &ordner, const QString &name) override;
     void titelAktualisieren() override;
     void zuletztGeoeffnetAnzeigen() override;
+    void legendeUmschalten() override;
 
 protected:
     void closeEvent(QCloseEvent *ereignis) override;
@@ -67,6 +68,19 @@ private:
     QMenu *mnuBearbeiten = nullptr;
     QAction *mnuRueckgaengig = nullptr;
     QAction *mnuWiederholen = nullptr;
+
+    // ---- Edit and View commands (hauptfenster_bearbeiten.cpp) ----
+    void bearbeitenBefehleEinrichten();
+    void bearbeitenMenueAktualisieren();
+    QAction *mnuAusschneiden = nullptr;
+    QAction *mnuKopieren = nullptr;
+    QAction *mnuEinfuegen = nullptr;
+    QAction *mnuLoeschen1 = nullptr;
+    QMenu *mnuAnsicht = nullptr;
+    QMenu *mnuLegende = nullptr;
+    QAction *mnuLegendeEinstellungen = nullptr;
+    QAction *mnuLegendeAktualisieren = nullptr;
+    QAction *mnuLegendeAnzeigen = nullptr;
 };
 
 } // namespace orv

@@ -115,6 +115,7 @@ void Hauptfenster::dateiBefehleEinrichten()
     connect(mnuWiederholen, &QAction::triggered, this,
             [this] { m_editor.WiederholenAusfuehren(); });
 
+    bearbeitenBefehleEinrichten();
     zuletztGeoeffnetAnzeigen();
     // The empty start page is the first undo snapshot and counts as unchanged.
     m_editor.Sichern();
@@ -128,6 +129,7 @@ void Hauptfenster::befehleAktualisieren()
         mnuRueckgaengig->setEnabled(m_editor.undoMoeglich());
     if (mnuWiederholen)
         mnuWiederholen->setEnabled(m_editor.redoMoeglich());
+    bearbeitenMenueAktualisieren();
 }
 
 Knopf Hauptfenster::meldung(const QString &text, const QString &titel, Knoepfe knoepfe,
