@@ -19,7 +19,6 @@ Hauptfenster::Hauptfenster(QWidget *parent) : QMainWindow(parent), m_editor(this
     picVorschau = new SeitenAnsicht(m_editor, ansichtsbereich);
     ansichtsbereich->setWidget(picVorschau);
     setCentralWidget(ansichtsbereich);
-    FarbschemaFarbenSetzen(m_editor);
     dateiBefehleEinrichten();
     vorschau();
 }

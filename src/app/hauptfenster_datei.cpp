@@ -5,6 +5,7 @@
 
 #include "einstellungen.h"
 #include "projektbefehle.h"
+#include "render/seite.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -117,6 +118,11 @@ void Hauptfenster::dateiBefehleEinrichten()
 
     bearbeitenBefehleEinrichten();
     zuletztGeoeffnetAnzeigen();
+    // Every start shows the page in colour and in landscape, whatever the settings held,
+    // so a new project is saved as landscape.
+    m_editor.Farbschema = 2;
+    FarbschemaFarbenSetzen(m_editor);
+    m_editor.Ausrichtung = 2;
     // The empty start page is the first undo snapshot and counts as unchanged.
     m_editor.Sichern();
     m_editor.ProjektGeaendert = false;

@@ -175,9 +175,10 @@ public:
     float GrosseSymbolStandardgroesse = 1.2f;
     float KleineSymbolStandardgroesse = 0.6f;
     QString StdSchriftart = QStringLiteral("Arial");
-    int StdFontGr_Klein = 8;
-    int StdFontGr_Mittel = 10;
-    int StdFontGr_Gross = 12;
+    // Default text sizes in points, kept as text as the settings file holds them.
+    QString StdFontGr_Klein = QStringLiteral("8");
+    QString StdFontGr_Mittel = QStringLiteral("11");
+    QString StdFontGr_Gross = QStringLiteral("14");
     int Glaettungsgrad = 10;
     std::array<Farbe, 4> Linienfarben{0, 0, 0, 0};
     double Blattbreite = 21.0;

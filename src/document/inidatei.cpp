@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -171,6 +172,34 @@ QStringList IniDatei::abschnitte() const
     for (const Abschnitt &a : m_abschnitte)
         liste.append(a.name);
     return liste;
+}
+
+int IniDatei::ungenutzteZeilen(const QString &abschnitt) const
+{
+    const QString n = abschnitt.trimmed();
+    int anzahl = 0;
+    bool erster = true;
+    QSet<QString> gesehen;
+    for (const Abschnitt &a : m_abschnitte) {
+        if (!gleich(a.name, n))
+            continue;
+        for (const Zeile &z : a.zeilen) {
+            const QString t = z.text.trimmed();
+            if (t.isEmpty() || t.startsWith(u';'))
+                continue;
+            if (!erster || !z.istSchluessel) {
+                ++anzahl;
+                continue;
+            }
+            const QString k = z.schluessel.toCaseFolded();
+            if (gesehen.contains(k))
+                ++anzahl;
+            else
+                gesehen.insert(k);
+        }
+        erster = false;
+    }
+    return anzahl;
 }
 
 bool IniDatei::hatAbschnitt(const QString &abschnitt) const

@@ -30,6 +30,9 @@ public:
     // The key names of a section in file order (each name once).
     QStringList schluessel(const QString &abschnitt) const;
     QStringList abschnitte() const;
+    // Lines of a section that give no value: text that is no key line (blank lines and
+    // ";" comments aside), repeated keys, and every line of a repeated section.
+    int ungenutzteZeilen(const QString &abschnitt) const;
     bool hatAbschnitt(const QString &abschnitt) const;
 
     // Replaces an existing key in place, appends a new key at the end of its section,

@@ -60,6 +60,9 @@ QStringList abschnittLesen(const IniDatei &ini, const QString &abschnitt, LeseBe
         QString schluessel;
     };
     std::vector<Eintrag> eintraege;
+    // Stray text (a record broken by a line end), repeated keys and repeated sections
+    // would be lost by the next save: they count as not read.
+    bericht.nichtGelesen += ini.ungenutzteZeilen(abschnitt);
     for (const QString &s : ini.schluessel(abschnitt)) {
         long long nr = 0;
         if (recordNummer(s, &nr))
@@ -87,6 +90,35 @@ QStringList abschnittLesen(const IniDatei &ini, const QString &abschnitt, LeseBe
         werte.append(w);
     }
     return werte;
+}
+
+// How the bytes of a file stand as a project file.
+enum class DateiArt { Projekt, Unlesbar, Fremd };
+
+// A project file is text: no NUL byte, and either empty or holding at least one of the
+// sections the program writes. Anything else (a picture, a document, another program's
+// settings without these sections) is no project file. Files far larger than any
+// genogram are not read into memory at all.
+DateiArt dateiLesen(const QString &pfad, IniDatei &ini)
+{
+    constexpr qint64 kGroessteProjektdatei = 64LL * 1024 * 1024;
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return DateiArt::Unlesbar;
+    if (f.size() > kGroessteProjektdatei)
+        return DateiArt::Fremd;
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return DateiArt::Unlesbar;
+    if (bytes.contains('\0'))
+        return DateiArt::Fremd;
+    ini = IniDatei::ausBytes(bytes);
+    if (bytes.trimmed().isEmpty() || ini.hatAbschnitt(kDefault))
+        return DateiArt::Projekt;
+    for (const char *a : kRecordAbschnitte)
+        if (ini.hatAbschnitt(QLatin1String(a)))
+            return DateiArt::Projekt;
+    return DateiArt::Fremd;
 }
 
 QString beschaedigtMeldung(const Editor &e, int n)
@@ -226,9 +258,13 @@ bool ProjektSchreiben(Editor &e)
     const QString pfad = e.ProjektDatei;
     const bool en = englisch(e);
     QString fehler;
-    bool gelesen = false;
-    IniDatei ini = IniDatei::laden(pfad, &gelesen);
-    bool ok = gelesen || !QFile::exists(pfad);
+    IniDatei ini;
+    // Foreign keys and sections of a project file survive; a file that is no project
+    // file (the user agreed to replace it) is written anew.
+    const DateiArt art = QFile::exists(pfad) ? dateiLesen(pfad, ini) : DateiArt::Projekt;
+    if (art == DateiArt::Fremd)
+        ini = IniDatei();
+    bool ok = art != DateiArt::Unlesbar;
     if (!ok)
         fehler = en ? QStringLiteral("The existing file could not be read.")
                     : QStringLiteral("Die vorhandene Datei konnte nicht gelesen werden.");
@@ -263,15 +299,23 @@ bool ProjektLaden(Editor &e)
 bool ProjektLaden(Editor &e, const QString &pfad)
 {
     const bool en = englisch(e);
-    bool gelesen = false;
-    const IniDatei ini = IniDatei::laden(pfad, &gelesen);
-    if (!gelesen) {
-        e.host().meldung(en ? QStringLiteral("The file ") + pfad
-                                  + QStringLiteral(" could not be read.")
-                            : QStringLiteral("Die Datei ") + pfad
-                                  + QStringLiteral(" konnte nicht gelesen werden."),
-                         en ? QStringLiteral("Error") : QStringLiteral("Fehler"), Knoepfe::Ok,
-                         Symbol::Ausruf);
+    IniDatei ini;
+    const DateiArt art = dateiLesen(pfad, ini);
+    if (art != DateiArt::Projekt) {
+        // Nothing changes: a later Save can never overwrite that file with an empty
+        // document.
+        QString text;
+        if (art == DateiArt::Unlesbar)
+            text = en ? QStringLiteral("The file ") + pfad + QStringLiteral(" could not be read.")
+                      : QStringLiteral("Die Datei ") + pfad
+                            + QStringLiteral(" konnte nicht gelesen werden.");
+        else
+            text = en ? QStringLiteral("The file ") + pfad
+                            + QStringLiteral(" is not an Orvenda project file.")
+                      : QStringLiteral("Die Datei ") + pfad
+                            + QStringLiteral(" ist keine Orvenda-Projektdatei.");
+        e.host().meldung(text, en ? QStringLiteral("Error") : QStringLiteral("Fehler"),
+                         Knoepfe::Ok, Symbol::Ausruf);
         return false;
     }
 

@@ -30,11 +30,13 @@ struct LeseBericht {
 
 // Replaces the document lists and the page settings by a profile's contents. Every
 // readable record is loaded; short persons, empty values, keys that are no record
-// number and gaps in the numbering are counted as not read. A missing or short legend
-// value hides the legend and leaves its position and flags as they were.
+// number, gaps in the numbering, stray lines and repeated keys or sections in a record
+// section are counted as not read. A missing or short legend value hides the legend
+// and leaves its position and flags as they were.
 LeseBericht ProjektAusIniLesen(Editor &e, const IniDatei &ini);
 
-// Writes the document into ProjektDatei atomically. On success the document counts as
+// Writes the document into ProjektDatei atomically; an existing file that is no project
+// file is replaced as a whole, not merged into. On success the document counts as
 // saved and the path enters the recent list; on failure a message says so and nothing
 // changes (the document stays modified). Returns whether the file was written.
 bool ProjektSchreiben(Editor &e);
@@ -42,7 +44,8 @@ bool ProjektSchreiben(Editor &e);
 // Loads a project file: ring reset, lists and settings replaced, free numbers rebuilt,
 // selection and action mode reset, page redrawn, first snapshot, not modified. A file
 // that was read only in part is reported and marked (ProjektBeschaedigt). A file that
-// cannot be opened at all is reported and nothing changes; then the result is false.
+// cannot be opened at all, or that is no project file (binary, foreign text, far too
+// large), is reported and nothing changes; then the result is false.
 bool ProjektLaden(Editor &e, const QString &pfad);
 // The same for ProjektDatei.
 bool ProjektLaden(Editor &e);

@@ -68,6 +68,15 @@ QVector<double> eigeneNummern(const QStringList &liste)
     return v;
 }
 
+// A copied twin that loses its parents or its sibling: fields 0 to 11 followed by "___",
+// so fields 12 and 13 are empty and one empty field trails.
+QString ohneElternUndZwilling(const QString &person)
+{
+    Datensatz d(person);
+    d.aufLaenge(PersonFeld::ElternLinie);
+    return d.text() + QStringLiteral("___");
+}
+
 void verschieben(Datensatz &d, int feld)
 {
     d.setzen(feld, KurzTextD(Runden(d.wert(feld) + double(kVersatz), 1)));
@@ -166,7 +175,7 @@ void AuswahlKopieren(Editor &e)
                     vorhanden = true;
         if (!Feld(p, PersonFeld::ElternLinie).isEmpty() && vorhanden)
             continue;
-        e.ZA_Personen[i] = PersonOhneZwilling(p, true);
+        e.ZA_Personen[i] = ohneElternUndZwilling(p);
         const QString nr = p.left(3);
         for (int k = e.ZA_KindLinien.size() - 1; k >= 0; --k)
             if (e.ZA_KindLinien[k].left(3) == nr)

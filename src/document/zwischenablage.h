@@ -30,7 +30,8 @@ void mnuAusschneiden_Click(Editor &e);
 void mnuKopieren_Click(Editor &e);
 void mnuEinfuegen_Click(Editor &e);
 void mnuEinfuegen7_Click(Editor &e);
-// The Insert menu's Paste item: it hides itself until the next press on the canvas.
+// The Insert menu's Paste item (the main window disables the item and hides its separator
+// until the next press on the canvas).
 void mnuEinfuegen8_Click(Editor &e);
 
 // What the Edit menu offers: Cut and Copy while something is selected, Paste while the

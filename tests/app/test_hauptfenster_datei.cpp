@@ -1,4 +1,6 @@
 #include "app/hauptfenster.h"
+#include "document/inidatei.h"
+#include "document/projektdatei.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -53,6 +55,16 @@ private slots:
         QCOMPARE(aktion(datei, QStringLiteral("Open..."))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
         QCOMPARE(aktion(datei, QStringLiteral("Save"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
         QVERIFY(aktion(datei, QStringLiteral("Save"))->isEnabled());
+    }
+
+    void neuesProjektStartetQuer()
+    {
+        // The page starts in landscape, and a new project is saved that way.
+        Hauptfenster w;
+        QCOMPARE(w.editor().Ausrichtung, 2);
+        IniDatei ini;
+        ProjektInIniSchreiben(w.editor(), ini);
+        QVERIFY(ini.zuBytes().startsWith("[DEFAULT]\r\norientation= 2\r\npapersize= 9\r\n"));
     }
 
     void undoRedoFolgenDemRing()

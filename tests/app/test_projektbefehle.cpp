@@ -356,6 +356,49 @@ private slots:
         QCOMPARE(e->ZuletztGeoeffnet[1], neu);
     }
 
+    void fremdeDateiBleibtUnangetastet_data()
+    {
+        QTest::addColumn<int>("weg");
+        QTest::newRow("Open") << 0;
+        QTest::newRow("recent file") << 1;
+        QTest::newRow("command line") << 2;
+    }
+    void fremdeDateiBleibtUnangetastet()
+    {
+        // A picture opened as a project: a message, the untitled document stays, and a
+        // following Save can never write over the picture.
+        QFETCH(int, weg);
+        const QString p = m_tmp.filePath(QStringLiteral("foto.gpf"));
+        const QByteArray foto("\xff\xd8\xff\xe0\0\x10JFIF\0\x01\n[DEFAULT]\n", 23);
+        {
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(foto);
+        }
+        e->doc.cboPersonen = {QStringLiteral("001_1_3_3_1.2_0__0_0_A_B___")};
+        e->Sichern();
+        e->ProjektGeaendert = false;
+        if (weg == 0) {
+            h->dateien = {p};
+            mnuOeffnen_Click(*e);
+        } else if (weg == 1) {
+            e->ZuletztGeoeffnet = {QStringLiteral("/a.gpf"), p, QString(), QString()};
+            mnuRecent_Click(*e, 2);
+        } else {
+            KommandozeileOeffnen(*e, p);
+        }
+        QCOMPARE(h->fragen.size(), 1);
+        QCOMPARE(h->fragen[0].text,
+                 QStringLiteral("The file ") + p + QStringLiteral(" is not an Orvenda project file."));
+        QCOMPARE(h->fragen[0].titel, QStringLiteral("Error"));
+        QVERIFY(e->ProjektDatei.isEmpty());
+        QCOMPARE(h->titel, QStringLiteral("Orvenda"));
+        QCOMPARE(e->doc.cboPersonen.size(), 1);
+        QCOMPARE(e->ZuletztGeoeffnet[0], weg == 1 ? QStringLiteral("/a.gpf") : QString());
+        GenogrammSpeichern(*e); // untitled: Save As, cancelled by the script
+        QCOMPARE(bytes(p), foto);
+    }
+
     // ---------- Save and Save As ----------
 
     void speichernOhneDialog()

@@ -292,6 +292,13 @@ private slots:
         QTest::newRow("two gaps") << QByteArray("[LINEE]\n1=1_1_1_2_2\n4=1_2_2_3_3\n") << 2 << 3;
         QTest::newRow("keys out of order") << QByteArray("[LINEE]\n1=1_2_2_3_3\n0=1_1_1_2_2\n") << 2 << 0;
         QTest::newRow("sound") << QByteArray("[LINEE]\n0=1_1_1_2_2\n") << 1 << 0;
+        QTest::newRow("comment and blank line") << QByteArray("[LINEE]\n; note\n\n0=1_1_1_2_2\n") << 1 << 0;
+        QTest::newRow("record broken by a line end")
+            << QByteArray("[LINEE]\n0=1_1_1_2_2\n1=1_2_2\n_3_3\n") << 2 << 1;
+        QTest::newRow("repeated key") << QByteArray("[LINEE]\n0=1_1_1_2_2\n0=9_9_9_9_9\n1=1_2_2_3_3\n")
+                                      << 2 << 1;
+        QTest::newRow("repeated section")
+            << QByteArray("[LINEE]\n0=1_1_1_2_2\n1=1_2_2_3_3\n[LINEE]\n2=1_3_3_4_4\n") << 2 << 1;
     }
     void beschaedigteAbschnitte()
     {
@@ -322,7 +329,81 @@ private slots:
         QCOMPARE(e.UndoPosition, 1);
     }
 
+    void fremdeDateiAendertNichts_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<qint64>("groesse"); // > 0: a sparse file of that size
+        QTest::newRow("picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR[OBJECTS]\n0=x", 29)
+                                 << qint64(0);
+        QTest::newRow("foreign text") << QByteArray("Dear Sir,\nplease find attached.\n") << qint64(0);
+        QTest::newRow("foreign profile") << QByteArray("[Settings]\nColor=red\n") << qint64(0);
+        QTest::newRow("far too large") << QByteArray("[DEFAULT]\n") << qint64(80) * 1024 * 1024;
+    }
+    void fremdeDateiAendertNichts()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(qint64, groesse);
+        const QString p = m_tmp.filePath(QStringLiteral("fremd.gpf"));
+        {
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(inhalt);
+            if (groesse > 0)
+                QVERIFY(f.resize(groesse));
+        }
+        MerkHost host;
+        Editor e(&host);
+        host.e = &e;
+        e.ProgLanguage = QStringLiteral("de");
+        e.doc.cboPersonen = {QStringLiteral("001_1_1_1_1.2_0__0_0_A_B___")};
+        e.Sichern();
+        e.ProjektDatei = QStringLiteral("/alt.gpf");
+        QVERIFY(!ProjektLaden(e, p));
+        QCOMPARE(host.meldungen,
+                 QStringList{QStringLiteral("Die Datei ") + p
+                             + QStringLiteral(" ist keine Orvenda-Projektdatei.")});
+        QCOMPARE(e.doc.cboPersonen.size(), 1);
+        QCOMPARE(e.ProjektDatei, QStringLiteral("/alt.gpf"));
+        QVERIFY(e.ZuletztGeoeffnet[0].isEmpty());
+        QVERIFY(e.ProjektGeaendert);
+        QFile::remove(p);
+    }
+
+    void leereDateiIstLeeresProjekt()
+    {
+        const QString p = m_tmp.filePath(QStringLiteral("leer.gpf"));
+        {
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("\r\n");
+        }
+        MerkHost host;
+        Editor e(&host);
+        host.e = &e;
+        QVERIFY(ProjektLaden(e, p));
+        QVERIFY(host.meldungen.isEmpty());
+        QVERIFY(e.doc.leer());
+        QCOMPARE(e.ProjektDatei, p);
+    }
+
     // ---------- writing ----------
+
+    void fremdeDateiWirdGanzErsetzt()
+    {
+        // Save As onto a file that is no project file, after the user agreed to replace
+        // it: the result is a clean project file, nothing of the old bytes is kept.
+        Editor e;
+        QVERIFY(ProjektLaden(e, fixture("projekt_vollstaendig.gpf")));
+        const QString p = m_tmp.filePath(QStringLiteral("ersetzt.gpf"));
+        {
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray("GIF89a\0\0\nkey=value\n", 19));
+        }
+        e.ProjektDatei = p;
+        QVERIFY(ProjektSchreiben(e));
+        QCOMPARE(bytes(p), bytes(fixture("projekt_vollstaendig.gpf")));
+    }
 
     void neuGeschriebeneDateiHatFesteGestalt()
     {

@@ -249,6 +249,8 @@ private slots:
         QCOMPARE(e.ZA_PLines.size(), 1);
         QCOMPARE(Feld(e.ZA_Personen[2], PersonFeld::ElternLinie), QString());
         QCOMPARE(Feld(e.ZA_Personen[2], PersonFeld::Zwilling), QString());
+        // rebuilt as fields 0 to 11 followed by "___": one trailing empty field
+        QCOMPARE(e.ZA_Personen[2], QString("003_1_3_6_1.2_0__0_0_Vor003_Nach____"));
         QCOMPARE(e.ZA_KindLinien, QStringList{kindlinie("005", "001")});
 
         // both twins without the line: ordinary persons
@@ -258,6 +260,7 @@ private slots:
         for (const QString &p : std::as_const(e.ZA_Personen)) {
             QCOMPARE(Feld(p, PersonFeld::ElternLinie), QString());
             QCOMPARE(Feld(p, PersonFeld::Zwilling), QString());
+            QCOMPARE(FeldAnzahl(p), 15);
         }
         QVERIFY(e.ZA_KindLinien.isEmpty());
 
