@@ -4,11 +4,8 @@
 #include "render/rendersteps.h"
 #include "render/seite.h"
 
-#if __has_include("document/projektdatei.h")
 #include "document/inidatei.h"
 #include "document/projektdatei.h"
-#define ORVENDA_MIT_PROJEKTDATEI 1
-#endif
 
 #include <QDir>
 #include <QFileInfo>
@@ -152,7 +149,6 @@ void BM_Schritt(benchmark::State &state)
 }
 BENCHMARK(BM_Schritt)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
-#ifdef ORVENDA_MIT_PROJEKTDATEI
 void BM_ProjektSpeichern(benchmark::State &state)
 {
     Editor e;
@@ -188,7 +184,6 @@ void BM_ProjektLaden(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ProjektLaden)->Unit(benchmark::kMillisecond);
-#endif
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // switching it on and off.
 #include "render/legende.h"
 #include "render/rendersteps.h"
+#include "render/seite.h"
 
 #include "document/genogramm.h"
 #include "document/zahlen.h"
@@ -187,26 +188,12 @@ QString Legende(Editor &e, bool anzeigen)
 
 void LegendeSeitengroesse(const Editor &e, double &breite, double &hoehe)
 {
-    double kurz = 0.0;
-    double lang = 0.0;
-    switch (e.AktPapierformat) {
-    case 1: kurz = 21.59; lang = 27.94; break;
-    case 9: kurz = 21.0; lang = 29.7; break;
-    case 11: kurz = 14.8; lang = 21.0; break;
-    default:
-        // A paper code the program never sets: keep the legend on the page as fitted.
+    // Every orientation other than portrait shows the page landscape, so the legend is
+    // kept inside that page too. A paper code the program never sets: keep the legend
+    // on the page as fitted.
+    if (!PapierGroesse(e.AktPapierformat, e.Ausrichtung, breite, hoehe)) {
         breite = e.Blattbreite;
         hoehe = e.Blatthoehe;
-        return;
-    }
-    // Every orientation other than portrait shows the page landscape, so the legend
-    // is kept inside that page too.
-    if (e.Ausrichtung == 1) {
-        breite = kurz;
-        hoehe = lang;
-    } else {
-        breite = lang;
-        hoehe = kurz;
     }
 }
 

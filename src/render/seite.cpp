@@ -7,25 +7,26 @@
 
 namespace orv {
 
+bool PapierGroesse(int papierformat, int ausrichtung, double &breite, double &hoehe)
+{
+    double kurz = 0;
+    double lang = 0;
+    switch (papierformat) {
+    case 1: kurz = 21.59; lang = 27.94; break;
+    case 9: kurz = 21.0; lang = 29.7; break;
+    case 11: kurz = 14.8; lang = 21.0; break;
+    default: return false;
+    }
+    breite = ausrichtung == 1 ? kurz : lang;
+    hoehe = ausrichtung == 1 ? lang : kurz;
+    return true;
+}
+
 void BlattgroesseSetzen(Editor &e)
 {
     if (e.AktPapierformat < 1)
         e.AktPapierformat = 9;
-    double breite = 0;
-    double hoehe = 0;
-    switch (e.AktPapierformat) {
-    case 1: breite = 21.59; hoehe = 27.94; break;
-    case 9: breite = 21.0; hoehe = 29.7; break;
-    case 11: breite = 14.8; hoehe = 21.0; break;
-    default: return;
-    }
-    if (e.Ausrichtung == 1) {
-        e.Blattbreite = breite;
-        e.Blatthoehe = hoehe;
-    } else {
-        e.Blattbreite = hoehe;
-        e.Blatthoehe = breite;
-    }
+    PapierGroesse(e.AktPapierformat, e.Ausrichtung, e.Blattbreite, e.Blatthoehe);
 }
 
 double BlattEinpassen(Editor &e, QSizeF &flaecheCm)

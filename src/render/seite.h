@@ -14,6 +14,10 @@ namespace orv {
 // Screen pixels per canvas centimetre (567 twips per centimetre, 15 twips per pixel).
 inline constexpr double BildschirmPixelProCm = 567.0 / 15.0;
 
+// The page size in centimetres for a paper code (1 US Letter, 9 DIN A4, 11 DIN A5) and
+// an orientation (1 portrait, anything else landscape); false for an unknown code.
+bool PapierGroesse(int papierformat, int ausrichtung, double &breite, double &hoehe);
+
 // Sets Blattbreite and Blatthoehe from AktPapierformat and Ausrichtung (1 portrait,
 // anything else landscape). A paper code below 1 becomes DIN A4 (9) for good; an
 // unknown code leaves the page size as it was.

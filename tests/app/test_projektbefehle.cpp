@@ -3,27 +3,17 @@
 #include "document/pfade.h"
 #include "document/projektdatei.h"
 
+#include "testhilfe.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace orv;
+using namespace orvtest;
 
 namespace {
-
-QString fixture(const char *name)
-{
-    return QStringLiteral(ORVENDA_FIXTURES "/") + QLatin1String(name);
-}
-
-QByteArray bytes(const QString &pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
 
 // Answers message boxes and file dialogs from scripts and records what was asked.
 struct SkriptHost : EditorHost {

@@ -3,27 +3,17 @@
 #include "document/projektdatei.h"
 #include "document/zuletztgeoeffnet.h"
 
+#include "testhilfe.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace orv;
+using namespace orvtest;
 
 namespace {
-
-QString fixture(const char *name)
-{
-    return QStringLiteral(ORVENDA_FIXTURES "/") + QLatin1String(name);
-}
-
-QByteArray bytes(const QString &pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
 
 struct MerkHost : EditorHost {
     QStringList meldungen;

@@ -3,6 +3,8 @@
 
 #include "document/alter.h"
 
+#include "testhilfe.h"
+
 #include <QFontMetricsF>
 #include <QtTest>
 
@@ -18,18 +20,6 @@ QString person(const QString &code, double x, double y, double s, const QString 
                        QString::number(s), QStringLiteral("0"), tod, QStringLiteral("0"),
                        QStringLiteral("0"), vorname, nachname, geburt, {}, {}}
         .join(u'_');
-}
-
-// Metrics at the recording device's resolution (96 dpi).
-const QImage &messGeraet()
-{
-    static const QImage bild = [] {
-        QImage b(1, 1, QImage::Format_RGB32);
-        b.setDotsPerMeterX(3780);
-        b.setDotsPerMeterY(3780);
-        return b;
-    }();
-    return bild;
 }
 
 struct Text {

@@ -5,6 +5,8 @@
 #include "document/zahlen.h"
 #include "render/symbole.h"
 
+#include "testhilfe.h"
+
 #include <QFontMetricsF>
 #include <QtTest>
 
@@ -12,17 +14,6 @@ using namespace orv;
 using namespace orvtest;
 
 namespace {
-
-const QImage &messGeraet()
-{
-    static const QImage bild = [] {
-        QImage b(1, 1, QImage::Format_RGB32);
-        b.setDotsPerMeterX(3780);
-        b.setDotsPerMeterY(3780);
-        return b;
-    }();
-    return bild;
-}
 
 struct Text {
     QString text;
