@@ -2,6 +2,7 @@
 
 #include "document/inidatei.h"
 #include "document/pfade.h"
+#include "document/zahlen.h"
 #include "document/zuletztgeoeffnet.h"
 
 #include <QCoreApplication>
@@ -9,11 +10,26 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <limits>
+
 namespace orv {
 
 namespace {
+
 const QString kDefault = QStringLiteral("DEFAULT");
+
+// The whole number at the start of a text, halves to even; kept inside the int range.
+int GanzeZahl(const QString &text)
+{
+    const double v = Val(text);
+    if (!(v < double(std::numeric_limits<int>::max())))
+        return std::numeric_limits<int>::max();
+    if (!(v > double(std::numeric_limits<int>::min())))
+        return std::numeric_limits<int>::min();
+    return int(GanzRunden(v));
 }
+
+} // namespace
 
 QString ProgIniPfadErmitteln()
 {
@@ -28,35 +44,135 @@ QString ProgIniPfadErmitteln()
     return QDir(konfig).filePath(QStringLiteral("prog.ini"));
 }
 
-void EinstellungenLaden(Editor &e, const QString &progIni)
+QString ZahlMitVorzeichenstelle(long long n)
 {
+    return n < 0 ? QString::number(n) : u' ' + QString::number(n);
+}
+
+FensterEinstellungen EinstellungenLaden(Editor &e, const QString &progIni)
+{
+    FensterEinstellungen f;
+    e.ProgLanguage = QStringLiteral("en");
     const IniDatei ini = IniDatei::laden(progIni);
     e.INI_Datei = progIni;
-    e.LetzterOrdner = ini.lesen(kDefault, QStringLiteral("lastpath"));
-    e.ProgLanguage = ini.lesen(kDefault, QStringLiteral("language")) == QLatin1String("de")
-                         ? QStringLiteral("de")
-                         : QStringLiteral("en");
+    auto lesen = [&ini](const char *schluessel) {
+        return ini.lesen(kDefault, QLatin1String(schluessel));
+    };
+
+    const QString papier = lesen("papersize");
+    e.LetzterOrdner = lesen("lastpath");
+    e.StdSchriftart = lesen("stdfontname");
+    e.StdFontGr_Klein = lesen("stdfont_s");
+    e.StdFontGr_Mittel = lesen("stdfont_m");
+    e.StdFontGr_Gross = lesen("stdfont_l");
+    e.Farbschema = GanzeZahl(lesen("clscheme"));
+    e.AktAltersanzeige = GanzeZahl(lesen("agedisplay"));
+
+    f.rasterIndex = lesen("gridsize") == QLatin1String("1") ? 1 : 0;
+    // The palette itself always starts shown; only its button keeps the stored state.
+    f.werkzeugleisteGedrueckt = Val(lesen("toolbar")) != 1.0;
+
+    if (e.StdSchriftart.isEmpty())
+        e.StdSchriftart = QStringLiteral("Arial");
+    if (e.StdFontGr_Klein.trimmed().isEmpty())
+        e.StdFontGr_Klein = QStringLiteral("8");
+    if (e.StdFontGr_Mittel.trimmed().isEmpty())
+        e.StdFontGr_Mittel = QStringLiteral("11");
+    if (e.StdFontGr_Gross.trimmed().isEmpty())
+        e.StdFontGr_Gross = QStringLiteral("14");
+
+    // The template of a new text box: default font, medium size, everything else off.
+    e.AktuellerTextBoxString = QStringLiteral("-5_-5_") + e.StdSchriftart + u'_'
+                               + e.StdFontGr_Mittel + QStringLiteral("_0_0_0_0_0__0_0");
+
+    // Every start shows the page in landscape at 100 %.
+    e.Ausrichtung = 2;
+    f.zoomIndex = 2;
+
+    e.ProgLanguage = lesen("language").trimmed() == QLatin1String("de") ? QStringLiteral("de")
+                                                                        : QStringLiteral("en");
+
     for (int i = 0; i < 4; ++i)
         e.ZuletztGeoeffnet[i] = ini.lesen(kDefault, QStringLiteral("lastpath_") + QString::number(i + 1));
     RecentMenueAufbauen(e, true);
+
+    if (papier.isEmpty() || papier == QLatin1String("9")) {
+        e.AktPapierformat = 9;
+        f.papierText = QStringLiteral("DIN A4");
+        f.papierEintrag = 1;
+    } else if (papier == QLatin1String("11")) {
+        e.AktPapierformat = 11;
+        f.papierText = QStringLiteral("DIN A5");
+        f.papierEintrag = 2;
+    } else if (papier == QLatin1String("1")) {
+        e.AktPapierformat = 1;
+        f.papierText = QStringLiteral("US Letter");
+        f.papierEintrag = 3;
+    } else {
+        // An unknown code keeps the paper size the program had.
+        f.papierText.clear();
+        f.papierEintrag = 0;
+    }
+    return f;
 }
 
-bool EinstellungenSpeichern(const Editor &e, const QString &progIni)
+bool EinstellungenSpeichern(const Editor &e, const FensterEinstellungen &f,
+                            const QString &progIni)
 {
     bool gelesen = false;
     IniDatei ini = IniDatei::laden(progIni, &gelesen);
     if (!gelesen && QFileInfo::exists(progIni))
         return false; // never replace settings that could not be read
+    auto schreiben = [&ini](const char *schluessel, const QString &wert) {
+        ini.schreiben(kDefault, QLatin1String(schluessel), wert);
+    };
+    // The orientation the page is printed in.
+    schreiben("orientation", e.Ausrichtung == 1 ? QStringLiteral("1") : QStringLiteral("2"));
     const QString ordner = Pfad(e.ProjektDatei);
     if (ordner.isEmpty())
         ini.schluesselEntfernen(kDefault, QStringLiteral("lastpath"));
     else
-        ini.schreiben(kDefault, QStringLiteral("lastpath"), ordner);
+        schreiben("lastpath", ordner);
+    schreiben("psize", ZahlMitVorzeichenstelle(f.zoomIndex));
+    schreiben("stdfontname", e.StdSchriftart);
+    schreiben("stdfont_s", e.StdFontGr_Klein);
+    schreiben("stdfont_m", e.StdFontGr_Mittel);
+    schreiben("stdfont_l", e.StdFontGr_Gross);
+    schreiben("clscheme", ZahlMitVorzeichenstelle(e.Farbschema));
+    schreiben("papersize", ZahlMitVorzeichenstelle(e.AktPapierformat));
+    schreiben("gridsize", ZahlMitVorzeichenstelle(f.rasterIndex));
+    schreiben("toolbar", f.werkzeugleisteGedrueckt ? QStringLiteral("0") : QStringLiteral("1"));
     for (int i = 0; i < 4; ++i)
         ini.schreiben(kDefault, QStringLiteral("lastpath_") + QString::number(i + 1),
                       e.ZuletztGeoeffnet[i]);
     QDir().mkpath(QFileInfo(progIni).absolutePath());
     return ini.speichern(progIni);
+}
+
+namespace {
+bool einzelnAendern(const QString &progIni, const QString &schluessel, const QString *wert)
+{
+    bool gelesen = false;
+    IniDatei ini = IniDatei::laden(progIni, &gelesen);
+    if (!gelesen && QFileInfo::exists(progIni))
+        return false;
+    if (wert)
+        ini.schreiben(kDefault, schluessel, *wert);
+    else
+        ini.schluesselEntfernen(kDefault, schluessel);
+    QDir().mkpath(QFileInfo(progIni).absolutePath());
+    return ini.speichern(progIni);
+}
+} // namespace
+
+bool EinstellungSchreiben(const QString &progIni, const QString &schluessel, const QString &wert)
+{
+    return einzelnAendern(progIni, schluessel, &wert);
+}
+
+bool EinstellungEntfernen(const QString &progIni, const QString &schluessel)
+{
+    return einzelnAendern(progIni, schluessel, nullptr);
 }
 
 } // namespace orv

@@ -9,10 +9,37 @@ namespace orv {
 
 QString ProgIniPfadErmitteln();
 
-// Reads the language, the last folder and the recent files, and builds the recent menu.
-void EinstellungenLaden(Editor &e, const QString &progIni);
-// Writes the last folder (the folder of the current project; removed for a project
-// without a file) and the recent files. Other keys stay as they are.
-bool EinstellungenSpeichern(const Editor &e, const QString &progIni);
+// What the settings give the window's own controls (toolbar, hidden lists).
+struct FensterEinstellungen {
+    int zoomIndex = 2;                  // zoom list step (2 = 100 %)
+    int rasterIndex = 0;                // grid list: 0 = 3 mm, 1 = 6 mm
+    bool werkzeugleisteGedrueckt = true; // the palette button of the toolbar
+    // Paper button: its text and the checked item (1 DIN A4, 2 DIN A5, 3 US Letter,
+    // 0 none when the stored value is no known paper code).
+    QString papierText = QStringLiteral("DIN A4");
+    int papierEintrag = 1;
+};
+
+// A number written with a blank in place of the plus sign (" 2", "-1").
+QString ZahlMitVorzeichenstelle(long long n);
+
+// Reads every key: fonts, colour scheme, age display, grid, palette button, language,
+// last folder, recent files (and builds their menu) and paper size. The page always
+// starts in landscape at 100 %, whatever the file holds. A missing file or key gives
+// the defaults.
+FensterEinstellungen EinstellungenLaden(Editor &e, const QString &progIni);
+
+// Writes the keys the program owns, in their order; every other key of the file stays
+// as it is. "lastpath" is the folder of the current project, removed for a project that
+// has no file. A file that exists but cannot be read is not replaced.
+bool EinstellungenSpeichern(const Editor &e, const FensterEinstellungen &f,
+                            const QString &progIni);
+
+// One key of the settings file written at once (the dialogs that store their choice
+// when confirmed); False when the file could
+// not be written.
+bool EinstellungSchreiben(const QString &progIni, const QString &schluessel,
+                          const QString &wert);
+bool EinstellungEntfernen(const QString &progIni, const QString &schluessel);
 
 } // namespace orv

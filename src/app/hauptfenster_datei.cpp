@@ -1,5 +1,5 @@
-// The main window's file commands: File menu, Undo and Redo, recent files, file dialogs,
-// message boxes, the caption, the close question and the command-line file.
+// The main window's services to the commands: command states, recent files, file
+// dialogs, message boxes, the caption, the close question and the command-line file.
 
 #include "hauptfenster.h"
 
@@ -59,83 +59,18 @@ QString ohneKuerzel(QString text)
 
 } // namespace
 
-void Hauptfenster::dateiBefehleEinrichten()
-{
-    m_progIni = ProgIniPfadErmitteln();
-    EinstellungenLaden(m_editor, m_progIni);
-    const bool de = m_editor.ProgLanguage == QLatin1String("de");
-    auto text = [de](const char *deutsch, const char *englisch) {
-        return de ? QString::fromUtf8(deutsch) : QString::fromUtf8(englisch);
-    };
-
-    mnuDatei = menuBar()->addMenu(text("Datei", "File"));
-    mnuDatei->setObjectName(QStringLiteral("mnuDatei"));
-    mnuNeu = mnuDatei->addAction(text("Neu", "New"));
-    mnuNeu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    connect(mnuNeu, &QAction::triggered, this, [this] { mnuNeu_Click(m_editor); });
-    mnuOeffnen = mnuDatei->addAction(text("Öffnen...", "Open..."));
-    mnuOeffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    connect(mnuOeffnen, &QAction::triggered, this, [this] { mnuOeffnen_Click(m_editor); });
-    mnuSpeichern = mnuDatei->addAction(text("Speichern", "Save"));
-    mnuSpeichern->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(mnuSpeichern, &QAction::triggered, this, [this] { GenogrammSpeichern(m_editor); });
-    mnuSichernUnter = mnuDatei->addAction(text("Speichern unter ...", "Save As ..."));
-    connect(mnuSichernUnter, &QAction::triggered, this,
-            [this] { GenogrammSpeichernUnter(m_editor); });
-    // Filled in by the export features.
-    mnuExportieren = mnuDatei->addAction(text("Als Bild exportieren", "Export as image"));
-    mnuExportieren->setObjectName(QStringLiteral("mnuExportieren"));
-    mnuExportieren->setEnabled(false);
-    mnuPDF_Export = mnuDatei->addAction(text("Als PDF exportieren", "Export as PDF"));
-    mnuPDF_Export->setObjectName(QStringLiteral("mnuPDF_Export"));
-    mnuPDF_Export->setEnabled(false);
-    mnuZuletztGeoeffnet = mnuDatei->addMenu(text("Zuletzt geöffnete Dateien ...",
-                                                 "Last Open Files ..."));
-    for (int i = 0; i < 4; ++i) {
-        mnuRecent[i] = mnuZuletztGeoeffnet->addAction(QString());
-        connect(mnuRecent[i], &QAction::triggered, this,
-                [this, i] { mnuRecent_Click(m_editor, i + 1); });
-    }
-    mnuStr6 = mnuDatei->addSeparator();
-    mnuDrucken = mnuDatei->addAction(text("Drucken", "Print"));
-    mnuDrucken->setObjectName(QStringLiteral("mnuDrucken"));
-    mnuDrucken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnuDrucken->setEnabled(false);
-    mnuStr3 = mnuDatei->addSeparator();
-    mnuBeenden = mnuDatei->addAction(text("Beenden", "Exit"));
-    connect(mnuBeenden, &QAction::triggered, this, &QWidget::close);
-
-    mnuBearbeiten = menuBar()->addMenu(text("Bearbeiten", "Edit "));
-    mnuBearbeiten->setObjectName(QStringLiteral("mnuBearbeiten"));
-    mnuRueckgaengig = mnuBearbeiten->addAction(text("Rückgängig", "Undo      "));
-    mnuRueckgaengig->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    connect(mnuRueckgaengig, &QAction::triggered, this,
-            [this] { m_editor.RueckgaengigAusfuehren(); });
-    mnuWiederholen = mnuBearbeiten->addAction(text("Wiederherstellen", "Redo"));
-    mnuWiederholen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
-    connect(mnuWiederholen, &QAction::triggered, this,
-            [this] { m_editor.WiederholenAusfuehren(); });
-
-    bearbeitenBefehleEinrichten();
-    zuletztGeoeffnetAnzeigen();
-    // Every start shows the page in colour and in landscape, whatever the settings held,
-    // so a new project is saved as landscape.
-    m_editor.Farbschema = 2;
-    FarbschemaFarbenSetzen(m_editor);
-    m_editor.Ausrichtung = 2;
-    // The empty start page is the first undo snapshot and counts as unchanged.
-    m_editor.Sichern();
-    m_editor.ProjektGeaendert = false;
-    titelAktualisieren();
-}
-
 void Hauptfenster::befehleAktualisieren()
 {
-    if (mnuRueckgaengig)
-        mnuRueckgaengig->setEnabled(m_editor.undoMoeglich());
-    if (mnuWiederholen)
-        mnuWiederholen->setEnabled(m_editor.redoMoeglich());
+    const bool undo = m_editor.undoMoeglich();
+    const bool redo = m_editor.redoMoeglich();
+    for (QAction *a : {aktion(QStringLiteral("mnuRueckgaengig")), knopf(QStringLiteral("btnUndo"))})
+        if (a)
+            a->setEnabled(undo);
+    for (QAction *a : {aktion(QStringLiteral("mnuWiederholen")), knopf(QStringLiteral("btnRedo"))})
+        if (a)
+            a->setEnabled(redo);
     bearbeitenMenueAktualisieren();
+    paletteAktualisieren();
 }
 
 Knopf Hauptfenster::meldung(const QString &text, const QString &titel, Knoepfe knoepfe,
@@ -207,14 +142,15 @@ void Hauptfenster::titelAktualisieren()
 
 void Hauptfenster::zuletztGeoeffnetAnzeigen()
 {
-    if (!mnuZuletztGeoeffnet)
+    QMenu *zuletzt = menue(QStringLiteral("mnuZuletztGeoeffnet"));
+    if (!zuletzt)
         return;
     for (int i = 0; i < 4; ++i) {
         mnuRecent[i]->setText(ohneKuerzel(m_editor.mnuRecentText[i]));
         mnuRecent[i]->setVisible(m_editor.mnuRecentSichtbar[i]);
     }
-    mnuZuletztGeoeffnet->setEnabled(m_editor.mnuZuletztGeoeffnetAktiv);
-    mnuStr3->setVisible(m_editor.mnuStr3Sichtbar);
+    zuletzt->setEnabled(m_editor.mnuZuletztGeoeffnetAktiv);
+    aktion(QStringLiteral("mnuStr3"))->setVisible(m_editor.mnuStr3Sichtbar);
 }
 
 void Hauptfenster::closeEvent(QCloseEvent *ereignis)
@@ -223,7 +159,7 @@ void Hauptfenster::closeEvent(QCloseEvent *ereignis)
         ereignis->ignore();
         return;
     }
-    EinstellungenSpeichern(m_editor, m_progIni);
+    EinstellungenSpeichern(m_editor, fensterEinstellungen(), m_progIni);
     ereignis->accept();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The page canvas (picVorschau): keeps a picture of the page and paints it. vorschau()
-// redraws the picture synchronously through the render path, so the side effects of the
-// render steps have happened when it returns.
+// The page canvas (picVorschau): keeps a picture of the page and paints it, with the
+// feedback shapes and lines of the mouse handling over it. vorschau() redraws the
+// picture synchronously through the render path, so the side effects of the render
+// steps have happened when it returns. Mouse events go to the canvas controller
+// (leinwand()) in page centimetres.
 
 #include "document/editor.h"
 #include "render/zeichenflaeche.h"
@@ -11,6 +13,8 @@
 #include <QWidget>
 
 namespace orv {
+
+class Leinwand;
 
 class SeitenAnsicht : public QWidget {
     Q_OBJECT
@@ -31,14 +35,31 @@ public:
     const QImage &bild() const { return m_bild; }
     QSize sizeHint() const override { return m_bild.size(); }
 
+    // The mouse handling of this canvas (palette, menus and dialogs call into it).
+    Leinwand &leinwand() const { return *m_leinwand; }
+    // Page centimetres of a widget position, and back.
+    QPointF zuCm(QPointF px) const;
+    QPointF zuPixel(QPointF cm) const;
+    // The page picture with the feedback shapes painted over it, as the user sees it.
+    QImage bildMitRueckmeldung() const;
+
 protected:
     void paintEvent(QPaintEvent *ereignis) override;
+    void mousePressEvent(QMouseEvent *ereignis) override;
+    void mouseMoveEvent(QMouseEvent *ereignis) override;
+    void mouseReleaseEvent(QMouseEvent *ereignis) override;
+    void mouseDoubleClickEvent(QMouseEvent *ereignis) override;
 
 private:
     Editor &m_editor;
+    Leinwand *m_leinwand;
     Zeichenzustand m_zustand; // the drawing state this canvas keeps between redraws
     QImage m_bild;
     QSize m_flaeche;
+    int m_zeiger = -1;
+
+    void rueckmeldungZeichnen(QPainter &p) const;
+    void zeigerSetzen();
 };
 
 } // namespace orv

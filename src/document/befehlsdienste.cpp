@@ -14,6 +14,7 @@ void AuswahlrahmenVerstecken(Editor &e)
 
 void Line1Verstecken(Editor &e)
 {
+    e.Line1.linie = QLineF(-1000.0, -1000.0, -1000.0, -1000.0);
     e.host().line1Verstecken();
 }
 

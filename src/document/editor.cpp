@@ -138,6 +138,7 @@ void Editor::MarkerEntfernen()
 {
     Marker_X = Marker_Y = -1000.0f;
     MarkierungBreite = MarkierungHoehe = 0.01f;
+    shpMask.rect = QRectF(-1000.0, -1000.0, 20.0, 20.0);
     m_host->vorschau();
 }
 

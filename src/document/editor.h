@@ -7,10 +7,14 @@
 
 #include "genogramm.h"
 
+#include <QLineF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <array>
+
+class QImage;
 
 namespace orv {
 
@@ -99,6 +103,43 @@ public:
     virtual void legendeUmschalten() {}
     // Width of the page canvas in page centimetres (the start position of a new legend).
     virtual double seitenflaecheBreite() const { return 29.7; }
+
+    // ---- requests of the page canvas (mouse handling, palette) ----
+    // Shows the popup menu of that name at the mouse pointer and returns when it has
+    // closed (the chosen item has run): "mnuPerson", "mnuBezLinie", "mnuPLinie",
+    // "mnuKindLinie", "mnuKreislinie", "mnuTextBox", "mnuPfeil1", "mnuLegende",
+    // "mnuSymbolEinfuegen", "mnuAuswahlBox"; "mnuZwillinge" at the twins button.
+    // Item visibility is in the Editor (mnuPersonLinienSichtbar, mnuKindVonAktiv,
+    // mnuEinfuegen8Sichtbar/Aktiv, mnuMakeTwinsSichtbar, ...).
+    virtual void kontextmenueZeigen(const QString &name) { Q_UNUSED(name) }
+    // The text-box editor (frmKommentar), modal: neu adds a box at Marker_X, Marker_Y,
+    // otherwise it edits item AktuelleTextBox (record in AktuellerTextBoxString).
+    virtual void textboxEditorZeigen(bool neu) { Q_UNUSED(neu) }
+    // The relationship-line and partnership-line dialogs, modal, for the given record
+    // (frmBezLinien.strAktLinie, frmPLinien.strAktLinie).
+    virtual void bezLinienDialogZeigen(const QString &strAktLinie) { Q_UNUSED(strAktLinie) }
+    virtual void pLinienDialogZeigen(const QString &strAktLinie) { Q_UNUSED(strAktLinie) }
+    // The person dialog (frmSymbol) for AktuellerPersonenString / AktuellePerson, modal.
+    // The canvas calls it 100 ms after the event that asked for it.
+    virtual void personDialogZeigen() {}
+    // The legend settings dialog (frmLegende), modal.
+    virtual void legendeDialogZeigen() {}
+    // Area capture: put the picture on the clipboard / save it as BMP (file dialog).
+    virtual void bildInZwischenablage(const QImage &bild) { Q_UNUSED(bild) }
+    virtual void auswahlAlsBildSpeichern(const QImage &bild) { Q_UNUSED(bild) }
+
+    // ---- requests of the property dialogs ----
+    // The default font dialog (frmSchrift) opened from the text-box dialog (its Tag
+    // "Textbox"), modal, with its top-left corner at the given screen position; true
+    // when it closed with OK (StdSchriftart and the default sizes then hold the new values).
+    virtual bool standardSchriftDialogZeigen(int links, int oben)
+    {
+        Q_UNUSED(links) Q_UNUSED(oben)
+        return false;
+    }
+    // The palette and person bar show the pressed looks of cmdSymbGedrueckt and
+    // PersonenleisteSichtbar again (a dialog changed them).
+    virtual void paletteAktualisieren() {}
 };
 
 class Editor {
@@ -150,11 +191,51 @@ public:
     QString Geschwisterpaar;         // A_B_P of two siblings that can be marked as twins
     float PartnerLinienAbstand = 1.8f; // from the lower partner's centre down to the bar
 
+    // ---- canvas: armed tool, feedback shapes and lines (page centimetres) ----
+    // The page widget paints these over the kept page image; moving them needs no redraw.
+    // Parked means moved to -1000 cm.
+    struct Formmarke {       // shape: 0 rectangle, 1 square, 2 oval, 3 circle
+        QRectF rect{-1000.0, -1000.0, 20.0, 20.0};
+        int form = 0;
+        bool sichtbar = false;
+    };
+    struct Hilfslinie {
+        QLineF linie{-1000.0, -1000.0, -1000.0, -1000.0};
+        bool sichtbar = false;
+    };
+    int Symbolcode = 1;              // symbol type of the next insertion
+    int NeuePfeilart = 1;            // 1 one head, 2 heads at both ends
+    bool NeueTextbox = false;        // the text-box editor adds a new box
+    int Zielperson = 0;              // 1-based position of the person under the pointer
+    Formmarke shpMask;               // selection marker and drag outline
+    Formmarke shpPerson;             // person under the pointer while a line is drawn
+    Hilfslinie Line1;                // rubber line / overlay of a partnership bar
+    Hilfslinie Line2;                // rubber line of the link-as-child tool
+    Hilfslinie Line5;                // rubber line / outline of an arrow
+    std::array<Hilfslinie, 6> MarkLine; // corner marks around the person under the pointer
+    QVector<QLineF> Freihandstriche; // the stroke of a circle line being drawn
+    int Mauszeiger = 0;              // 0 arrow, 1 cross, 2 text tool, 3 move
+    // Palette and person bar looks.
+    std::array<bool, 21> cmdSymbGedrueckt{};    // palette buttons 1..20: pressed look
+    bool PersonenleisteSichtbar = false;         // Frame1(0)
+    bool cmdSymb14Sichtbar = true;               // link-as-child tool in the person bar
+    std::array<bool, 5> cmdEigenschaftenGedrueckt{}; // flag buttons 1..4: pressed look
+    // Area capture armed from the toolbar (buttons 23 and 24).
+    bool BildausschnittAktiv = false;
+    bool BildausschnittAlsDatei = false;
+    bool btnClipboardAktiv = false;  // toolbar button 23 enabled by a rubber-band release
+
     // ---- command states the main window shows (set by the editing commands) ----
     bool mnuLoeschen1Aktiv = false;         // Edit > Delete
     bool mnuMakeTwinsSichtbar = false;      // "Represent As Twins" of the selection popup
     bool mnuSymbolVergroessernAktiv = true; // person popup: enlarge symbol
     bool mnuSymbolVerkleinernAktiv = true;  // person popup: decrease symbol
+    bool mnuAusschneidenAktiv = false;      // Edit > Cut (set by the canvas)
+    bool mnuPersonLinienSichtbar = true;    // person popup: the line items and mnuStr2
+    bool mnuKindVonAktiv = true;            // person popup: link as child
+    bool mnuEinfuegen8Sichtbar = false;     // Insert menu: Paste item and separator mnustr15
+    bool mnuEinfuegen8Aktiv = false;
+    bool mnustr14Sichtbar = true;           // Insert menu separator; the person dialog hides it
 
     // ---- clipboard ----
     QStringList ZA_Personen, ZA_PLines, ZA_KindLinien, ZA_Textboxen, ZA_Kreislinien, ZA_Pfeile;
@@ -188,6 +269,9 @@ public:
     double ObererDruckRand = 0.0, LinkerDruckRand = 0.0, RechterDruckRand = 0.0;
     double UntererDruckRand = 0.0;
     bool StandardDruckerVorhanden = false;
+    // The printer chosen in the print dialog; "" until one was chosen (the system's
+    // default printer is then the current one).
+    QString AktuellerDrucker;
 
     // ---- legend ----
     bool LegendeAnzeigen = false;

@@ -468,6 +468,15 @@ void SymboleUndTexteZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
             for (const QString &markiert : std::as_const(e.lstMovedPers))
                 if (Val(markiert) == w.nr)
                     auswahlRahmen(ziel, w);
+            // the person aimed at while a line is drawn from the selected one
+            if ((e.AktModus == Aktionsmodus::BeziehungslinieZiehen
+                 || e.AktModus == Aktionsmodus::PartnerschaftslinieZiehen)
+                && e.Zielperson == i + 1) {
+                const int fuellung = zz.FillStyle;
+                zz.FillStyle = 1;
+                ziel.Box(w.L - 0.05, w.T - 0.05, w.L + w.s + 0.05, w.T + w.s + 0.05, RGB(251, 59, 15));
+                zz.FillStyle = fuellung;
+            }
             zz.DrawWidth = 1;
         }
 

@@ -30,6 +30,13 @@ QAction *aktion(QMenu *m, const QString &text)
     return nullptr;
 }
 
+// A settings file of the test's own, so no run touches the program folder's.
+QString testIni()
+{
+    static QTemporaryDir ordner;
+    return ordner.filePath(QStringLiteral("prog.ini"));
+}
+
 } // namespace
 
 class TestHauptfensterDatei : public QObject {
@@ -37,7 +44,7 @@ class TestHauptfensterDatei : public QObject {
 private slots:
     void dateimenue()
     {
-        Hauptfenster w;
+        Hauptfenster w(testIni());
         QCOMPARE(w.windowTitle(), QStringLiteral("Orvenda"));
         QMenu *datei = menue(w, QStringLiteral("mnuDatei"));
         QVERIFY(datei);
@@ -60,7 +67,7 @@ private slots:
     void neuesProjektStartetQuer()
     {
         // The page starts in landscape, and a new project is saved that way.
-        Hauptfenster w;
+        Hauptfenster w(testIni());
         QCOMPARE(w.editor().Ausrichtung, 2);
         IniDatei ini;
         ProjektInIniSchreiben(w.editor(), ini);
@@ -69,7 +76,7 @@ private slots:
 
     void undoRedoFolgenDemRing()
     {
-        Hauptfenster w;
+        Hauptfenster w(testIni());
         QMenu *bearbeiten = menue(w, QStringLiteral("mnuBearbeiten"));
         QVERIFY(bearbeiten);
         QAction *undo = aktion(bearbeiten, QStringLiteral("Undo      "));
@@ -94,7 +101,7 @@ private slots:
 
     void schliessenMitAenderungenFragt()
     {
-        Hauptfenster w;
+        Hauptfenster w(testIni());
         w.show();
         w.editor().ProgLanguage = QStringLiteral("de");
         w.editor().Sichern(); // modified
@@ -118,7 +125,7 @@ private slots:
         QTemporaryDir tmp;
         const QString p = tmp.filePath(QStringLiteral("start.gpf"));
         QVERIFY(QFile::copy(QStringLiteral(ORVENDA_FIXTURES "/projekt_vollstaendig.gpf"), p));
-        Hauptfenster w;
+        Hauptfenster w(testIni());
         w.setStartDatei(p);
         QVERIFY(w.editor().doc.leer());
         w.show();

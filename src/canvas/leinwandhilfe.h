@@ -1,0 +1,61 @@
+#pragma once
+// Number forms and small record helpers shared by the canvas features.
+
+#include "document/genogramm.h"
+#include "document/zahlen.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace orv::lw {
+
+// Rounding to n decimals (halves to even), kept in single precision.
+inline float r(double v, int n) { return static_cast<float>(Runden(v, n)); }
+// Grid snap in single precision.
+inline float fang(double v, float raster) { return RasterFang(static_cast<float>(v), raster); }
+
+// Plain form: "0.6", "3.3", "12".
+inline QString plain(float v) { return KurzText(v); }
+// Padded form: " .6", "-.6", " 3.3".
+inline QString padded(float v) { return StrText(v); }
+inline QString paddedD(double v) { return StrTextD(v); }
+// Compact form: ".6", "-.6", "3.3".
+inline QString compact(float v) { return StrText(v).trimmed(); }
+inline QString compactD(double v) { return StrTextD(v).trimmed(); }
+
+inline float num(const QString &t) { return static_cast<float>(Val(t)); }
+
+// The symbol type of a person record; the file texts "1.1", "2.1", "1.2" stand for 10, 11, 12.
+inline int symboltyp(const QString &feld)
+{
+    const QString t = feld.trimmed();
+    if (t == QLatin1String("1.1"))
+        return 10;
+    if (t == QLatin1String("2.1"))
+        return 11;
+    if (t == QLatin1String("1.2"))
+        return 12;
+    return static_cast<int>(qBound(0LL, GanzRunden(Val(t)), 255LL));
+}
+
+// The 0-based position an entry of a selection list names, -1 when it names none.
+inline int position(const QString &eintrag, int anzahl)
+{
+    const double v = Val(eintrag);
+    if (v < 0 || v >= anzahl)
+        return -1;
+    return static_cast<int>(v);
+}
+
+// One point of a circle-line record: "x^y"; false for a part that is no point.
+inline bool punktLesen(const QString &teil, float &x, float &y)
+{
+    const int i = teil.indexOf(u'^');
+    if (i < 0)
+        return false;
+    x = static_cast<float>(Val(QStringView(teil).left(i)));
+    y = static_cast<float>(Val(QStringView(teil).mid(i + 1)));
+    return true;
+}
+
+} // namespace orv::lw

@@ -1,0 +1,190 @@
+// Arrows on the canvas: drawing a new one with the arrow tools, selecting one by its
+// shaft, moving it whole and dragging either end. Line5 is the only live feedback.
+#include "leinwand.h"
+
+#include "leinwandhilfe.h"
+#include "segment.h"
+
+namespace orv {
+
+using A = Aktionsmodus;
+
+void Leinwand::neuerPfeilPress(float X, float Y)
+{
+    AnfangspunktX = RasterFang(X, raster());
+    AnfangspunktY = RasterFang(Y, raster());
+    e.Line5.linie = QLineF(AnfangspunktX, AnfangspunktY, AnfangspunktX, AnfangspunktY);
+    e.Line5.sichtbar = true;
+}
+
+void Leinwand::neuerPfeilMove(float X, float Y)
+{
+    const float R = raster();
+    e.Line5.linie = QLineF(RasterFang(AnfangspunktX, R), RasterFang(AnfangspunktY, R),
+                           RasterFang(X, R), RasterFang(Y, R));
+}
+
+void Leinwand::neuerPfeilRelease(float X, float Y)
+{
+    e.AktModus = A::Keine;
+    if (std::fabs(AnfangspunktX - X) < 0.5f && std::fabs(AnfangspunktY - Y) < 0.5f) {
+        e.Line5.sichtbar = false;
+        return;
+    }
+    const float endeX = RasterFang(X, raster()), endeY = RasterFang(Y, raster());
+    AnfangspunktX = lw::r(AnfangspunktX, 1);
+    AnfangspunktY = lw::r(AnfangspunktY, 1);
+    e.doc.cboPfeile.append(QStringList{QString::number(e.NeuePfeilart), lw::plain(AnfangspunktX),
+                                       lw::plain(AnfangspunktY), lw::plain(endeX), lw::plain(endeY)}
+                               .join(u'_')
+                               .replace(u',', u'.'));
+    e.Sichern();
+    e.AktPfeilIndex = int(e.doc.cboPfeile.size()) - 1;
+    e.lstMovedPfeile.append(QString::number(e.AktPfeilIndex));
+    e.Line5.sichtbar = false;
+    e.Vorschau();
+    e.AktModus = A::PfeilGewaehlt;
+}
+
+void Leinwand::PfeilTrefferPruefen(float X, float Y)
+{
+    AnfangspunktX = X;
+    AnfangspunktY = Y;
+    const QStringList &pfeile = e.doc.cboPfeile;
+    for (int i = 0; i < pfeile.size(); ++i) {
+        const Datensatz d(pfeile[i]);
+        if (!SegmentGetroffen(d.wert(PfeilFeld::X1), d.wert(PfeilFeld::Y1), d.wert(PfeilFeld::X2),
+                              d.wert(PfeilFeld::Y2), X, Y, true))
+            continue;
+        e.AktPfeilIndex = i;
+        PfeilMarkieren(AnfangspunktX, AnfangspunktY);
+        return;
+    }
+}
+
+// Reads the arrow AktPfeilIndex into AktPfeilart and the point variables, and lays Line5
+// over it, so that a release without a drag of Line5 writes the arrow's own points.
+bool Leinwand::pfeilLesen()
+{
+    if (e.AktPfeilIndex < 0 || e.AktPfeilIndex >= e.doc.cboPfeile.size())
+        return false;
+    const Datensatz d(e.doc.cboPfeile[e.AktPfeilIndex]);
+    AktPfeilart = d.feld(PfeilFeld::Art);
+    PfeilAnfangX = d.wert(PfeilFeld::X1);
+    PfeilAnfangY = d.wert(PfeilFeld::Y1);
+    PfeilEndeX = static_cast<float>(d.wert(PfeilFeld::X2));
+    PfeilEndeY = static_cast<float>(d.wert(PfeilFeld::Y2));
+    e.Line5.linie = QLineF(PfeilAnfangX, PfeilAnfangY, PfeilEndeX, PfeilEndeY);
+    return true;
+}
+
+void Leinwand::PfeilMarkieren(float X, float Y)
+{
+    AnfangspunktX = X;
+    AnfangspunktY = Y;
+    e.MarkierungsListBoxenLoeschen();
+    e.AktModus = A::PfeilMarkiert;
+    e.lstMovedPfeile.append(QString::number(e.AktPfeilIndex));
+    e.Line5.sichtbar = false;
+    e.Vorschau();
+    pfeilLesen();
+}
+
+void Leinwand::PfeilendeTrefferPruefen(float X, float Y)
+{
+    if (!pfeilLesen())
+        return;
+    if (PfeilEndeX - 0.2 < X && X < PfeilEndeX + 0.2 && PfeilEndeY - 0.2 < Y && Y < PfeilEndeY + 0.2)
+        e.AktModus = A::PfeilendeZiehen;
+    else if (PfeilAnfangX - 0.2 < X && X < PfeilAnfangX + 0.2 && PfeilAnfangY - 0.2 < Y
+             && Y < PfeilAnfangY + 0.2)
+        e.AktModus = A::PfeilanfangZiehen;
+}
+
+void Leinwand::pfeilMove(float X, float Y)
+{
+    const float ox = RasterFang(X - KlickpunktX, raster());
+    const float oy = RasterFang(Y - KlickpunktY, raster());
+    e.Line5.sichtbar = true;
+    if (e.AktModus == A::PfeilMarkiert)
+        e.Line5.linie = QLineF(PfeilAnfangX + ox, PfeilAnfangY + oy, PfeilEndeX + ox, PfeilEndeY + oy);
+    else if (e.AktModus == A::PfeilendeZiehen)
+        e.Line5.linie = QLineF(PfeilAnfangX, PfeilAnfangY, PfeilEndeX + ox, PfeilEndeY + oy);
+    else
+        e.Line5.linie = QLineF(PfeilAnfangX + ox, PfeilAnfangY + oy, PfeilEndeX, PfeilEndeY);
+}
+
+// Writes the arrow AktPfeilIndex from the point variables, every number in the padded form.
+void Leinwand::pfeilSchreiben()
+{
+    if (e.AktPfeilIndex < 0 || e.AktPfeilIndex >= e.doc.cboPfeile.size())
+        return;
+    e.doc.cboPfeile[e.AktPfeilIndex] =
+        QStringList{AktPfeilart, lw::paddedD(PfeilAnfangX), lw::paddedD(PfeilAnfangY),
+                    lw::padded(PfeilEndeX), lw::padded(PfeilEndeY)}
+            .join(u'_')
+            .replace(u',', u'.');
+}
+
+void Leinwand::pfeilMarkiertRelease(int button, float X, float Y)
+{
+    e.mnuLoeschen1Aktiv = true;
+    if (button == 2) {
+        e.host().befehleAktualisieren();
+        emit geaendert();
+        e.host().kontextmenueZeigen(QStringLiteral("mnuPfeil1"));
+        return;
+    }
+    if (X == AnfangspunktX && Y == AnfangspunktY)
+        return;
+    const bool vorhanden = e.AktPfeilIndex >= 0 && e.AktPfeilIndex < e.doc.cboPfeile.size();
+    const QString vorher = vorhanden ? e.doc.cboPfeile[e.AktPfeilIndex] : QString();
+    const float R = raster();
+    PfeilAnfangX = Runden(RasterFang(float(e.Line5.linie.x1()), R), 1);
+    PfeilAnfangY = Runden(RasterFang(float(e.Line5.linie.y1()), R), 1);
+    PfeilEndeX = lw::r(RasterFang(float(e.Line5.linie.x2()), R), 1);
+    PfeilEndeY = lw::r(RasterFang(float(e.Line5.linie.y2()), R), 1);
+    const auto punkte = [](const QString &satz) {
+        const Datensatz d(satz);
+        return QVector<double>{Runden(d.wert(1), 1), Runden(d.wert(2), 1), Runden(d.wert(3), 1),
+                               Runden(d.wert(4), 1)};
+    };
+    pfeilSchreiben();
+    e.AktModus = A::PfeilGewaehlt;
+    e.Line5.sichtbar = false;
+    // A changed point of either end is an undo step and shows at once.
+    if (vorhanden && punkte(vorher) != punkte(e.doc.cboPfeile[e.AktPfeilIndex])) {
+        e.Sichern();
+        e.Vorschau();
+    }
+}
+
+void Leinwand::pfeilendeRelease()
+{
+    const double altX = Runden(PfeilEndeX, 1), altY = Runden(PfeilEndeY, 1);
+    const float R = raster();
+    PfeilEndeX = lw::r(RasterFang(float(e.Line5.linie.x2()), R), 1);
+    PfeilEndeY = lw::r(RasterFang(float(e.Line5.linie.y2()), R), 1);
+    pfeilSchreiben();
+    e.Line5.sichtbar = false;
+    if (Runden(PfeilEndeX, 1) != altX || Runden(PfeilEndeY, 1) != altY) {
+        e.Sichern();
+        e.Vorschau();
+    }
+}
+
+void Leinwand::pfeilanfangRelease()
+{
+    const double altX = Runden(PfeilAnfangX, 1), altY = Runden(PfeilAnfangY, 1);
+    const float R = raster();
+    PfeilAnfangX = Runden(RasterFang(float(e.Line5.linie.x1()), R), 1);
+    PfeilAnfangY = Runden(RasterFang(float(e.Line5.linie.y1()), R), 1);
+    pfeilSchreiben();
+    e.Line5.sichtbar = false;
+    if (Runden(PfeilAnfangX, 1) != altX || Runden(PfeilAnfangY, 1) != altY) {
+        e.Sichern();
+        e.Vorschau();
+    }
+}
+
+} // namespace orv

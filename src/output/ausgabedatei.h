@@ -1,0 +1,25 @@
+#pragma once
+// Choosing and writing the file of an export: the save dialog with the program's own
+// overwrite question, and the message when a file cannot be written.
+
+#include "document/editor.h"
+
+#include <QString>
+
+namespace orv {
+
+// The default name of an export: the project file's name without folder and
+// extension; "" for a project that was never saved.
+QString StandardExportName(const Editor &e);
+
+// Shows the save dialog (through the host) until the user cancels, names a new file or
+// agrees to replace an existing one. Refusing to replace opens the dialog again with the
+// default name. endung (e.g. "pdf") is added when the typed name has no extension at
+// all; "" adds nothing. Returns the chosen path, "" after a cancel.
+QString ExportDateiWaehlen(Editor &e, const QString &titel, const QString &filter,
+                           const QString &name, const QString &endung = {});
+
+// Tells the user that the file could not be written.
+void SchreibfehlerMelden(Editor &e, const QString &datei);
+
+} // namespace orv

@@ -1,0 +1,20 @@
+#pragma once
+// Export of the page as a PDF file: the print job of the page written by the built-in
+// PDF printer into a file that the user chooses.
+
+#include "document/editor.h"
+
+#include <QString>
+
+namespace orv {
+
+// Writes the page into a PDF file exactly as it is printed: one page of the document's
+// paper and orientation. The file is replaced only when the new one is complete.
+// Returns false (and leaves any former file untouched) when it cannot be written.
+bool PdfSchreiben(Editor &e, const QString &datei);
+
+// The File menu's PDF export: save dialog with overwrite question, then the PDF; a
+// file that cannot be written is reported. Returns whether a file was written.
+bool mnuPDF_Export_Click(Editor &e);
+
+} // namespace orv

@@ -1,0 +1,64 @@
+#pragma once
+// A host that answers the file dialogs and message boxes of the exports from queues and
+// keeps what was asked, and a document loaded from a fixture.
+
+#include "testhilfe.h"
+
+#include "document/editor.h"
+#include "document/projektdatei.h"
+#include "render/seite.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace orvtest {
+
+struct Meldung {
+    QString text;
+    QString titel;
+    orv::Knoepfe knoepfe;
+    orv::Symbol symbol;
+};
+
+struct Dateidialog {
+    QString titel;
+    QString filter;
+    QString ordner;
+    QString name;
+};
+
+class AusgabeHost : public orv::EditorHost {
+public:
+    QStringList dateien;            // answers of the save dialog, "" for cancel
+    QList<orv::Knopf> antworten;    // answers of the message boxes
+    QList<Meldung> meldungen;
+    QList<Dateidialog> dialoge;
+    int vorschauen = 0;
+
+    void vorschau() override { ++vorschauen; }
+    orv::Knopf meldung(const QString &text, const QString &titel, orv::Knoepfe knoepfe,
+                       orv::Symbol symbol) override
+    {
+        meldungen.append({text, titel, knoepfe, symbol});
+        if (!antworten.isEmpty())
+            return antworten.takeFirst();
+        return knoepfe == orv::Knoepfe::JaNein ? orv::Knopf::Nein : orv::Knopf::Ok;
+    }
+    QString dateiSpeichernDialog(const QString &titel, const QString &filter,
+                                 const QString &ordner, const QString &name) override
+    {
+        dialoge.append({titel, filter, ordner, name});
+        return dateien.isEmpty() ? QString() : dateien.takeFirst();
+    }
+};
+
+// Loads a fixture project into the editor; the colour table as at start-up.
+inline bool fixtureLaden(orv::Editor &e, const char *name)
+{
+    const bool ok = orv::ProjektLaden(e, fixture(name));
+    orv::FarbschemaFarbenSetzen(e);
+    return ok;
+}
+
+} // namespace orvtest

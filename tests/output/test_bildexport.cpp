@@ -1,0 +1,302 @@
+// Image export: the page at the largest zoom step as BMP or JPEG, and a captured area.
+#include "ausgabehilfe.h"
+
+#include "output/bildexport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+
+using namespace orv;
+using namespace orvtest;
+
+namespace {
+
+bool istBmp(const QByteArray &b) { return b.startsWith("BM"); }
+bool istJpeg(const QByteArray &b) { return b.startsWith("\xFF\xD8\xFF"); }
+
+// Everything the screen shows besides the document: grid, margin frame, marked objects,
+// a highlighted relationship line.
+void allesMarkieren(Editor &e)
+{
+    e.RasterSichtbar = true;
+    e.DruckrandAnzeigen = true;
+    e.LinkerDruckRand = e.ObererDruckRand = e.RechterDruckRand = e.UntererDruckRand = 1.0;
+    for (const QString &p : std::as_const(e.doc.cboPersonen))
+        e.lstMovedPers.append(p.left(3));
+    for (int i = 0; i < e.doc.cboTextboxen.size(); ++i)
+        e.lstMovedText.append(QString::number(i));
+    for (int i = 0; i < e.doc.cboFreehandlines.size(); ++i)
+        e.lstMovedKreisLinien.append(QString::number(i));
+    for (int i = 0; i < e.doc.cboPfeile.size(); ++i)
+        e.lstMovedPfeile.append(QString::number(i));
+    e.AktModus = Aktionsmodus::BeziehungslinieMarkiert;
+    e.AktBezLinienIndex = 0;
+}
+
+int rotePixel(const QImage &bild)
+{
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                ++n;
+        }
+    return n;
+}
+
+} // namespace
+
+class TestBildExport : public QObject {
+    Q_OBJECT
+private slots:
+    void formatNachEndung_data();
+    void formatNachEndung();
+    void groesseDerGroesstenZoomstufe_data();
+    void groesseDerGroesstenZoomstufe();
+    void auswahlRasterUndRandNichtImBild();
+    void ueberschreibenNeinFragtErneut();
+    void ueberschreibenJaErsetzt();
+    void abbruchSchreibtNichts();
+    void nieGespeichertesProjektOhneName();
+    void unbeschreibbarerOrdnerMeldetFehler();
+    void bereichImmerBmp();
+    void bereichsBildIstAusschnitt();
+};
+
+void TestBildExport::formatNachEndung_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("bmp");
+    QTest::newRow("bmp") << "seite.bmp" << true;
+    QTest::newRow("BMP gross") << "seite.BMP" << false;
+    QTest::newRow("Bmp gemischt") << "seite.Bmp" << false;
+    QTest::newRow("jpg") << "seite.jpg" << false;
+    QTest::newRow("ohne Endung") << "seite" << false;
+    QTest::newRow("Punkt im Ordner") << "ordner.bmp/seite" << false;
+}
+
+void TestBildExport::formatNachEndung()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, bmp);
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(fixtureLaden(e, "personen.gpf"));
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("ordner.bmp")));
+    const QString datei = dir.filePath(name);
+    host.dateien = {datei};
+    QVERIFY(mnuExportieren_Click(e, QSize(400, 300)));
+    QVERIFY(host.meldungen.isEmpty());
+    const QByteArray inhalt = bytes(datei);
+    QVERIFY(bmp ? istBmp(inhalt) : istJpeg(inhalt));
+    // The name is used as typed.
+    QCOMPARE(QDir(QFileInfo(datei).path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    QImage bild;
+    QVERIFY(bild.loadFromData(inhalt));
+    QCOMPARE(bild.size(), SeitenBild(e, QSize(400, 300)).size());
+}
+
+void TestBildExport::groesseDerGroesstenZoomstufe_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("hoch") << "personen.gpf";
+    QTest::newRow("quer") << "linien.gpf";
+}
+
+void TestBildExport::groesseDerGroesstenZoomstufe()
+{
+    QFETCH(QString, fixture);
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(fixtureLaden(e, fixture.toLatin1().constData()));
+    // 250 %: nine tenths of the screen times 2.5, narrowed to the page's proportions as
+    // the canvas is.
+    const QSize schirm = QGuiApplication::primaryScreen()->size();
+    const QSize flaeche(int(std::lround(schirm.width() * 0.9 * 2.5)),
+                        int(std::lround(schirm.height() * 0.9 * 2.5)));
+    QCOMPARE(GroessteZoomFlaeche(), flaeche);
+    const QSize erwartet = SeitenBild(e, flaeche).size();
+    e.dbSkaleFak = 0.75;
+    e.Strichstaerke = 1;
+
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("gross.bmp"));
+    host.dateien = {datei};
+    QVERIFY(mnuExportieren_Click(e));
+    QImage bild(datei);
+    QCOMPARE(bild.size(), erwartet);
+    QCOMPARE(bild.width() > bild.height(), e.Ausrichtung != 1);
+    // The canvas's scale and the screen line width stay as they were.
+    QCOMPARE(e.dbSkaleFak, 0.75);
+    QCOMPARE(e.Strichstaerke, 1);
+    QVERIFY(!e.DruckAktiv);
+    bild.save(QDir::temp().filePath(QStringLiteral("orvenda-bild-%1.png").arg(fixture)));
+}
+
+void TestBildExport::auswahlRasterUndRandNichtImBild()
+{
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(fixtureLaden(e, "linien.gpf"));
+    e.RasterSichtbar = false;
+    const QSize flaeche(1200, 900);
+    const QImage ohne = ExportSeitenBild(e, flaeche);
+    allesMarkieren(e);
+    // The screen shows the marks in red; the black-and-white scheme has no other red.
+    QVERIFY(rotePixel(SeitenBild(e, flaeche)) > 50);
+
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("markiert.bmp"));
+    host.dateien = {datei};
+    QVERIFY(mnuExportieren_Click(e, flaeche));
+    const QImage mit(datei);
+    mit.save(QDir::temp().filePath(QStringLiteral("orvenda-bild-markiert.png")));
+    QCOMPARE(rotePixel(mit), 0);
+    QVERIFY(mit.convertToFormat(QImage::Format_RGB32) == ohne.convertToFormat(QImage::Format_RGB32));
+}
+
+void TestBildExport::ueberschreibenNeinFragtErneut()
+{
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(fixtureLaden(e, "personen.gpf"));
+    QTemporaryDir dir;
+    const QString alt = dir.filePath(QStringLiteral("alt.bmp"));
+    QFile f(alt);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("bleibt");
+    f.close();
+    const QString neu = dir.filePath(QStringLiteral("neu.bmp"));
+    host.dateien = {alt, neu};
+    host.antworten = {Knopf::Nein};
+    QVERIFY(mnuExportieren_Click(e, QSize(300, 200)));
+    QCOMPARE(bytes(alt), QByteArray("bleibt"));
+    QVERIFY(istBmp(bytes(neu)));
+    QCOMPARE(host.meldungen.size(), 1);
+    QCOMPARE(host.meldungen[0].text, QStringLiteral("The file ") + alt
+                                         + QStringLiteral(" already exists. \nDo you want to replace it?"));
+    QCOMPARE(host.meldungen[0].titel, QString());
+    QCOMPARE(host.meldungen[0].knoepfe, Knoepfe::JaNein);
+    // The dialog opens again with the default name, not with the refused one.
+    QCOMPARE(host.dialoge.size(), 2);
+    QCOMPARE(host.dialoge[0].name, QStringLiteral("personen"));
+    QCOMPARE(host.dialoge[1].name, QStringLiteral("personen"));
+    QCOMPARE(host.dialoge[0].titel, QStringLiteral("Export genogram as image file as ..."));
+    QCOMPARE(host.dialoge[0].filter, QStringLiteral("Bitmap  (*.bmp)|*.bmp"));
+}
+
+void TestBildExport::ueberschreibenJaErsetzt()
+{
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(fixtureLaden(e, "personen.gpf"));
+    e.ProgLanguage = QStringLiteral("de");
+    QTemporaryDir dir;
+    const QString alt = dir.filePath(QStringLiteral("alt.jpg"));
+    QFile f(alt);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("wird ersetzt");
+    f.close();
+    host.dateien = {alt};
+    host.antworten = {Knopf::Ja};
+    QVERIFY(mnuExportieren_Click(e, QSize(300, 200)));
+    QVERIFY(istJpeg(bytes(alt)));
+    QCOMPARE(host.meldungen.size(), 1);
+    QCOMPARE(host.meldungen[0].text, QStringLiteral("Die Datei ") + alt
+                                         + QStringLiteral(" besteht bereits. \nMöchten Sie sie ersetzen ?"));
+    QCOMPARE(host.dialoge[0].titel, QStringLiteral("Genogramm als Bilddatei speichern unter ..."));
+}
+
+void TestBildExport::abbruchSchreibtNichts()
+{
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(fixtureLaden(e, "personen.gpf"));
+    e.Strichstaerke = 2;
+    host.dateien = {QString()};
+    QVERIFY(!mnuExportieren_Click(e, QSize(300, 200)));
+    QVERIFY(host.meldungen.isEmpty());
+    QCOMPARE(e.Strichstaerke, 2);
+}
+
+void TestBildExport::nieGespeichertesProjektOhneName()
+{
+    AusgabeHost host;
+    Editor e(&host);
+    host.dateien = {QString()};
+    QVERIFY(!mnuExportieren_Click(e, QSize(300, 200)));
+    QCOMPARE(host.dialoge.size(), 1);
+    QCOMPARE(host.dialoge[0].name, QString());
+}
+
+void TestBildExport::unbeschreibbarerOrdnerMeldetFehler()
+{
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(fixtureLaden(e, "personen.gpf"));
+    e.ProgLanguage = QStringLiteral("de");
+    e.Strichstaerke = 2;
+    QTemporaryDir dir;
+    const QString ziel = dir.filePath(QStringLiteral("fehlt/seite.bmp"));
+    host.dateien = {ziel};
+    QVERIFY(!mnuExportieren_Click(e, QSize(300, 200)));
+    QCOMPARE(host.meldungen.size(), 1);
+    QVERIFY(host.meldungen[0].text.startsWith(QStringLiteral("Die Datei ") + ziel
+                                              + QStringLiteral(" konnte nicht geschrieben werden.")));
+    QCOMPARE(host.meldungen[0].titel, QStringLiteral("Orvenda"));
+    QVERIFY(!QFile::exists(ziel));
+    QVERIFY(!e.DruckAktiv);
+    QCOMPARE(e.Strichstaerke, 2);
+
+    // The area export says the same.
+    host.meldungen.clear();
+    host.dateien = {ziel};
+    QVERIFY(!AuswahlAlsBildSpeichern(e, QImage(10, 10, QImage::Format_RGB32)));
+    QCOMPARE(host.meldungen.size(), 1);
+}
+
+void TestBildExport::bereichImmerBmp()
+{
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(fixtureLaden(e, "personen.gpf"));
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("bereich.jpg"));
+    host.dateien = {datei};
+    QImage bereich(40, 30, QImage::Format_RGB32);
+    bereich.fill(Qt::blue);
+    QVERIFY(AuswahlAlsBildSpeichern(e, bereich));
+    QVERIFY(istBmp(bytes(datei)));
+    QCOMPARE(QImage(datei).size(), QSize(40, 30));
+    QCOMPARE(host.dialoge[0].titel, QStringLiteral("Export selection as image file"));
+    QCOMPARE(host.dialoge[0].name, QStringLiteral("personen"));
+}
+
+void TestBildExport::bereichsBildIstAusschnitt()
+{
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(fixtureLaden(e, "personen.gpf"));
+    allesMarkieren(e);
+    const QSize flaeche(800, 1131);
+    const QImage seite = ExportSeitenBild(e, flaeche);
+    const double pxProCm = seite.width() / e.Blattbreite;
+    const QImage bereich = ExportBereichsBild(e, QRectF(1, 2, 4, 3), flaeche);
+    QCOMPARE(bereich.size(), QSize(int(std::ceil(5 * pxProCm)) - int(std::floor(1 * pxProCm)),
+                                   int(std::ceil(5 * pxProCm)) - int(std::floor(2 * pxProCm))));
+    QCOMPARE(bereich, seite.copy(int(std::floor(pxProCm)), int(std::floor(2 * pxProCm)),
+                                 bereich.width(), bereich.height()));
+    QCOMPARE(rotePixel(bereich), 0);
+    QVERIFY(ExportBereichsBild(e, QRectF(-10, -10, 2, 2), flaeche).isNull());
+}
+
+QTEST_MAIN(TestBildExport)
+#include "test_bildexport.moc"

@@ -1,0 +1,323 @@
+// PDF export: one page of the document's paper and orientation, drawn as on paper.
+#include "ausgabehilfe.h"
+
+#include "output/druckausgabe.h"
+#include "output/pdfexport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <stdexcept>
+
+using namespace orv;
+using namespace orvtest;
+
+namespace {
+
+int seitenAnzahl(const QByteArray &pdf)
+{
+    static const QRegularExpression seite(QStringLiteral("/Type\\s*/Page(?!s)"));
+    return int(QString::fromLatin1(pdf).count(seite));
+}
+
+QSizeF medienGroesse(const QByteArray &pdf)
+{
+    static const QRegularExpression box(
+        QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]"));
+    const auto m = box.match(QString::fromLatin1(pdf));
+    if (!m.hasMatch())
+        return {};
+    return QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+}
+
+// The first page of a PDF as an image at the given resolution; null without pdftoppm.
+QImage pdfBild(const QString &pdf, int dpi, const QString &ablage = {})
+{
+    const QString programm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (programm.isEmpty())
+        return {};
+    const QString ziel = pdf + QStringLiteral("-bild");
+    QProcess p;
+    p.start(programm, {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                       QStringLiteral("-singlefile"), pdf, ziel});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    const QString png = ziel + QStringLiteral(".png");
+    if (!ablage.isEmpty()) {
+        QFile::remove(ablage);
+        QFile::copy(png, ablage);
+    }
+    return QImage(png);
+}
+
+int farbigePixel(const QImage &bild)
+{
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            if (qMax(qAbs(c.red() - c.green()), qMax(qAbs(c.green() - c.blue()),
+                                                     qAbs(c.red() - c.blue()))) > 40)
+                ++n;
+        }
+    return n;
+}
+
+int dunklePixel(const QImage &bild, const QRect &bereich)
+{
+    int n = 0;
+    const QRect r = bereich.intersected(bild.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(bild.pixel(x, y)) < 128)
+                ++n;
+    return n;
+}
+
+} // namespace
+
+class TestPdfExport : public QObject {
+    Q_OBJECT
+private slots:
+    void eineSeiteInPapierUndAusrichtung_data();
+    void eineSeiteInPapierUndAusrichtung();
+    void farbeNurImFarbschema();
+    void keineAuswahlKeinRasterKeinRand();
+    void endungWirdErgaenzt();
+    void abbruchSchreibtNichts();
+    void unbeschreibbarerOrdnerMeldetFehler_data();
+    void unbeschreibbarerOrdnerMeldetFehler();
+    void druckenStelltZustandWiederHer();
+    void druckModusUeberstehtAusnahme();
+};
+
+void TestPdfExport::eineSeiteInPapierUndAusrichtung_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("papier");    // -1: as in the file
+    QTest::addColumn<QSizeF>("punkte"); // page size in PDF points
+    QTest::newRow("personen A4 hoch") << "personen.gpf" << -1 << QSizeF(595.3, 841.9);
+    QTest::newRow("linien A4 quer") << "linien.gpf" << -1 << QSizeF(841.9, 595.3);
+    QTest::newRow("linien A5 quer") << "linien.gpf" << 11 << QSizeF(595.3, 419.5);
+    QTest::newRow("personen Letter hoch") << "personen.gpf" << 1 << QSizeF(612, 792);
+}
+
+void TestPdfExport::eineSeiteInPapierUndAusrichtung()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, papier);
+    QFETCH(QSizeF, punkte);
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(fixtureLaden(e, fixture.toLatin1().constData()));
+    if (papier > 0)
+        e.AktPapierformat = papier;
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("seite.pdf"));
+    host.dateien = {datei};
+    QVERIFY(mnuPDF_Export_Click(e));
+    QVERIFY(host.meldungen.isEmpty());
+
+    const QByteArray pdf = bytes(datei);
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QCOMPARE(seitenAnzahl(pdf), 1);
+    const QSizeF groesse = medienGroesse(pdf);
+    QVERIFY2(qAbs(groesse.width() - punkte.width()) < 1.5
+                 && qAbs(groesse.height() - punkte.height()) < 1.5,
+             qPrintable(QStringLiteral("%1 x %2").arg(groesse.width()).arg(groesse.height())));
+    // No temporary file stays behind.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    const QString ablage = QDir::temp().filePath(
+        QStringLiteral("orvenda-pdf-%1.png").arg(QString::fromLatin1(QTest::currentDataTag())
+                                                     .replace(u' ', u'_')));
+    const QImage bild = pdfBild(datei, 50, ablage);
+    if (bild.isNull())
+        QSKIP("pdftoppm is not installed");
+    QCOMPARE(bild.width() > bild.height(), punkte.width() > punkte.height());
+    // The first person of both fixtures stands at the page's top left; its symbol is
+    // printed there, measured from the paper's corner. The page is printed at its size
+    // in centimetres: on its own paper the far corner is empty, on smaller paper the
+    // page is cut off there.
+    const double pxProCm = 50 / 2.54;
+    const QRect erstePerson(int(1.0 * pxProCm), int(1.9 * pxProCm), int(1.2 * pxProCm),
+                            int(1.2 * pxProCm));
+    QVERIFY(dunklePixel(bild, erstePerson) > 10);
+    const int ecke = dunklePixel(bild, QRect(bild.width() - 40, bild.height() - 40, 40, 40));
+    if (papier < 0)
+        QCOMPARE(ecke, 0);
+    else if (fixture == QLatin1String("linien.gpf"))
+        QVERIFY(ecke > 0);
+}
+
+void TestPdfExport::farbeNurImFarbschema()
+{
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(fixtureLaden(e, "linien.gpf"));
+    QTemporaryDir dir;
+    QImage bilder[3];
+    for (int schema = 0; schema <= 2; ++schema) {
+        e.Farbschema = schema;
+        FarbschemaFarbenSetzen(e);
+        const QString datei = dir.filePath(QStringLiteral("farbe%1.pdf").arg(schema));
+        QVERIFY(PdfSchreiben(e, datei));
+        bilder[schema] = pdfBild(datei, 40);
+        if (bilder[schema].isNull())
+            QSKIP("pdftoppm is not installed");
+    }
+    QCOMPARE(farbigePixel(bilder[0]), 0);
+    QCOMPARE(farbigePixel(bilder[1]), 0);
+    QVERIFY(farbigePixel(bilder[2]) > 20);
+}
+
+void TestPdfExport::keineAuswahlKeinRasterKeinRand()
+{
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(fixtureLaden(e, "linien.gpf"));
+    e.Farbschema = 2;
+    FarbschemaFarbenSetzen(e);
+    e.RasterSichtbar = false;
+    e.DruckrandAnzeigen = false;
+    QTemporaryDir dir;
+    const QString ohne = dir.filePath(QStringLiteral("ohne.pdf"));
+    QVERIFY(PdfSchreiben(e, ohne));
+
+    // Everything the screen shows besides the document: grid, margin frame, marked
+    // persons, text boxes, circle lines and arrows, a highlighted relationship line.
+    e.RasterSichtbar = true;
+    e.DruckrandAnzeigen = true;
+    e.LinkerDruckRand = e.ObererDruckRand = e.RechterDruckRand = e.UntererDruckRand = 1.0;
+    for (const QString &p : std::as_const(e.doc.cboPersonen))
+        e.lstMovedPers.append(p.left(3));
+    for (int i = 0; i < e.doc.cboTextboxen.size(); ++i)
+        e.lstMovedText.append(QString::number(i));
+    for (int i = 0; i < e.doc.cboFreehandlines.size(); ++i)
+        e.lstMovedKreisLinien.append(QString::number(i));
+    for (int i = 0; i < e.doc.cboPfeile.size(); ++i)
+        e.lstMovedPfeile.append(QString::number(i));
+    QVERIFY(!e.doc.cboBeziehungsLinien.isEmpty());
+    e.AktModus = Aktionsmodus::BeziehungslinieMarkiert;
+    e.AktBezLinienIndex = 0;
+    const QString mit = dir.filePath(QStringLiteral("mit.pdf"));
+    QVERIFY(PdfSchreiben(e, mit));
+
+    const QImage a = pdfBild(ohne, 60);
+    const QImage b = pdfBild(mit, 60, QDir::temp().filePath(QStringLiteral("orvenda-pdf-auswahl.png")));
+    if (a.isNull() || b.isNull())
+        QSKIP("pdftoppm is not installed");
+    QVERIFY(a == b);
+}
+
+void TestPdfExport::endungWirdErgaenzt()
+{
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(fixtureLaden(e, "personen.gpf"));
+    QTemporaryDir dir;
+    host.dateien = {dir.filePath(QStringLiteral("ohne_endung"))};
+    QVERIFY(mnuPDF_Export_Click(e));
+    QVERIFY(bytes(dir.filePath(QStringLiteral("ohne_endung.pdf"))).startsWith("%PDF-"));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("ohne_endung"))));
+    // The dialog offers the project's name with the PDF extension.
+    QCOMPARE(host.dialoge.size(), 1);
+    QCOMPARE(host.dialoge[0].name, QStringLiteral("personen.pdf"));
+    QCOMPARE(host.dialoge[0].filter, QStringLiteral("PDF  (*.pdf)|*.pdf"));
+}
+
+void TestPdfExport::abbruchSchreibtNichts()
+{
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(fixtureLaden(e, "personen.gpf"));
+    host.dateien = {QString()};
+    QVERIFY(!mnuPDF_Export_Click(e));
+    QVERIFY(host.meldungen.isEmpty());
+}
+
+void TestPdfExport::unbeschreibbarerOrdnerMeldetFehler_data()
+{
+    QTest::addColumn<QString>("sprache");
+    QTest::addColumn<QString>("anfang");
+    QTest::newRow("de") << "de" << "Die Datei ";
+    QTest::newRow("en") << "en" << "The file ";
+}
+
+void TestPdfExport::unbeschreibbarerOrdnerMeldetFehler()
+{
+    QFETCH(QString, sprache);
+    QFETCH(QString, anfang);
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(fixtureLaden(e, "personen.gpf"));
+    e.ProgLanguage = sprache;
+    e.Strichstaerke = 2;
+    QTemporaryDir dir;
+    // A folder that does not exist, and a "folder" that is a file.
+    QFile datei(dir.filePath(QStringLiteral("eine_datei")));
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    const QStringList ziele = {dir.filePath(QStringLiteral("fehlt/seite.pdf")),
+                               dir.filePath(QStringLiteral("eine_datei/seite.pdf"))};
+    for (const QString &ziel : ziele) {
+        host.meldungen.clear();
+        host.dateien = {ziel};
+        QVERIFY(!mnuPDF_Export_Click(e));
+        QCOMPARE(host.meldungen.size(), 1);
+        QVERIFY(host.meldungen[0].text.startsWith(anfang + ziel));
+        QCOMPARE(host.meldungen[0].symbol, Symbol::Ausruf);
+        QVERIFY(!QFile::exists(ziel));
+        QVERIFY(!e.DruckAktiv);
+        QCOMPARE(e.Strichstaerke, 2);
+    }
+}
+
+void TestPdfExport::druckenStelltZustandWiederHer()
+{
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(fixtureLaden(e, "personen.gpf"));
+    QTemporaryDir dir;
+    for (int vorher : {1, 2}) {
+        e.Strichstaerke = vorher;
+        // A job that cannot start.
+        QPrinter fehlt(QPrinter::HighResolution);
+        fehlt.setOutputFormat(QPrinter::PdfFormat);
+        fehlt.setOutputFileName(dir.filePath(QStringLiteral("fehlt/x.pdf")));
+        QVERIFY(!GenogrammDrucken(e, fehlt));
+        QVERIFY(!e.DruckAktiv);
+        QCOMPARE(e.Strichstaerke, vorher);
+        // A job that runs: the person step raised the width to 6 while printing.
+        QPrinter gut(QPrinter::HighResolution);
+        gut.setOutputFormat(QPrinter::PdfFormat);
+        gut.setOutputFileName(dir.filePath(QStringLiteral("gut.pdf")));
+        QVERIFY(GenogrammDrucken(e, gut));
+        QVERIFY(!e.DruckAktiv);
+        QCOMPARE(e.Strichstaerke, vorher);
+    }
+}
+
+void TestPdfExport::druckModusUeberstehtAusnahme()
+{
+    Editor e;
+    e.Strichstaerke = 2;
+    try {
+        DruckModus modus(e);
+        QVERIFY(e.DruckAktiv);
+        QCOMPARE(e.Strichstaerke, 3);
+        e.Strichstaerke = 6;
+        throw std::runtime_error("Zeichenfehler");
+    } catch (const std::runtime_error &) {
+    }
+    QVERIFY(!e.DruckAktiv);
+    QCOMPARE(e.Strichstaerke, 2);
+}
+
+QTEST_MAIN(TestPdfExport)
+#include "test_pdfexport.moc"
