@@ -287,9 +287,13 @@ void Hauptfenster::menuesEinrichten()
         aktion(QStringLiteral("mnuMakeTwins"))->setVisible(m_editor.mnuMakeTwinsSichtbar);
     });
 
-    // The clipboard menu: a paste item of its own, reached as a popup.
+    // The clipboard menu: a paste item of its own, opened by its blank entry at the right
+    // end of the menu bar.
     QMenu *ablage = neuesMenue(nullptr, "mnuZwischenablage");
     eintrag(ablage, "mnuEinfuegen7", [&e = m_editor] { mnuEinfuegen7_Click(e); });
+    // Blanks only, so the entry is wide enough to be hit yet shows no text.
+    ablage->setTitle(QStringLiteral("    "));
+    menuBar()->addMenu(ablage);
 }
 
 void Hauptfenster::menueBilderSetzen()
@@ -335,9 +339,11 @@ void Hauptfenster::kontextmenueZeigen(const QString &name)
             aktion(QLatin1String(n))->setVisible(m_editor.mnuPersonLinienSichtbar);
         aktion(QStringLiteral("mnuKindVon"))->setEnabled(m_editor.mnuKindVonAktiv);
     } else if (name == QLatin1String("mnuSymbolEinfuegen")) {
-        // The page's context menu offers Paste while the clipboard holds something.
-        aktion(QStringLiteral("mnuEinfuegen8"))->setVisible(m_editor.mnuEinfuegen8Sichtbar);
-        aktion(QStringLiteral("mnuEinfuegen8"))->setEnabled(m_editor.mnuEinfuegen8Aktiv);
+        // The page's context menu offers Paste only while the clipboard holds something;
+        // the separator above it shows in any case.
+        const bool paste = m_editor.mnuEinfuegen8Sichtbar && m_editor.mnuEinfuegen8Aktiv;
+        aktion(QStringLiteral("mnuEinfuegen8"))->setVisible(paste);
+        aktion(QStringLiteral("mnuEinfuegen8"))->setEnabled(paste);
         aktion(QStringLiteral("mnustr15"))->setVisible(m_editor.mnuEinfuegen8Sichtbar);
     }
     m->exec(QCursor::pos());

@@ -16,8 +16,8 @@ using A = Aktionsmodus;
 
 void Leinwand::leereSeitePress(int button, float X, float Y)
 {
-    AnfangspunktX = RasterFang(X, raster());
-    AnfangspunktY = RasterFang(Y, raster());
+    AnfangspunktX = lw::fang(X, raster());
+    AnfangspunktY = lw::fang(Y, raster());
     e.AktModus = A::AuswahlrahmenZiehen;
     if (button != 2)
         return;

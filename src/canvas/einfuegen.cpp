@@ -23,8 +23,8 @@ QString personSatz(const QString &nr, int code, float x, float y, float groesse)
 void Leinwand::PersonEinfuegen()
 {
     e.shpMask.rect.moveLeft(-1000.0);
-    const float x = RasterFangEinDezimal(e.MausX, raster());
-    const float y = RasterFangEinDezimal(e.MausY, raster());
+    const float x = lw::fangEinDezimal(e.MausX, raster());
+    const float y = lw::fangEinDezimal(e.MausY, raster());
     if (e.AktModus != A::SymbolSetzen)
         return;
     const QString nr = e.NeuePersonNr();

@@ -33,7 +33,7 @@ void Leinwand::gruppePress(int button, float X, float Y)
 
 void Leinwand::gruppeMove(float X, float Y)
 {
-    e.shpBox.moveTo(RasterFang(X - GreifversatzX, raster()), RasterFang(Y - GreifversatzY, raster()));
+    e.shpBox.moveTo(lw::fang(X - GreifversatzX, raster()), lw::fang(Y - GreifversatzY, raster()));
 }
 
 void Leinwand::gruppeRelease()
@@ -54,8 +54,8 @@ void Leinwand::gruppeRelease()
                     continue;
                 float x = lw::r(d.wert(PersonFeld::X) + VerschiebungX, 2);
                 float y = lw::r(d.wert(PersonFeld::Y) + VerschiebungY, 2);
-                x = RasterFangEinDezimal(x, R);
-                y = RasterFangEinDezimal(y, R);
+                x = lw::fangEinDezimal(x, R);
+                y = lw::fangEinDezimal(y, R);
                 d.aufLaenge(PersonFeld::Anzahl);
                 d.setzen(PersonFeld::X, lw::plain(x));
                 d.setzen(PersonFeld::Y, lw::plain(y));

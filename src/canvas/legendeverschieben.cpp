@@ -34,14 +34,14 @@ void Leinwand::legendePress(int button, float X, float Y)
 
 void Leinwand::legendeMove(float X, float Y)
 {
-    e.shpMask.rect.moveTo(RasterFang(X - GreifversatzX, raster()), RasterFang(Y - GreifversatzY, raster()));
+    e.shpMask.rect.moveTo(lw::fang(X - GreifversatzX, raster()), lw::fang(Y - GreifversatzY, raster()));
 }
 
 void Leinwand::legendeRelease()
 {
     const double altX = Runden(e.LegendeX, 1), altY = Runden(e.LegendeY, 1);
-    const float neuX = RasterFang(float(e.shpMask.rect.left()), raster());
-    const float neuY = RasterFang(float(e.shpMask.rect.top()), raster());
+    const float neuX = lw::fang(float(e.shpMask.rect.left()), raster());
+    const float neuY = lw::fang(float(e.shpMask.rect.top()), raster());
     e.LegendeX = neuX;
     e.LegendeY = neuY;
     LegendeListeAufbauen(e);

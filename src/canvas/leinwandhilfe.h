@@ -7,12 +7,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
+
 namespace orv::lw {
 
 // Rounding to n decimals (halves to even), kept in single precision.
 inline float r(double v, int n) { return static_cast<float>(Runden(v, n)); }
-// Grid snap in single precision.
+// Grid snap, and grid snap followed by rounding to one decimal.
 inline float fang(double v, float raster) { return RasterFang(static_cast<float>(v), raster); }
+inline float fangEinDezimal(double v, float raster) { return r(fang(v, raster), 1); }
 
 // Plain form: "0.6", "3.3", "12".
 inline QString plain(float v) { return KurzText(v); }

@@ -70,16 +70,16 @@ void Leinwand::LinienNachPersonAnpassen()
         d.aufLaenge(PLinieFeld::Anzahl);
         QString ende1, ende2;
         if (d.feld(PLinieFeld::PartnerA) == nr) {
-            const QString gx = lw::plain(RasterFangEinDezimal(nx, R));
-            const QString gy = lw::plain(RasterFangEinDezimal(ny, R));
+            const QString gx = lw::plain(lw::fangEinDezimal(nx, R));
+            const QString gy = lw::plain(lw::fangEinDezimal(ny, R));
             d.setzen(PLinieFeld::BalkenX1, gx);
             d.setzen(PLinieFeld::XA, gx);
             d.setzen(PLinieFeld::YA, gy);
             ende1 = gx;
             ende2 = d.feld(PLinieFeld::BalkenX2);
         } else if (d.feld(PLinieFeld::PartnerB) == nr) {
-            const QString gx = lw::compact(RasterFang(nx, R));
-            const QString gy = lw::compact(RasterFang(ny, R));
+            const QString gx = lw::compact(lw::fang(nx, R));
+            const QString gy = lw::compact(lw::fang(ny, R));
             d.setzen(PLinieFeld::BalkenX2, gx);
             d.setzen(PLinieFeld::XB, gx);
             d.setzen(PLinieFeld::YB, gy);

@@ -93,8 +93,8 @@ void Leinwand::lblPersAuswahl_Change()
     const float R = raster();
     e.shpPerson.form = (code == 2 || code == 11) ? 3 : 1;
     // the corner lies on a tenth of a grid step
-    const float L = static_cast<float>(Runden((x - s / 2) / R, 1) * R);
-    const float T = static_cast<float>(Runden((y - s / 2) / R, 1) * R);
+    const float L = static_cast<float>(Runden(double(x - s / 2) / R, 1) * R);
+    const float T = static_cast<float>(Runden(double(y - s / 2) / R, 1) * R);
     e.shpPerson.rect = QRectF(L, T, s + 0.02f, s + 0.02f);
     if (code == 3) {
         e.shpPerson.sichtbar = false;

@@ -86,8 +86,8 @@ void Leinwand::personMove(float X, float Y)
     const float dy = std::fabs(lw::r(Y - KlickpunktY, 2));
     if (dx <= R && dy <= R)
         e.shpMask.sichtbar = false;
-    const float links = static_cast<float>(GanzRunden((X - GreifversatzX) / R)) * R - s / 2;
-    const float oben = static_cast<float>(GanzRunden((Y - GreifversatzY) / R)) * R - s / 2;
+    const float links = static_cast<float>(GanzRunden(double(X - GreifversatzX) / R)) * R - s / 2;
+    const float oben = static_cast<float>(GanzRunden(double(Y - GreifversatzY) / R)) * R - s / 2;
     e.shpMask.rect.moveTo(links, oben);
     if (dx > R || dy > R)
         e.shpMask.sichtbar = true;

@@ -11,8 +11,8 @@ using A = Aktionsmodus;
 
 void Leinwand::neuerPfeilPress(float X, float Y)
 {
-    AnfangspunktX = RasterFang(X, raster());
-    AnfangspunktY = RasterFang(Y, raster());
+    AnfangspunktX = lw::fang(X, raster());
+    AnfangspunktY = lw::fang(Y, raster());
     e.Line5.linie = QLineF(AnfangspunktX, AnfangspunktY, AnfangspunktX, AnfangspunktY);
     e.Line5.sichtbar = true;
 }
@@ -20,8 +20,8 @@ void Leinwand::neuerPfeilPress(float X, float Y)
 void Leinwand::neuerPfeilMove(float X, float Y)
 {
     const float R = raster();
-    e.Line5.linie = QLineF(RasterFang(AnfangspunktX, R), RasterFang(AnfangspunktY, R),
-                           RasterFang(X, R), RasterFang(Y, R));
+    e.Line5.linie = QLineF(lw::fang(AnfangspunktX, R), lw::fang(AnfangspunktY, R),
+                           lw::fang(X, R), lw::fang(Y, R));
 }
 
 void Leinwand::neuerPfeilRelease(float X, float Y)
@@ -31,7 +31,7 @@ void Leinwand::neuerPfeilRelease(float X, float Y)
         e.Line5.sichtbar = false;
         return;
     }
-    const float endeX = RasterFang(X, raster()), endeY = RasterFang(Y, raster());
+    const float endeX = lw::fang(X, raster()), endeY = lw::fang(Y, raster());
     AnfangspunktX = lw::r(AnfangspunktX, 1);
     AnfangspunktY = lw::r(AnfangspunktY, 1);
     e.doc.cboPfeile.append(QStringList{QString::number(e.NeuePfeilart), lw::plain(AnfangspunktX),
@@ -103,8 +103,8 @@ void Leinwand::PfeilendeTrefferPruefen(float X, float Y)
 
 void Leinwand::pfeilMove(float X, float Y)
 {
-    const float ox = RasterFang(X - KlickpunktX, raster());
-    const float oy = RasterFang(Y - KlickpunktY, raster());
+    const float ox = lw::fang(X - KlickpunktX, raster());
+    const float oy = lw::fang(Y - KlickpunktY, raster());
     e.Line5.sichtbar = true;
     if (e.AktModus == A::PfeilMarkiert)
         e.Line5.linie = QLineF(PfeilAnfangX + ox, PfeilAnfangY + oy, PfeilEndeX + ox, PfeilEndeY + oy);
@@ -140,10 +140,10 @@ void Leinwand::pfeilMarkiertRelease(int button, float X, float Y)
     const bool vorhanden = e.AktPfeilIndex >= 0 && e.AktPfeilIndex < e.doc.cboPfeile.size();
     const QString vorher = vorhanden ? e.doc.cboPfeile[e.AktPfeilIndex] : QString();
     const float R = raster();
-    PfeilAnfangX = Runden(RasterFang(float(e.Line5.linie.x1()), R), 1);
-    PfeilAnfangY = Runden(RasterFang(float(e.Line5.linie.y1()), R), 1);
-    PfeilEndeX = lw::r(RasterFang(float(e.Line5.linie.x2()), R), 1);
-    PfeilEndeY = lw::r(RasterFang(float(e.Line5.linie.y2()), R), 1);
+    PfeilAnfangX = Runden(lw::fang(float(e.Line5.linie.x1()), R), 1);
+    PfeilAnfangY = Runden(lw::fang(float(e.Line5.linie.y1()), R), 1);
+    PfeilEndeX = lw::r(lw::fang(float(e.Line5.linie.x2()), R), 1);
+    PfeilEndeY = lw::r(lw::fang(float(e.Line5.linie.y2()), R), 1);
     const auto punkte = [](const QString &satz) {
         const Datensatz d(satz);
         return QVector<double>{Runden(d.wert(1), 1), Runden(d.wert(2), 1), Runden(d.wert(3), 1),
@@ -163,8 +163,8 @@ void Leinwand::pfeilendeRelease()
 {
     const double altX = Runden(PfeilEndeX, 1), altY = Runden(PfeilEndeY, 1);
     const float R = raster();
-    PfeilEndeX = lw::r(RasterFang(float(e.Line5.linie.x2()), R), 1);
-    PfeilEndeY = lw::r(RasterFang(float(e.Line5.linie.y2()), R), 1);
+    PfeilEndeX = lw::r(lw::fang(float(e.Line5.linie.x2()), R), 1);
+    PfeilEndeY = lw::r(lw::fang(float(e.Line5.linie.y2()), R), 1);
     pfeilSchreiben();
     e.Line5.sichtbar = false;
     if (Runden(PfeilEndeX, 1) != altX || Runden(PfeilEndeY, 1) != altY) {
@@ -177,8 +177,8 @@ void Leinwand::pfeilanfangRelease()
 {
     const double altX = Runden(PfeilAnfangX, 1), altY = Runden(PfeilAnfangY, 1);
     const float R = raster();
-    PfeilAnfangX = Runden(RasterFang(float(e.Line5.linie.x1()), R), 1);
-    PfeilAnfangY = Runden(RasterFang(float(e.Line5.linie.y1()), R), 1);
+    PfeilAnfangX = Runden(lw::fang(float(e.Line5.linie.x1()), R), 1);
+    PfeilAnfangY = Runden(lw::fang(float(e.Line5.linie.y1()), R), 1);
     pfeilSchreiben();
     e.Line5.sichtbar = false;
     if (Runden(PfeilAnfangX, 1) != altX || Runden(PfeilAnfangY, 1) != altY) {

@@ -11,7 +11,7 @@ using A = Aktionsmodus;
 
 void Leinwand::partnerschaftslinieMove(float Y)
 {
-    const float y = RasterFang(Y, raster());
+    const float y = lw::fang(Y, raster());
     e.Line1.linie = QLineF(PLinieX1, y, PLinieX2, y);
     PartnerschaftslinieVerschoben = true;
 }

@@ -14,8 +14,8 @@ using A = Aktionsmodus;
 
 void Leinwand::neueTextboxPress(float X, float Y)
 {
-    e.Marker_X = RasterFangEinDezimal(X, raster());
-    e.Marker_Y = RasterFangEinDezimal(Y, raster());
+    e.Marker_X = lw::fangEinDezimal(X, raster());
+    e.Marker_Y = lw::fangEinDezimal(Y, raster());
     emit geaendert();
     e.host().textboxEditorZeigen(true);
     // Closing the editor in any way ends the text tool.
@@ -77,7 +77,7 @@ void Leinwand::textboxMove(float X, float Y)
     const float R = raster();
     e.shpMask.sichtbar = true;
     e.shpMask.form = 0;
-    e.shpMask.rect = QRectF(RasterFang(X - GreifversatzX, R), RasterFang(Y - GreifversatzY, R),
+    e.shpMask.rect = QRectF(lw::fang(X - GreifversatzX, R), lw::fang(Y - GreifversatzY, R),
                             e.MarkierungBreite, e.MarkierungHoehe);
 }
 
@@ -97,8 +97,8 @@ void Leinwand::textboxRelease(int button, float X, float Y)
         || FeldAnzahl(boxen[e.AktuelleTextBox]) < TextboxFeld::Text + 1)
         return;
     const float R = raster();
-    e.Marker_X = RasterFang(float(e.shpMask.rect.left()), R);
-    e.Marker_Y = RasterFang(float(e.shpMask.rect.top()), R);
+    e.Marker_X = lw::fang(float(e.shpMask.rect.left()), R);
+    e.Marker_Y = lw::fang(float(e.shpMask.rect.top()), R);
     Datensatz d(boxen[e.AktuelleTextBox]);
     d.aufLaenge(TextboxFeld::Anzahl);
     d.setzen(TextboxFeld::X, lw::plain(e.Marker_X));

@@ -332,10 +332,12 @@ void TextboxDialog::TextboxLaden()
     for (int i = 0; i < 3; ++i)
         if (stile[i] == QLatin1String("1"))
             btnStyle_Click(i);
-    const long long ausrichtung = static_cast<long long>(d.wert(TextboxFeld::Ausrichtung));
-    if (ausrichtung == 1)
+    // Only the values 1 and 2 themselves choose right or centre; "1.6" or "2x5" is no
+    // alignment code and reads as left.
+    const double ausrichtung = d.wert(TextboxFeld::Ausrichtung);
+    if (ausrichtung == 1.0)
         btnRight_Click();
-    else if (ausrichtung == 2)
+    else if (ausrichtung == 2.0)
         btnMid_Click();
     else
         btnLeft_Click();

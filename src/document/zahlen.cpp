@@ -99,8 +99,10 @@ float RasterFang(float wert, float raster)
 {
     if (!(raster > 0.0f))
         return wert;
-    const float q = wert / raster;
-    return static_cast<float>(std::nearbyint(q)) * raster;
+    // The quotient is taken in double precision: a single-precision quotient can land on
+    // an exact half and round to the other grid point (5.25 on the 0.3 grid gives 5.1).
+    const double r = raster;
+    return static_cast<float>(std::nearbyint(double(wert) / r) * r);
 }
 
 float RasterFangEinDezimal(float wert, float raster)

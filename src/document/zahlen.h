@@ -35,8 +35,9 @@ long long GanzRunden(double v);
 // Three-digit number text ("000" format): 5 -> "005", 1000 -> "1000".
 QString Dreistellig(long long n);
 
-// Grid snap in single precision: the nearest multiple of the step (halves to even).
-// snap(1.05, 0.3) is 0.9. The step must be positive; a zero step returns the value.
+// Grid snap: the nearest multiple of the step (halves to even), the quotient taken in
+// double precision and the result kept in single precision. snap(1.05, 0.3) is 0.9.
+// The step must be positive; a zero step returns the value.
 float RasterFang(float wert, float raster);
 // Grid snap followed by rounding to one decimal (insertions and moves).
 float RasterFangEinDezimal(float wert, float raster);

@@ -17,26 +17,18 @@ namespace {
 
 const QString BmpFilter = QStringLiteral("Bitmap  (*.bmp)|*.bmp");
 
-// Fits the page into the area as the canvas does, without touching dbSkaleFak.
-double einpassen(Editor &e, QSize flaechePx, QSize &bildPx)
+// The line width of the zoom steps above 150 %.
+constexpr int GrossZoomStrichstaerke = 2;
+
+// The canvas as it looks at the largest zoom step, grid and margin frame included while
+// they are shown, but without the selection. Drawn from a copy, so the canvas's scale
+// and the document stay untouched.
+Editor exportStand(const Editor &e)
 {
-    BlattgroesseSetzen(e);
-    QSizeF cm(flaechePx.width() / BildschirmPixelProCm, flaechePx.height() / BildschirmPixelProCm);
-    double skala = 1.0;
-    if (e.Blattbreite > 0 && e.Blatthoehe > 0 && cm.width() > 0 && cm.height() > 0) {
-        const double rh = cm.height() / e.Blatthoehe;
-        const double rw = cm.width() / e.Blattbreite;
-        if (rh < rw) {
-            skala = rh;
-            cm.setWidth(float(e.Blattbreite * rh));
-        } else {
-            skala = rw;
-            cm.setHeight(float(e.Blatthoehe * rw));
-        }
-    }
-    bildPx = QSize(qMax(1, int(std::lround(cm.width() * BildschirmPixelProCm))),
-                   qMax(1, int(std::lround(cm.height() * BildschirmPixelProCm))));
-    return skala;
+    Editor blatt = AusgabeStand(e);
+    blatt.DruckAktiv = false;
+    blatt.Strichstaerke = GrossZoomStrichstaerke;
+    return blatt;
 }
 
 } // namespace
@@ -54,28 +46,15 @@ QSize GroessteZoomFlaeche()
 
 QImage ExportSeitenBild(Editor &e, QSize flaechePx)
 {
-    QSize groesse;
-    const double skala = einpassen(e, flaechePx, groesse);
-    QImage bild(groesse, QImage::Format_RGB32);
-    // 96 dots per inch as the screen canvas, so texts keep their size on the page.
-    bild.setDotsPerMeterX(3780);
-    bild.setDotsPerMeterY(3780);
-    bild.fill(Qt::white);
-    DruckModus modus(e);
-    QPainter p(&bild);
-    Zeichenzustand zustand;
-    const double pxProCm = skala * BildschirmPixelProCm;
-    // Pens as wide, relative to the page, as on a 600 dpi printer, but the lines of the
-    // persons and lines (6 printer pixels) never thinner than the screen's 2 pixels.
-    const double pixelFaktor = qMax(pxProCm * 2.54 / 600.0, 1.0 / 3.0);
-    SeiteZeichnen(e, p, zustand, pxProCm, pixelFaktor, skala);
-    return bild;
+    Editor blatt = exportStand(e);
+    return SeitenBild(blatt, flaechePx);
 }
 
 QImage ExportBereichsBild(Editor &e, const QRectF &bereichCm, QSize flaechePx)
 {
-    const QImage seite = ExportSeitenBild(e, flaechePx);
-    const double pxProCm = e.Blattbreite > 0 ? seite.width() / e.Blattbreite : 0.0;
+    Editor blatt = exportStand(e);
+    const QImage seite = SeitenBild(blatt, flaechePx);
+    const double pxProCm = blatt.Blattbreite > 0 ? seite.width() / blatt.Blattbreite : 0.0;
     const QRect bereich = QRectF(bereichCm.left() * pxProCm, bereichCm.top() * pxProCm,
                                  bereichCm.width() * pxProCm, bereichCm.height() * pxProCm)
                               .toAlignedRect()

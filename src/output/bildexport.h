@@ -14,9 +14,10 @@ namespace orv {
 // screen's size times 2.5, in screen pixels, before the page fit narrows one side.
 QSize GroessteZoomFlaeche();
 
-// The page drawn for export into an image as the canvas of that area shows it (same
-// size and scale), but in printing mode: no grid, no margin frame and nothing that
-// marks the selection. The editor's page scale (dbSkaleFak) is not changed.
+// The page drawn for export into an image as the canvas of that area shows it at the
+// largest zoom step (same size, scale and line width, grid and margin frame while they
+// are shown), but without anything that marks the selection. The editor itself, its
+// page scale (dbSkaleFak) included, is not changed.
 QImage ExportSeitenBild(Editor &e, QSize flaechePx);
 
 // The part of the export picture that lies inside bereichCm (page centimetres), for a

@@ -24,6 +24,23 @@ DruckModus::~DruckModus()
     m_e.Strichstaerke = m_strichstaerke;
 }
 
+Editor AusgabeStand(const Editor &e)
+{
+    Editor k = e;
+    k.setHost(nullptr);
+    k.AktModus = Aktionsmodus::Keine;
+    k.lstMovedPers.clear();
+    k.lstMovedPLines.clear();
+    k.lstMovedText.clear();
+    k.lstMovedKreisLinien.clear();
+    k.lstMovedPfeile.clear();
+    k.AktBezLinienIndex = -1;
+    k.AktPLinienIndex = -1;
+    k.AktKindlinienIndex = -1;
+    k.Zielperson = 0;
+    return k;
+}
+
 Seiteneinrichtung SeiteAusDokument(const Editor &e)
 {
     Seiteneinrichtung s;

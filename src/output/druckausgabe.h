@@ -30,6 +30,12 @@ private:
     int m_strichstaerke;
 };
 
+// A copy of the editor without the on-screen selection (marked objects, highlighted
+// lines, the person aimed at) and without an action in progress, for drawing the page
+// in screen mode into a file with no selection mark and no rubber line. The copy has
+// no host of its own.
+Editor AusgabeStand(const Editor &e);
+
 // Paper and orientation of a print job: paper code 1 US Letter, 9 DIN A4, 11 DIN A5;
 // orientation 1 portrait, 2 landscape.
 struct Seiteneinrichtung {

@@ -199,16 +199,7 @@ void DruckDialog::cmdDBBildDown_Click()
 void DruckDialog::cmdOK_Click()
 {
     const bool de = m_e.ProgLanguage == QLatin1String("de");
-    if (cboDrucker->count() == 0) {
-        m_e.host().meldung(de ? QStringLiteral("Es ist kein Drucker installiert. Als PDF-Datei "
-                                               "lässt sich das Genogramm über \"Datei > Als PDF "
-                                               "exportieren\" speichern.")
-                              : QStringLiteral("No printer is installed. The genogram can be "
-                                               "saved as a PDF file with \"File > Export as "
-                                               "PDF\"."),
-                           QStringLiteral("Orvenda"), Knoepfe::Ok, Symbol::Ausruf);
-        return;
-    }
+    // An empty list (no printer installed) is a printer not selected.
     const QString name = cboDrucker->currentIndex() >= 0 ? cboDrucker->currentText() : QString();
     if (name.trimmed().isEmpty()) {
         m_e.host().meldung(de ? QStringLiteral("Es wurde kein Drucker ausgewählt! ")

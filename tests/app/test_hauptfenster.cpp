@@ -709,6 +709,61 @@ private slots:
         QVERIFY(!w->editor().ProjektGeaendert); // nothing to paste, nothing changed
     }
 
+    // The context menu of the empty page: Paste only with something to paste, the
+    // separator above it in any case.
+    void einfuegenKontextmenue_data()
+    {
+        QTest::addColumn<bool>("ablageVoll");
+        QTest::newRow("leere Ablage") << false;
+        QTest::newRow("Person in der Ablage") << true;
+    }
+
+    void einfuegenKontextmenue()
+    {
+        QFETCH(bool, ablageVoll);
+        auto w = fenster();
+        Editor &e = w->editor();
+        if (ablageVoll)
+            e.ZA_Personen.append(QStringLiteral("x"));
+        e.mnuEinfuegen8Sichtbar = true;
+        e.mnuEinfuegen8Aktiv = ablageVoll;
+        bool pasteSichtbar = !ablageVoll, pasteAktiv = !ablageVoll, trennSichtbar = false;
+        QTimer::singleShot(0, [&] {
+            pasteSichtbar = w->aktion(QStringLiteral("mnuEinfuegen8"))->isVisible();
+            pasteAktiv = w->aktion(QStringLiteral("mnuEinfuegen8"))->isEnabled();
+            trennSichtbar = w->aktion(QStringLiteral("mnustr15"))->isVisible();
+            w->menue(QStringLiteral("mnuSymbolEinfuegen"))->close();
+        });
+        w->kontextmenueZeigen(QStringLiteral("mnuSymbolEinfuegen"));
+        QCOMPARE(pasteSichtbar, ablageVoll);
+        QCOMPARE(pasteAktiv, ablageVoll);
+        QVERIFY(trennSichtbar);
+    }
+
+    // The clipboard menu sits last in the menu bar, as a blank entry that can be hit.
+    void zwischenablageMenueInDerLeiste()
+    {
+        auto w = fenster();
+        const QList<QAction *> leiste = w->menuBar()->actions();
+        QVERIFY(!leiste.isEmpty());
+        QAction *ablage = w->aktion(QStringLiteral("mnuZwischenablage"));
+        QCOMPARE(leiste.last(), ablage);
+        QVERIFY(ablage->isEnabled());
+        QVERIFY(ablage->text().trimmed().isEmpty());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(w->menuBar()->actionGeometry(ablage).width() >= 10);
+        // Its only item pastes the clipboard.
+        Editor &e = w->editor();
+        e.doc.cboPfeile.append(QStringLiteral("1_1_1_2_2"));
+        e.lstMovedPfeile.append(QStringLiteral("0"));
+        w->aktion(QStringLiteral("mnuKopieren"))->setEnabled(true);
+        w->aktion(QStringLiteral("mnuKopieren"))->trigger();
+        w->aktion(QStringLiteral("mnuEinfuegen7"))->trigger();
+        QCOMPARE(e.doc.cboPfeile.size(), 2);
+        e.ProjektGeaendert = false;
+    }
+
     void hilfeNachSprache()
     {
         for (const bool de : {true, false}) {

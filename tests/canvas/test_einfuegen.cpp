@@ -15,6 +15,8 @@ private slots:
     void werkzeugWaehlen();
     void linienwerkzeugOhnePersonBleibtSymbol();
     void personPerKlickAmRaster();
+    void rasterfangMitDoppelterGenauigkeit_data();
+    void rasterfangMitDoppelterGenauigkeit();
     void freieNummerZuerst();
     void personenGrenzeMeldetUndFuegtNichtsEin();
     void elternEinfuegen_data();
@@ -114,6 +116,40 @@ void TestEinfuegen::personPerKlickAmRaster()
     u.l.press(1, QPointF(10.0, 10.0));
     u.l.release(1, QPointF(10.0, 10.0));
     QCOMPARE(u.e.doc.cboPersonen.last(), QStringLiteral("006_4_3.9_3.9_0.6_0__0_0______"));
+}
+
+// The quotient by the grid step is taken in double precision: 5.25 / 0.3f lies just
+// below 17.5 and goes to 17 steps, where a single-precision quotient would be exactly
+// 17.5 and go to the even 18.
+void TestEinfuegen::rasterfangMitDoppelterGenauigkeit_data()
+{
+    QTest::addColumn<float>("raster");
+    QTest::addColumn<float>("maus");
+    QTest::addColumn<QString>("erwartet");
+    QTest::newRow("0.3: 5.25") << 0.3f << 5.25f << QStringLiteral("5.1");
+    QTest::newRow("0.3: 3.45") << 0.3f << 3.45f << QStringLiteral("3.3");
+    QTest::newRow("0.6: 10.5") << 0.6f << 10.5f << QStringLiteral("10.2");
+    QTest::newRow("0.9: 2.25") << 0.9f << 2.25f << QStringLiteral("2.7");
+    QTest::newRow("0.3: plain half") << 0.3f << 1.05f << QStringLiteral("0.9");
+}
+
+void TestEinfuegen::rasterfangMitDoppelterGenauigkeit()
+{
+    QFETCH(float, raster);
+    QFETCH(float, maus);
+    QFETCH(QString, erwartet);
+    Leinwandumgebung u;
+    u.e.Rastergroesse = raster;
+    u.l.cmdSymb_Click(1);
+    u.bewegen(maus, maus);
+    u.l.press(1, QPointF(maus, maus));
+    u.l.release(1, QPointF(maus, maus));
+    QCOMPARE(u.e.doc.cboPersonen.last(),
+             QStringLiteral("001_1_%1_%1_1.2_0__0_0______").arg(erwartet));
+    // the text tool places the new box at the same grid point
+    u.l.cmdSymb_Click(10);
+    u.l.press(1, QPointF(maus, maus));
+    QCOMPARE(KurzText(u.e.Marker_X), erwartet);
 }
 
 void TestEinfuegen::freieNummerZuerst()

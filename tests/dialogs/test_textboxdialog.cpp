@@ -86,6 +86,8 @@ private slots:
     void groessenliste();
     void gleicheStandardgroessen();
     void stileUndAusrichtung();
+    void ausrichtungBeimLaden_data();
+    void ausrichtungBeimLaden();
     void neueBoxBeginntLinksbuendig();
     void farbe();
     void texte_data();
@@ -289,6 +291,37 @@ void TestTextboxDialog::stileUndAusrichtung()
     QTest::keyClicks(d.Text1, QStringLiteral("x"));
     d.Command2_Click();
     QCOMPARE(u.e.doc.cboTextboxen.last(), QStringLiteral("0_12_Arial_11_0_1_0_1_2_x"));
+}
+
+void TestTextboxDialog::ausrichtungBeimLaden_data()
+{
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<int>("erwartet");
+    QTest::newRow("rechts") << "1" << 1;
+    QTest::newRow("zentriert") << "2" << 2;
+    QTest::newRow("links") << "0" << 0;
+    QTest::newRow("leer") << "" << 0;
+    QTest::newRow("keine Zahl") << "x" << 0;
+    QTest::newRow("1.6 ist kein Code") << "1.6" << 0;
+    QTest::newRow("2.5 ist kein Code") << "2.5" << 0;
+    QTest::newRow("Blank davor") << " 2" << 2;
+}
+
+void TestTextboxDialog::ausrichtungBeimLaden()
+{
+    QFETCH(QString, feld);
+    QFETCH(int, erwartet);
+    Umgebung u;
+    u.e.doc.cboTextboxen[0] = QStringLiteral("1_1_Arial_10_0_0_0_0_") + feld + QStringLiteral("_t");
+    u.bearbeiten(0);
+    TextboxDialog d(u.e);
+    QCOMPARE(int(d.TextAusrichtung), erwartet);
+    QCOMPARE(d.btnRight->gedrueckt(), erwartet == 1);
+    QCOMPARE(d.btnMid->gedrueckt(), erwartet == 2);
+    QCOMPARE(d.btnLeft->gedrueckt(), erwartet == 0);
+    d.Command2_Click();
+    QCOMPARE(u.e.doc.cboTextboxen[0],
+             QStringLiteral("1_1_Arial_10_0_0_0_0_") + QString::number(erwartet) + QStringLiteral("_t"));
 }
 
 void TestTextboxDialog::neueBoxBeginntLinksbuendig()

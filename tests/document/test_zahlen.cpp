@@ -111,6 +111,8 @@ private slots:
         QTest::newRow("single precision") << 1.05f << 0.3f << 0.9f;
         QTest::newRow("exact") << 0.6f << 0.3f << 0.6f;
         QTest::newRow("up") << 1.2f << 0.9f << 0.9f;
+        // a single-precision quotient would land on 17.5 and round up to 5.4
+        QTest::newRow("double quotient") << 5.25f << 0.3f << 5.1f;
         QTest::newRow("zero step") << 1.23f << 0.0f << 1.2f;
     }
     void raster()

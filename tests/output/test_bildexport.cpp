@@ -51,6 +51,16 @@ int rotePixel(const QImage &bild)
     return n;
 }
 
+int farbPixel(const QImage &bild, const QColor &farbe)
+{
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixelColor(x, y) == farbe)
+                ++n;
+    return n;
+}
+
 } // namespace
 
 class TestBildExport : public QObject {
@@ -60,7 +70,8 @@ private slots:
     void formatNachEndung();
     void groesseDerGroesstenZoomstufe_data();
     void groesseDerGroesstenZoomstufe();
-    void auswahlRasterUndRandNichtImBild();
+    void rasterUndRandWieAmSchirmOhneAuswahl_data();
+    void rasterUndRandWieAmSchirmOhneAuswahl();
     void ueberschreibenNeinFragtErneut();
     void ueberschreibenJaErsetzt();
     void abbruchSchreibtNichts();
@@ -141,17 +152,40 @@ void TestBildExport::groesseDerGroesstenZoomstufe()
     bild.save(QDir::temp().filePath(QStringLiteral("orvenda-bild-%1.png").arg(fixture)));
 }
 
-void TestBildExport::auswahlRasterUndRandNichtImBild()
+void TestBildExport::rasterUndRandWieAmSchirmOhneAuswahl_data()
 {
+    QTest::addColumn<bool>("raster");
+    QTest::addColumn<bool>("rand");
+    QTest::newRow("beides") << true << true;
+    QTest::newRow("nur Raster") << true << false;
+    QTest::newRow("nur Rand") << false << true;
+    QTest::newRow("keins") << false << false;
+}
+
+void TestBildExport::rasterUndRandWieAmSchirmOhneAuswahl()
+{
+    QFETCH(bool, raster);
+    QFETCH(bool, rand);
     AusgabeHost host;
     Editor e(&host);
     QVERIFY(fixtureLaden(e, "linien.gpf"));
-    e.RasterSichtbar = false;
     const QSize flaeche(1200, 900);
-    const QImage ohne = ExportSeitenBild(e, flaeche);
     allesMarkieren(e);
+    e.RasterSichtbar = raster;
+    e.DruckrandAnzeigen = rand;
     // The screen shows the marks in red; the black-and-white scheme has no other red.
     QVERIFY(rotePixel(SeitenBild(e, flaeche)) > 50);
+    e.dbSkaleFak = 0.5;
+    e.Strichstaerke = 1;
+
+    // The canvas at the largest zoom step without the selection.
+    Editor ohne(&host);
+    QVERIFY(fixtureLaden(ohne, "linien.gpf"));
+    ohne.RasterSichtbar = raster;
+    ohne.DruckrandAnzeigen = rand;
+    ohne.LinkerDruckRand = ohne.ObererDruckRand = ohne.RechterDruckRand = ohne.UntererDruckRand = 1.0;
+    ohne.Strichstaerke = 2;
+    const QImage schirm = SeitenBild(ohne, flaeche);
 
     QTemporaryDir dir;
     const QString datei = dir.filePath(QStringLiteral("markiert.bmp"));
@@ -160,7 +194,14 @@ void TestBildExport::auswahlRasterUndRandNichtImBild()
     const QImage mit(datei);
     mit.save(QDir::temp().filePath(QStringLiteral("orvenda-bild-markiert.png")));
     QCOMPARE(rotePixel(mit), 0);
-    QVERIFY(mit.convertToFormat(QImage::Format_RGB32) == ohne.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(farbPixel(mit, QColor(240, 240, 240)) > 100, raster);
+    QCOMPARE(farbPixel(mit, QColor(192, 192, 192)) > 100, rand);
+    QVERIFY(mit.convertToFormat(QImage::Format_RGB32) == schirm.convertToFormat(QImage::Format_RGB32));
+    // The editor is as it was: selection, scale and line width.
+    QCOMPARE(e.AktModus, Aktionsmodus::BeziehungslinieMarkiert);
+    QVERIFY(!e.lstMovedPers.isEmpty());
+    QCOMPARE(e.dbSkaleFak, 0.5);
+    QCOMPARE(e.Strichstaerke, 1);
 }
 
 void TestBildExport::ueberschreibenNeinFragtErneut()

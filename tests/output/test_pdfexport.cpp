@@ -88,6 +88,8 @@ private slots:
     void eineSeiteInPapierUndAusrichtung();
     void farbeNurImFarbschema();
     void keineAuswahlKeinRasterKeinRand();
+    void markierteLinieNichtImPdf_data();
+    void markierteLinieNichtImPdf();
     void endungWirdErgaenzt();
     void abbruchSchreibtNichts();
     void unbeschreibbarerOrdnerMeldetFehler_data();
@@ -210,6 +212,47 @@ void TestPdfExport::keineAuswahlKeinRasterKeinRand()
 
     const QImage a = pdfBild(ohne, 60);
     const QImage b = pdfBild(mit, 60, QDir::temp().filePath(QStringLiteral("orvenda-pdf-auswahl.png")));
+    if (a.isNull() || b.isNull())
+        QSKIP("pdftoppm is not installed");
+    QVERIFY(a == b);
+}
+
+void TestPdfExport::markierteLinieNichtImPdf_data()
+{
+    QTest::addColumn<int>("modus");
+    QTest::newRow("Partnerschaftslinie") << int(Aktionsmodus::PartnerschaftslinieMarkiert);
+    QTest::newRow("Kindlinie") << int(Aktionsmodus::KindlinieMarkiert);
+    QTest::newRow("Beziehungslinie ziehen") << int(Aktionsmodus::BeziehungslinieZiehen);
+}
+
+void TestPdfExport::markierteLinieNichtImPdf()
+{
+    QFETCH(int, modus);
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(fixtureLaden(e, "linien.gpf"));
+    QVERIFY(!e.doc.cboPartnerschaftsLinien.isEmpty());
+    QVERIFY(!e.doc.cboKindlinien.isEmpty());
+    QTemporaryDir dir;
+    const QString ohne = dir.filePath(QStringLiteral("ohne.pdf"));
+    QVERIFY(PdfSchreiben(e, ohne));
+
+    e.AktModus = Aktionsmodus(modus);
+    e.AktPLinienIndex = 0;
+    e.AktKindlinienIndex = 0;
+    e.AktBezLinienIndex = 0;
+    e.Zielperson = 1;
+    e.LinienStartX = 1.0f;
+    e.LinienStartY = 1.0f;
+    e.MausX = 20.0f;
+    e.MausY = 15.0f;
+    const QString mit = dir.filePath(QStringLiteral("mit.pdf"));
+    QVERIFY(PdfSchreiben(e, mit));
+    // The editor keeps its mode.
+    QCOMPARE(int(e.AktModus), modus);
+
+    const QImage a = pdfBild(ohne, 60);
+    const QImage b = pdfBild(mit, 60, QDir::temp().filePath(QStringLiteral("orvenda-pdf-linie.png")));
     if (a.isNull() || b.isNull())
         QSKIP("pdftoppm is not installed");
     QVERIFY(a == b);
