@@ -157,6 +157,20 @@ QPixmap statusBild(int status)
     }
 }
 
+// The white frame that shows the picture of the line kind.
+QFrame *linienBildflaeche(QWidget *eltern)
+{
+    auto *flaeche = new QFrame(eltern);
+    flaeche->setFrameShape(QFrame::Box);
+    flaeche->setAutoFillBackground(true);
+    QPalette pal = flaeche->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, QColor(128, 128, 128));
+    flaeche->setPalette(pal);
+    platzieren(flaeche, 240, 360, 3615, 900);
+    return flaeche;
+}
+
 } // namespace
 
 PLinienDialog::PLinienDialog(Editor &e, const QString &linie, QWidget *eltern)
@@ -170,14 +184,7 @@ PLinienDialog::PLinienDialog(Editor &e, const QString &linie, QWidget *eltern)
 
     Frame1 = new QWidget(this);
     platzieren(Frame1, 120, 120, 4335, 3615);
-    Picture1 = new QFrame(Frame1);
-    Picture1->setFrameShape(QFrame::Box);
-    Picture1->setAutoFillBackground(true);
-    QPalette pal = Picture1->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, QColor(128, 128, 128));
-    Picture1->setPalette(pal);
-    platzieren(Picture1, 240, 360, 3615, 900);
+    Picture1 = linienBildflaeche(Frame1);
     imgLine = new QLabel(Picture1);
     imgLine->setGeometry(tw(90), tw(-10), 225, 43);
     imgLine->setPixmap(Linienbilder::uNormal());
@@ -397,14 +404,7 @@ BezLinienDialog::BezLinienDialog(Editor &e, const QString &linie, QWidget *elter
 
     Frame1 = new QWidget(this);
     platzieren(Frame1, 120, 120, 4335, 3615);
-    Picture1 = new QFrame(Frame1);
-    Picture1->setFrameShape(QFrame::Box);
-    Picture1->setAutoFillBackground(true);
-    QPalette pal = Picture1->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, QColor(128, 128, 128));
-    Picture1->setPalette(pal);
-    platzieren(Picture1, 240, 360, 3615, 900);
+    Picture1 = linienBildflaeche(Frame1);
     imgBack2 = new QWidget(Picture1);
     platzieren(imgBack2, 120, 240, 3255, 375);
     imgLine = new QLabel(imgBack2);
