@@ -35,10 +35,28 @@ QString kopfName(const QString &getrimmt)
     return getrimmt.mid(1, getrimmt.indexOf(u']') - 1).trimmed();
 }
 
+// Whether bytes with a character beyond ASCII would be read as UTF-8.
+bool alsUtf8Lesbar(const QByteArray &bytes)
+{
+    bool ascii = true;
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii)
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes); // decode() converts only when taken
+    return !utf8.hasError() && !text.isEmpty();
+}
+
 } // namespace
 
-QString ProfilTextDekodieren(const QByteArray &bytes)
+QString ProfilTextDekodieren(const QByteArray &daten)
 {
+    // A byte order mark is no text, also when the rest is not UTF-8.
+    const QByteArray bytes = daten.startsWith("\xEF\xBB\xBF") ? daten.mid(3) : daten;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError()) {
@@ -57,14 +75,16 @@ QByteArray ProfilTextKodieren(const QString &text)
     QStringEncoder ansi("windows-1252");
     if (ansi.isValid()) {
         QByteArray bytes = ansi.encode(text);
-        if (!ansi.hasError())
+        // Windows-1252 bytes that also form valid UTF-8 (as "Ã¼" does) would read back
+        // as other characters: such text is written as UTF-8.
+        if (!ansi.hasError() && !alsUtf8Lesbar(bytes))
             return bytes;
     } else {
         bool latin1 = true;
         for (QChar c : text)
             if (c.unicode() > 0xFF)
                 latin1 = false;
-        if (latin1)
+        if (latin1 && !alsUtf8Lesbar(text.toLatin1()))
             return text.toLatin1();
     }
     return text.toUtf8();
@@ -73,12 +93,14 @@ QByteArray ProfilTextKodieren(const QString &text)
 IniDatei IniDatei::ausBytes(const QByteArray &bytes)
 {
     IniDatei ini;
-    const QString text = ProfilTextDekodieren(bytes);
+    QString text = ProfilTextDekodieren(bytes);
+    // A lone CR ends a line too: a file with CR line ends must not read as one line,
+    // and a CR inside a line would otherwise end up in a value.
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(u'\r', u'\n');
     const QStringList zeilen = text.split(u'\n');
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
-        QString z = zeilen[i];
-        if (z.endsWith(u'\r'))
-            z.chop(1);
+        const QString &z = zeilen[i];
         if (i == zeilen.size() - 1 && z.isEmpty())
             break; // the line end of the last line
         const QString t = z.trimmed();
@@ -200,6 +222,60 @@ int IniDatei::ungenutzteZeilen(const QString &abschnitt) const
         erster = false;
     }
     return anzahl;
+}
+
+int IniDatei::vorspannZeilen() const
+{
+    int anzahl = 0;
+    for (const Zeile &z : m_vorspann) {
+        const QString t = z.text.trimmed();
+        if (!t.isEmpty() && !t.startsWith(u';'))
+            ++anzahl;
+    }
+    return anzahl;
+}
+
+void IniDatei::ungenutzteZeilenEntfernen(const QString &abschnitt)
+{
+    const QString n = abschnitt.trimmed();
+    bool erster = true;
+    QSet<QString> gesehen;
+    for (size_t i = 0; i < m_abschnitte.size();) {
+        Abschnitt &a = m_abschnitte[i];
+        if (!gleich(a.name, n)) {
+            ++i;
+            continue;
+        }
+        if (!erster) {
+            m_abschnitte.erase(m_abschnitte.begin() + qsizetype(i));
+            continue;
+        }
+        erster = false;
+        std::vector<Zeile> behalten;
+        for (const Zeile &z : a.zeilen) {
+            const QString t = z.text.trimmed();
+            if (t.isEmpty() || t.startsWith(u';')) {
+                behalten.push_back(z);
+                continue;
+            }
+            if (!z.istSchluessel)
+                continue;
+            const QString k = z.schluessel.toCaseFolded();
+            if (gesehen.contains(k))
+                continue;
+            gesehen.insert(k);
+            behalten.push_back(z);
+        }
+        a.zeilen = std::move(behalten);
+        ++i;
+    }
+    std::vector<Zeile> vorspann;
+    for (const Zeile &z : m_vorspann) {
+        const QString t = z.text.trimmed();
+        if (t.isEmpty() || t.startsWith(u';'))
+            vorspann.push_back(z);
+    }
+    m_vorspann = std::move(vorspann);
 }
 
 bool IniDatei::hatAbschnitt(const QString &abschnitt) const

@@ -4,9 +4,10 @@
 // Read and written here over plain file I/O. Unknown keys, sections, comments and their
 // order survive a write; section and key names compare case-insensitively; values come
 // back trimmed with one pair of enclosing quotes removed; of duplicate keys the first
-// wins; LF and CRLF are read, CRLF is written; values have no length limit. Text is
-// Windows-1252 when every character fits, UTF-8 otherwise; on reading, bytes that are
-// valid UTF-8 are taken as UTF-8, anything else as Windows-1252. Files are written
+// wins; LF, CRLF and a lone CR end a line when read, CRLF is written; values have no
+// length limit. Text is Windows-1252 when every character fits, UTF-8 otherwise; on
+// reading, bytes that are valid UTF-8 are taken as UTF-8, anything else as
+// Windows-1252. Files are written
 // atomically: a failed write leaves the old file as it was.
 
 #include <QByteArray>
@@ -33,6 +34,12 @@ public:
     // Lines of a section that give no value: text that is no key line (blank lines and
     // ";" comments aside), repeated keys, and every line of a repeated section.
     int ungenutzteZeilen(const QString &abschnitt) const;
+    // Lines before the first section header that are neither blank nor comments.
+    int vorspannZeilen() const;
+    // Removes what ungenutzteZeilen counts in a section (and every line of its repeated
+    // sections) and the text lines before the first section; comments and blank lines
+    // stay.
+    void ungenutzteZeilenEntfernen(const QString &abschnitt);
     bool hatAbschnitt(const QString &abschnitt) const;
 
     // Replaces an existing key in place, appends a new key at the end of its section,

@@ -4,6 +4,7 @@
 #include "zuletztgeoeffnet.h"
 
 #include <QFile>
+#include <QSet>
 #include <algorithm>
 #include <vector>
 
@@ -92,6 +93,25 @@ QStringList abschnittLesen(const IniDatei &ini, const QString &abschnitt, LeseBe
     return werte;
 }
 
+// Persons and partnership lines are found by their number (the first three
+// characters): of records with the same number only the first is kept, the others
+// count as not read, so no line or child ever names two records.
+QStringList nummernEindeutig(const QStringList &liste, LeseBericht &bericht)
+{
+    QStringList ergebnis;
+    QSet<QString> nummern;
+    for (const QString &s : liste) {
+        const QString nr = s.left(3);
+        if (nummern.contains(nr)) {
+            ++bericht.nichtGelesen;
+            continue;
+        }
+        nummern.insert(nr);
+        ergebnis.append(s);
+    }
+    return ergebnis;
+}
+
 // How the bytes of a file stand as a project file.
 enum class DateiArt { Projekt, Unlesbar, Fremd };
 
@@ -178,6 +198,9 @@ void ProjektInIniSchreiben(const Editor &e, IniDatei &ini)
 {
     for (const char *a : kRecordAbschnitte)
         ini.abschnittEntfernen(QLatin1String(a));
+    // What could not be read was reported when the file was loaded; it goes, so the
+    // saved file reads whole.
+    ini.ungenutzteZeilenEntfernen(kDefault);
     ini.schreiben(kDefault, QStringLiteral("orientation"), StrTextD(e.Ausrichtung));
     ini.schreiben(kDefault, QStringLiteral("papersize"), StrTextD(e.AktPapierformat));
 
@@ -217,6 +240,10 @@ LeseBericht ProjektAusIniLesen(Editor &e, const IniDatei &ini)
         e.Ausrichtung = v < 1 ? 2 : int(v);
     }
 
+    // Text before the first section and stray lines in "DEFAULT" (a section header
+    // broken by damage hides the records below it there) are never read.
+    bericht.nichtGelesen += ini.vorspannZeilen() + ini.ungenutzteZeilen(kDefault);
+
     e.doc.leeren();
     const QStringList personen = abschnittLesen(ini, QStringLiteral("OBJECTS"), bericht);
     for (const QString &p : personen) {
@@ -229,9 +256,11 @@ LeseBericht ProjektAusIniLesen(Editor &e, const IniDatei &ini)
         d.aufLaenge(PersonFeld::Anzahl);
         e.doc.cboPersonen.append(d.text());
     }
+    e.doc.cboPersonen = nummernEindeutig(e.doc.cboPersonen, bericht);
     e.doc.cboTextboxen = abschnittLesen(ini, QStringLiteral("TEXT"), bericht);
     e.doc.cboBeziehungsLinien = abschnittLesen(ini, QStringLiteral("LINEA"), bericht);
-    e.doc.cboPartnerschaftsLinien = abschnittLesen(ini, QStringLiteral("LINEB"), bericht);
+    e.doc.cboPartnerschaftsLinien =
+        nummernEindeutig(abschnittLesen(ini, QStringLiteral("LINEB"), bericht), bericht);
     e.doc.cboKindlinien = abschnittLesen(ini, QStringLiteral("LINEC"), bericht);
     e.doc.cboFreehandlines = abschnittLesen(ini, QStringLiteral("LINED"), bericht);
     e.doc.cboPfeile = abschnittLesen(ini, QStringLiteral("LINEE"), bericht);

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <cmath>
+#include <initializer_list>
 
 namespace orv {
 
@@ -19,6 +20,19 @@ struct Pt {
     float x = 0;
     float y = 0;
 };
+
+// Patterns are drawn piece by piece. Only a damaged record has coordinates beyond this
+// (pages are under 30 cm): its line is drawn plain, so a redraw never runs through
+// billions of pieces, nor forever where a float step no longer moves the position.
+constexpr float kMusterbereich = 10000.0f;
+
+bool imMusterbereich(std::initializer_list<float> werte)
+{
+    for (float w : werte)
+        if (!(std::fabs(w) <= kMusterbereich))
+            return false;
+    return true;
+}
 
 void linie(Zeichenflaeche &ziel, Pt a, Pt b, Farbe farbe)
 {
@@ -42,6 +56,10 @@ void doppelt(Zeichenflaeche &ziel, Pt a, Pt b, Farbe farbe)
 
 void gestrichelt(Zeichenflaeche &ziel, Pt a, Pt b, float laenge, Farbe farbe)
 {
+    if (!imMusterbereich({a.x, a.y, b.x, b.y})) {
+        linie(ziel, a, b, farbe);
+        return;
+    }
     const long long m = GanzRunden(laenge / 0.35);
     const long long n = m + 1;
     const float sx = (b.x - a.x) / float(n);
@@ -82,7 +100,7 @@ void abgebrochen(Zeichenflaeche &ziel, Pt a, Pt b, float laenge, Farbe farbe)
 // A on the left side of the direction A to B.
 void zickzack(Zeichenflaeche &ziel, Pt a, Pt b, float laenge, Farbe farbe)
 {
-    if (!(laenge > 0))
+    if (!(laenge > 0) || !imMusterbereich({a.x, a.y, b.x, b.y}))
         return;
     const float ux = (b.x - a.x) / laenge;
     const float uy = (b.y - a.y) / laenge;
@@ -160,7 +178,7 @@ void partnerschaftslinieZeichnen(Zeichenflaeche &ziel, const Datensatz &d, doubl
     const float xa = float(d.wert(10));
     const float xb = float(d.wert(11));
 
-    if (d.feld(12) != QLatin1String("1")) {
+    if (d.feld(12) != QLatin1String("1") || !imMusterbereich({xL, xR, y0, ya, yb})) {
         ziel.Line(xL, y0, xR, y5);
         ziel.Line(xa, y0, xa, ya);
         ziel.Line(xb, y0, xb, yb);
@@ -257,7 +275,10 @@ void kindlinieZeichnen(Zeichenflaeche &ziel, const Datensatz &d, float groesse, 
     const float dx = xh - xc;
     const float dy = yh - yc;
     const float laenge = std::sqrt(dx * dx + dy * dy);
-    const long long n = GanzRunden(laenge / 0.2);
+    const bool imBereich = imMusterbereich({xc, yc, xh, yh});
+    if (!imBereich)
+        ziel.Line(xc, yc, xh, yh, Schwarz);
+    const long long n = imBereich ? GanzRunden(laenge / 0.2) : 0;
     if (n >= 1) {
         const float sx = dx / float(n);
         const float sy = dy / float(n);

@@ -83,6 +83,38 @@ private slots:
         QCOMPARE(IniLesen(p, "TEXT", "1"), polnisch);
     }
 
+    // Damaged or unusual bytes read as the lines and text they hold.
+    void beschaedigteBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<int>("schluessel");
+        QTest::newRow("cr-only") << QByteArray("[S]\r0=a\r1=b\r") << "a" << 2;
+        QTest::newRow("cr-in-value") << QByteArray("[S]\r\n0=a\r_x=1\r\n") << "a" << 2;
+        QTest::newRow("bom-ansi") << QByteArray("\xEF\xBB\xBF[S]\r\n0=J\xFCrgen\r\n")
+                                  << QString::fromUtf8("J\u00FCrgen") << 1;
+    }
+    void beschaedigteBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, wert);
+        QFETCH(int, schluessel);
+        const IniDatei ini = IniDatei::ausBytes(bytes);
+        QCOMPARE(ini.lesen(QStringLiteral("S"), QStringLiteral("0")), wert);
+        QCOMPARE(ini.schluessel(QStringLiteral("S")).size(), schluessel);
+    }
+
+    // Text whose Windows-1252 bytes are valid UTF-8 ("Ã¼") is written as UTF-8, so it
+    // reads back as it was.
+    void ansiDasWieUtf8Aussieht()
+    {
+        IniDatei ini;
+        const QString text = QString::fromUtf8("\u00C3\u00BC\u00EF\u00BB\u00BF");
+        ini.schreiben(QStringLiteral("S"), QStringLiteral("0"), text);
+        QCOMPARE(IniDatei::ausBytes(ini.zuBytes()).lesen(QStringLiteral("S"), QStringLiteral("0")),
+                 text);
+    }
+
     void unlesbarWirdNichtUeberschrieben()
     {
         QTemporaryDir dir;

@@ -615,6 +615,49 @@ private slots:
         QCOMPARE(e.ZuletztGeoeffnet[3], QStringLiteral("/d/drei.gpf"));
         QCOMPARE(e.mnuRecentText[0], QStringLiteral("fuenf.gpf"));
     }
+
+    // Damage that the reader must report: a repeated number, a section header broken
+    // so that its records land in "DEFAULT". A save drops the unreadable lines.
+    void beschaedigungGemeldet_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("personen");
+        QTest::newRow("same-number") << QByteArray("[OBJECTS]\r\n0=001_1_3_4_1.2_0__0_0_A_B_1950__\r\n"
+                                                   "1=001_2_6_4_1.2_0__0_0_C_D_1950__\r\n")
+                                     << 1;
+        QTest::newRow("broken-header") << QByteArray("[DEFAULT]\r\npapersize= 9\r\nOBJECTS]\r\n"
+                                                     "0=001_1_3_4_1.2_0__0_0_A_B_1950__\r\n")
+                                       << 0;
+        QTest::newRow("text-before-sections") << QByteArray("junk\r\n[OBJECTS]\r\n"
+                                                            "0=001_1_3_4_1.2_0__0_0_A_B_1950__\r\n")
+                                              << 1;
+    }
+    void beschaedigungGemeldet()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, personen);
+        const QString p = m_tmp.filePath(QStringLiteral("beschaedigt.gpf"));
+        QFile::remove(p);
+        {
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        }
+        MerkHost host;
+        Editor e(&host);
+        host.e = &e;
+        QVERIFY(ProjektLaden(e, p));
+        QCOMPARE(e.doc.cboPersonen.size(), personen);
+        QVERIFY(e.ProjektBeschaedigt);
+        QCOMPARE(host.meldungen.size(), 1);
+        QVERIFY(ProjektSchreiben(e));
+        MerkHost host2;
+        Editor e2(&host2);
+        host2.e = &e2;
+        QVERIFY(ProjektLaden(e2, p));
+        QVERIFY(!e2.ProjektBeschaedigt);
+        QCOMPARE(e2.doc, e.doc);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestProjektdatei)
