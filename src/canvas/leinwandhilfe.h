@@ -1,6 +1,7 @@
 #pragma once
 // Number forms and small record helpers shared by the canvas features.
 
+#include "document/editor.h"
 #include "document/genogramm.h"
 #include "document/zahlen.h"
 
@@ -31,14 +32,24 @@ inline float num(const QString &t) { return static_cast<float>(Val(t)); }
 // The symbol type of a person record; the file texts "1.1", "2.1", "1.2" stand for 10, 11, 12.
 inline int symboltyp(const QString &feld)
 {
-    const QString t = feld.trimmed();
-    if (t == QLatin1String("1.1"))
-        return 10;
-    if (t == QLatin1String("2.1"))
-        return 11;
-    if (t == QLatin1String("1.2"))
-        return 12;
-    return static_cast<int>(qBound(0LL, GanzRunden(Val(t)), 255LL));
+    return static_cast<int>(qBound(0LL, GanzRunden(SymboltypWert(feld)), 255LL));
+}
+
+// The first text box whose measured area holds the mouse position (strict bounds), or -1;
+// its area in page centimetres goes to rahmen.
+inline int textboxUnterMaus(const Editor &e, QRectF &rahmen)
+{
+    const QStringList &boxen = e.doc.cboTextboxen;
+    for (int i = 0; i < boxen.size(); ++i) {
+        const Datensatz d(boxen[i]);
+        const float x = d.wert(TextboxFeld::X), y = d.wert(TextboxFeld::Y);
+        const float w = d.wert(TextboxFeld::Breite), h = d.wert(TextboxFeld::Hoehe);
+        if (x < e.MausX && e.MausX < x + w && y < e.MausY && e.MausY < y + h) {
+            rahmen = QRectF(x, y, w, h);
+            return i;
+        }
+    }
+    return -1;
 }
 
 // The 0-based position an entry of a selection list names, -1 when it names none.

@@ -41,20 +41,15 @@ void Leinwand::mnuTextbearbeiten_Click()
 
 bool Leinwand::textboxTreffer()
 {
-    const QStringList &boxen = e.doc.cboTextboxen;
-    for (int i = 0; i < boxen.size(); ++i) {
-        const Datensatz d(boxen[i]);
-        if (d.anzahl() <= TextboxFeld::Hoehe)
-            continue;
-        const float x = d.wert(TextboxFeld::X), y = d.wert(TextboxFeld::Y);
-        const float w = d.wert(TextboxFeld::Breite), h = d.wert(TextboxFeld::Hoehe);
-        if (!(x < e.MausX && e.MausX < x + w && y < e.MausY && e.MausY < y + h))
-            continue;
+    QRectF rahmen;
+    if (const int i = lw::textboxUnterMaus(e, rahmen); i >= 0) {
+        const float x = rahmen.x(), y = rahmen.y();
+        const float w = rahmen.width(), h = rahmen.height();
         Line1Verstecken(e);
         e.AktuelleTextBox = i;
         e.MarkierungsListBoxenLoeschen();
         e.AktObjekttyp = QStringLiteral("Textbox");
-        e.AktuellerTextBoxString = boxen[i];
+        e.AktuellerTextBoxString = e.doc.cboTextboxen[i];
         e.lstMovedText.append(QString::number(i));
         e.MarkierungBreite = w;
         e.MarkierungHoehe = h;

@@ -3,6 +3,7 @@
 #include "document/genogramm.h"
 #include "document/loeschen.h"
 #include "document/zahlen.h"
+#include "render/seite.h"
 #include "render/symbole.h"
 
 #include <QCheckBox>
@@ -28,7 +29,7 @@ const char *const TypenEnglisch[10] = {
     "Abortion"};
 
 // Screen pixels per centimetre of the preview boxes.
-constexpr double PxProCm = 567.0 / 15.0;
+constexpr double PxProCm = BildschirmPixelProCm;
 
 constexpr QRgb Knopfflaeche = 0xF0F0F0;
 
@@ -37,14 +38,7 @@ constexpr QRgb Knopfflaeche = 0xF0F0F0;
 // drawing reads them.
 int typAusFeld(const QString &feld)
 {
-    const float v = float(Val(feld));
-    if (v == 1.1f)
-        return 10;
-    if (v == 2.1f)
-        return 11;
-    if (v == 1.2f)
-        return 12;
-    return int(GanzRunden(v));
+    return int(GanzRunden(SymboltypWert(feld)));
 }
 
 // 1-based position in the type list of a type code; 9 for an institution, 0 for none.

@@ -138,6 +138,19 @@ void FreieNummernNeuAufbauen(const QStringList &liste, QStringList &freieNummern
     }
 }
 
+double SymboltypWert(QStringView feld)
+{
+    const double wert = Val(feld);
+    const float einfach = float(wert);
+    if (einfach == 1.1f)
+        return 10;
+    if (einfach == 2.1f)
+        return 11;
+    if (einfach == 1.2f)
+        return 12;
+    return wert;
+}
+
 QString TextboxTextKodieren(const QString &getippt)
 {
     QString s = getippt;

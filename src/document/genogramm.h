@@ -85,6 +85,10 @@ QString NeueNummer(const QStringList &liste, QStringList &freieNummern);
 // of the list begins with, ascending.
 void FreieNummernNeuAufbauen(const QStringList &liste, QStringList &freieNummern);
 
+// The value of a person's Symboltyp field; the older file codes 1.1, 2.1 and 1.2 of the
+// transgender and gender-nonconforming symbols stand for 10, 11 and 12.
+double SymboltypWert(QStringView feld);
+
 // Text-box text encoding (field 9): stored form from typed text and back.
 // Storing drops every "¶", turns line breaks into "#" and "_" into "¶".
 QString TextboxTextKodieren(const QString &getippt);

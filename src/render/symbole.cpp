@@ -356,13 +356,7 @@ PersonWerte PersonWerteLesen(const QStringList &felder)
     if (felder.size() <= PersonFeld::Groesse)
         return w;
     const double nr = Val(felder[PersonFeld::Nummer]);
-    float code = float(Val(felder[PersonFeld::Symboltyp]));
-    if (code == 1.1f)
-        code = 10;
-    else if (code == 2.1f)
-        code = 11;
-    else if (code == 1.2f)
-        code = 12;
+    const float code = float(SymboltypWert(felder[PersonFeld::Symboltyp]));
     const double s = Val(felder[PersonFeld::Groesse]);
     const double x = Val(felder[PersonFeld::X]);
     const double y = Val(felder[PersonFeld::Y]);

@@ -112,6 +112,26 @@ private slots:
         QCOMPARE(TextboxTextKodieren("x\ny"), QString("x#y"));
     }
 
+    void symboltypWert_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<double>("wert");
+        QTest::newRow("male") << "1" << 1.0;
+        QTest::newRow("file code 1.1") << "1.1" << 10.0;
+        QTest::newRow("file code 2.1") << "2.1" << 11.0;
+        QTest::newRow("file code 1.2") << "1.2" << 12.0;
+        QTest::newRow("list form 12") << "12" << 12.0;
+        QTest::newRow("str form") << " 1.1" << 10.0;
+        QTest::newRow("other fraction") << "1.5" << 1.5;
+        QTest::newRow("empty") << "" << 0.0;
+    }
+    void symboltypWert()
+    {
+        QFETCH(QString, feld);
+        QFETCH(double, wert);
+        QCOMPARE(SymboltypWert(feld), wert);
+    }
+
     void bereinigen()
     {
         QCOMPARE(FeldBereinigen("Anna_Maria\nX"), QString("AnnaMaria X"));
