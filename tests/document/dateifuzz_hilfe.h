@@ -174,6 +174,15 @@ inline QByteArray fuzzFall(const QByteArrayList &vorlagen, quint32 seed, int i)
     return b;
 }
 
+
+// Writes one case over the file the test loads; false when it cannot be written.
+inline bool fuzzFallSchreiben(const QString &pfad, const QByteArray &b)
+{
+    QFile::remove(pfad);
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly) && f.write(b) == b.size();
+}
+
 // Writes a failing case where it can be reproduced and returns its path.
 inline QString fuzzFallAblegen(const QByteArray &b, quint32 seed, int i)
 {

@@ -135,12 +135,7 @@ private slots:
         for (int i = 0; i < kFaelle; ++i) {
             const QByteArray b = fuzzFall(vorlagen, kSeed, i);
             QString fehler;
-            {
-                QFile::remove(pfad);
-                QFile f(pfad);
-                QVERIFY(f.open(QIODevice::WriteOnly));
-                QCOMPARE(f.write(b), b.size());
-            }
+            QVERIFY(fuzzFallSchreiben(pfad, b));
             MerkHost host;
             Editor e(&host);
             if (!ProjektLaden(e, pfad)) {

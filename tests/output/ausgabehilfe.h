@@ -61,4 +61,23 @@ inline bool fixtureLaden(orv::Editor &e, const char *name)
     return ok;
 }
 
+// Everything the screen shows besides the document: grid, margin frame, marked objects,
+// a highlighted relationship line.
+inline void allesMarkieren(orv::Editor &e)
+{
+    e.RasterSichtbar = true;
+    e.DruckrandAnzeigen = true;
+    e.LinkerDruckRand = e.ObererDruckRand = e.RechterDruckRand = e.UntererDruckRand = 1.0;
+    for (const QString &p : std::as_const(e.doc.cboPersonen))
+        e.lstMovedPers.append(p.left(3));
+    for (int i = 0; i < e.doc.cboTextboxen.size(); ++i)
+        e.lstMovedText.append(QString::number(i));
+    for (int i = 0; i < e.doc.cboFreehandlines.size(); ++i)
+        e.lstMovedKreisLinien.append(QString::number(i));
+    for (int i = 0; i < e.doc.cboPfeile.size(); ++i)
+        e.lstMovedPfeile.append(QString::number(i));
+    e.AktModus = orv::Aktionsmodus::BeziehungslinieMarkiert;
+    e.AktBezLinienIndex = 0;
+}
+
 } // namespace orvtest

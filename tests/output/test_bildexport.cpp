@@ -20,24 +20,6 @@ namespace {
 bool istBmp(const QByteArray &b) { return b.startsWith("BM"); }
 bool istJpeg(const QByteArray &b) { return b.startsWith("\xFF\xD8\xFF"); }
 
-// Everything the screen shows besides the document: grid, margin frame, marked objects,
-// a highlighted relationship line.
-void allesMarkieren(Editor &e)
-{
-    e.RasterSichtbar = true;
-    e.DruckrandAnzeigen = true;
-    e.LinkerDruckRand = e.ObererDruckRand = e.RechterDruckRand = e.UntererDruckRand = 1.0;
-    for (const QString &p : std::as_const(e.doc.cboPersonen))
-        e.lstMovedPers.append(p.left(3));
-    for (int i = 0; i < e.doc.cboTextboxen.size(); ++i)
-        e.lstMovedText.append(QString::number(i));
-    for (int i = 0; i < e.doc.cboFreehandlines.size(); ++i)
-        e.lstMovedKreisLinien.append(QString::number(i));
-    for (int i = 0; i < e.doc.cboPfeile.size(); ++i)
-        e.lstMovedPfeile.append(QString::number(i));
-    e.AktModus = Aktionsmodus::BeziehungslinieMarkiert;
-    e.AktBezLinienIndex = 0;
-}
 
 int rotePixel(const QImage &bild)
 {

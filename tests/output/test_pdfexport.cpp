@@ -191,22 +191,8 @@ void TestPdfExport::keineAuswahlKeinRasterKeinRand()
     const QString ohne = dir.filePath(QStringLiteral("ohne.pdf"));
     QVERIFY(PdfSchreiben(e, ohne));
 
-    // Everything the screen shows besides the document: grid, margin frame, marked
-    // persons, text boxes, circle lines and arrows, a highlighted relationship line.
-    e.RasterSichtbar = true;
-    e.DruckrandAnzeigen = true;
-    e.LinkerDruckRand = e.ObererDruckRand = e.RechterDruckRand = e.UntererDruckRand = 1.0;
-    for (const QString &p : std::as_const(e.doc.cboPersonen))
-        e.lstMovedPers.append(p.left(3));
-    for (int i = 0; i < e.doc.cboTextboxen.size(); ++i)
-        e.lstMovedText.append(QString::number(i));
-    for (int i = 0; i < e.doc.cboFreehandlines.size(); ++i)
-        e.lstMovedKreisLinien.append(QString::number(i));
-    for (int i = 0; i < e.doc.cboPfeile.size(); ++i)
-        e.lstMovedPfeile.append(QString::number(i));
     QVERIFY(!e.doc.cboBeziehungsLinien.isEmpty());
-    e.AktModus = Aktionsmodus::BeziehungslinieMarkiert;
-    e.AktBezLinienIndex = 0;
+    allesMarkieren(e);
     const QString mit = dir.filePath(QStringLiteral("mit.pdf"));
     QVERIFY(PdfSchreiben(e, mit));
 

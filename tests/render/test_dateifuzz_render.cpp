@@ -53,12 +53,7 @@ private slots:
         int gezeichnet = 0;
         for (int i = 0; i < kFaelle; ++i) {
             const QByteArray b = fuzzFall(vorlagen, kSeed, i);
-            {
-                QFile::remove(pfad);
-                QFile f(pfad);
-                QVERIFY(f.open(QIODevice::WriteOnly));
-                QCOMPARE(f.write(b), b.size());
-            }
+            QVERIFY(fuzzFallSchreiben(pfad, b));
             // A crash leaves the case behind for reproduction; a passing one removes it.
             const QString ablage = fuzzFallAblegen(b, kSeed, i);
             StillerHost host;
