@@ -1,5 +1,6 @@
 // Speed of the whole-page repaint of a large genogram, at the canvas size of 100 % and of
 // the largest zoom, and of saving and loading that genogram as a project file.
+#include "benchdokument.h"
 #include "document/zahlen.h"
 #include "render/rendersteps.h"
 #include "render/seite.h"
@@ -9,95 +10,16 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
 
 using namespace orv;
+using orv::bench::grossesGenogramm;
 
 namespace {
-
-QString zahl(double v)
-{
-    return QString::number(v, 'g', 6);
-}
-
-// 999 persons in rows, 999 partnership lines, 999 child lines, 500 relationship lines of
-// every kind, 100 circle lines and 100 arrows on a landscape DIN A4 page.
-void grossesGenogramm(Editor &e)
-{
-    e.Ausrichtung = 2;
-    e.AktPapierformat = 9;
-    e.Farbschema = 2;
-    FarbschemaFarbenSetzen(e);
-    Genogramm &d = e.doc;
-    const int spalten = 37;
-    auto px = [&](int i) { return 0.5 + 0.78 * (i % spalten); };
-    auto py = [&](int i) { return 0.6 + 0.75 * (i / spalten); };
-    const int n = 999;
-    for (int i = 0; i < n; ++i) {
-        d.cboPersonen << QStringLiteral("%1_%2_%3_%4_0.5_0_%5_%6_%7_P%8_N%8_1970_%9_")
-                             .arg(Dreistellig(i + 1))
-                             .arg(i % 2 + 1)
-                             .arg(zahl(px(i)), zahl(py(i)))
-                             .arg(i % 7 == 0 ? QStringLiteral("$50") : QStringLiteral("0"))
-                             .arg(i % 5 == 0 ? 1 : 0)
-                             .arg(i % 11 == 0 ? 1 : 0)
-                             .arg(i + 1)
-                             .arg(Dreistellig((i + 37) % n + 1));
-    }
-    static const char *status[] = {"", "0", "1", "2", "3"};
-    for (int i = 0; i < n; ++i) {
-        const int a = i;
-        const int b = (i + 1) % n;
-        const double balken = py(a) + 0.35;
-        d.cboPartnerschaftsLinien
-            << QStringLiteral("%1_%2_%3_%4_%5_%4_%6_%7_%8_%9_%10_%11_%12_1980#1985#1990#1995")
-                   .arg(Dreistellig(i + 1), QLatin1String(status[i % 5]))
-                   .arg(zahl(px(a)), zahl(balken), zahl(px(b)))
-                   .arg(Dreistellig(a + 1), Dreistellig(b + 1))
-                   .arg(zahl(py(a)), zahl(py(b)), zahl(px(a)), zahl(px(b)))
-                   .arg(i % 5 == 4 ? QStringLiteral("1") : QString());
-    }
-    for (int i = 0; i < n; ++i) {
-        const int linie = (i + n - spalten) % n;
-        d.cboKindlinien << QStringLiteral("%1_%2_%3_%4_%5_%6_%7")
-                               .arg(Dreistellig(i + 1))
-                               .arg(i % 3)
-                               .arg(Dreistellig(linie + 1))
-                               .arg(zahl(px(i)), zahl((px(linie) + px((linie + 1) % n)) / 2))
-                               .arg(zahl(py(i)), zahl(py(linie) + 0.35));
-    }
-    for (int i = 0; i < 500; ++i) {
-        const int a = i;
-        const int b = (i + spalten + 1) % n;
-        d.cboBeziehungsLinien << QStringLiteral("_%1_%2_%3_%4_%5_%6_%7")
-                                     .arg(i % 8)
-                                     .arg(zahl(px(a)), zahl(py(a)), zahl(px(b)), zahl(py(b)))
-                                     .arg(Dreistellig(a + 1), Dreistellig(b + 1));
-    }
-    for (int i = 0; i < 100; ++i) {
-        const double cx = 1.5 + (i % 10) * 2.8;
-        const double cy = 1.5 + (i / 10) * 1.9;
-        QStringList punkte;
-        for (int k = 0; k <= 8; ++k) {
-            const double w = (k % 8) * M_PI / 4;
-            punkte << zahl(cx + 1.2 * std::cos(w)) + u'^' + zahl(cy + 0.8 * std::sin(w));
-        }
-        d.cboFreehandlines << punkte.join(u'_');
-    }
-    for (int i = 0; i < 100; ++i) {
-        const double x = 1 + (i % 10) * 2.8;
-        const double y = 1 + (i / 10) * 1.9;
-        d.cboPfeile << QStringLiteral("%1_%2_%3_%4_%5")
-                           .arg(i % 2 + 1)
-                           .arg(zahl(x), zahl(y), zahl(x + 1 + (i % 7)), zahl(y + 0.3 * (i % 3)));
-    }
-    e.lstMovedPfeile << QStringLiteral("3");
-    e.lstMovedKreisLinien << QStringLiteral("5");
-}
 
 // The screen canvas of a 1920 x 1080 screen: nine tenths of it times the zoom.
 void vorschau(benchmark::State &state, QSize flaeche, int strichstaerke)
@@ -191,7 +113,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
