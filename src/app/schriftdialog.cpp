@@ -1,5 +1,6 @@
 #include "schriftdialog.h"
 
+#include "document/genogramm.h"
 #include "document/zahlen.h"
 #include "fenstermass.h"
 
@@ -156,10 +157,12 @@ void SchriftDialog::cmdStandardWerte_Click()
 
 void SchriftDialog::Command4_Click()
 {
-    m_e.StdSchriftart = cboSchriftart->currentText();
-    m_e.StdFontGr_Gross = cboFontsize[0]->currentText();
-    m_e.StdFontGr_Mittel = cboFontsize[1]->currentText();
-    m_e.StdFontGr_Klein = cboFontsize[2]->currentText();
+    // The texts go into text-box records as typed, but never with a field separator or
+    // a line break.
+    m_e.StdSchriftart = FeldBereinigen(cboSchriftart->currentText());
+    m_e.StdFontGr_Gross = FeldBereinigen(cboFontsize[0]->currentText());
+    m_e.StdFontGr_Mittel = FeldBereinigen(cboFontsize[1]->currentText());
+    m_e.StdFontGr_Klein = FeldBereinigen(cboFontsize[2]->currentText());
     accept();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The default font dialog (frmSchrift): font and the small, medium and large sizes of
 // new text boxes, each with a sample. OK stores the four texts in the editor as typed
-// or chosen; the settings file gets them when the program ends.
+// or chosen, without "_" and line breaks (they go into text-box records); the settings
+// file gets them when the program ends.
 
 #include "document/editor.h"
 
