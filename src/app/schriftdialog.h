@@ -23,6 +23,10 @@ public:
     static QStringList Schriftarten();
     static QStringList Schriftgroessen();
 
+    // Captions: 0 the font field, 1 to 3 the rows large, medium, small.
+    std::array<QLabel *, 4> Label4{};
+    // The size signs "A" of the rows.
+    std::array<QLabel *, 3> Label1{};
     QComboBox *cboSchriftart = nullptr;
     // Rows: 0 large (cboFontsize1), 1 medium (cboFontsize2), 2 small (cboFontsize3).
     std::array<QComboBox *, 3> cboFontsize{};
@@ -39,6 +43,8 @@ public:
     void VorschauAktualisieren(int zeile);
 
 private:
+    void zeilenBeschriftungenEinpassen();
+
     Editor &m_e;
     std::array<QString, 3> m_beispieltext;
 };

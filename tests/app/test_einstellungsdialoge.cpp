@@ -5,6 +5,7 @@
 #include "app/infodialog.h"
 #include "app/legendendialog.h"
 #include "app/schriftdialog.h"
+#include "app/fenstermass.h"
 #include "app/sprachdialog.h"
 #include "document/inidatei.h"
 
@@ -388,6 +389,33 @@ private slots:
         d.Command4->click();
         QCOMPARE(e.StdFontGr_Mittel, QStringLiteral("13"));
         QCOMPARE(e.StdFontGr_Gross, QStringLiteral("gross"));
+    }
+
+    void schriftZeilenGanzLesbar_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QStringList>("texte");
+        QTest::newRow("de") << "de" << QStringList{"Groß", "Mittel", "Klein"};
+        QTest::newRow("en") << "en" << QStringList{"Large", "Medium", "Small"};
+    }
+    void schriftZeilenGanzLesbar()
+    {
+        // Each row caption shows its whole word, and nothing in the row overlaps it.
+        QFETCH(QString, sprache);
+        QFETCH(QStringList, texte);
+        Editor e;
+        e.ProgLanguage = sprache;
+        SchriftDialog d(e);
+        for (int z = 0; z < 3; ++z) {
+            QLabel *l = d.Label4[z + 1];
+            QCOMPARE(l->text(), texte[z]);
+            QVERIFY2(l->width() >= l->fontMetrics().horizontalAdvance(l->text()), qPrintable(l->text()));
+            QVERIFY(l->x() + l->fontMetrics().horizontalAdvance(l->text()) < d.Label1[z]->x());
+            QCOMPARE(d.cboFontsize[z]->x() - d.Label1[z]->x(), fenster::tw(1560) - fenster::tw(1200));
+            QVERIFY(d.cboFontsize[z]->geometry().right() < d.picBox[z]->x());
+            QVERIFY(d.picBox[z]->geometry().right() < d.width());
+            QCOMPARE(d.picBox[z]->geometry().right(), d.cboSchriftart->geometry().right());
+        }
     }
 
     void schriftOhneFeldtrenner()
