@@ -3,6 +3,7 @@
 #include "document/zahlen.h"
 #include "einstellungen.h"
 #include "fenstermass.h"
+#include "output/ausgabedatei.h"
 
 #include <QDate>
 #include <QFrame>
@@ -100,9 +101,10 @@ AltersanzeigeDialog::AltersanzeigeDialog(Editor &e, const QString &progIni, QWid
         Command2->setText(QStringLiteral("Cancel"));
     }
     Label3->setText(BeispielJahr(QDate::currentDate().year()));
-    // A stored value that names no option selects none; the example shows the age.
-    if (e.AktAltersanzeige >= 0 && e.AktAltersanzeige <= 2)
-        optAltersanzeige[e.AktAltersanzeige]->setChecked(true);
+    // A value that names no option counts as the current age, as the settings reader
+    // takes it.
+    const int wahl = e.AktAltersanzeige >= 0 && e.AktAltersanzeige <= 2 ? e.AktAltersanzeige : 0;
+    optAltersanzeige[wahl]->setChecked(true);
     VorschauAnzeigen();
 }
 
@@ -130,8 +132,10 @@ void AltersanzeigeDialog::Command1_Click()
     for (int i = 0; i < 3; ++i)
         if (optAltersanzeige[i]->isChecked())
             m_e.AktAltersanzeige = i;
-    EinstellungSchreiben(m_progIni, QStringLiteral("agedisplay"),
-                         ZahlMitVorzeichenstelle(m_e.AktAltersanzeige));
+    // The choice applies for this run also when the settings file cannot keep it.
+    if (!EinstellungSchreiben(m_progIni, QStringLiteral("agedisplay"),
+                              ZahlMitVorzeichenstelle(m_e.AktAltersanzeige)))
+        SchreibfehlerMelden(m_e, m_progIni);
     m_e.Vorschau();
     accept();
 }

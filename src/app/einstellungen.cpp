@@ -1,5 +1,6 @@
 #include "einstellungen.h"
 
+#include "document/genogramm.h"
 #include "document/inidatei.h"
 #include "document/pfade.h"
 #include "document/zahlen.h"
@@ -61,12 +62,16 @@ FensterEinstellungen EinstellungenLaden(Editor &e, const QString &progIni)
 
     const QString papier = lesen("papersize");
     e.LetzterOrdner = lesen("lastpath");
-    e.StdSchriftart = lesen("stdfontname");
-    e.StdFontGr_Klein = lesen("stdfont_s");
-    e.StdFontGr_Mittel = lesen("stdfont_m");
-    e.StdFontGr_Gross = lesen("stdfont_l");
+    // The default font goes into text-box records: no field separator, no line break.
+    e.StdSchriftart = FeldBereinigen(lesen("stdfontname"));
+    e.StdFontGr_Klein = FeldBereinigen(lesen("stdfont_s"));
+    e.StdFontGr_Mittel = FeldBereinigen(lesen("stdfont_m"));
+    e.StdFontGr_Gross = FeldBereinigen(lesen("stdfont_l"));
     e.Farbschema = GanzeZahl(lesen("clscheme"));
     e.AktAltersanzeige = GanzeZahl(lesen("agedisplay"));
+    // A value that names no age form shows the current age.
+    if (e.AktAltersanzeige < 0 || e.AktAltersanzeige > 2)
+        e.AktAltersanzeige = 0;
 
     f.rasterIndex = lesen("gridsize") == QLatin1String("1") ? 1 : 0;
     // The palette itself always starts shown; only its button keeps the stored state.

@@ -107,6 +107,8 @@ public:
     // ---- legend ----
     // The legend follows the pressed state of the toolbar's legend button.
     void Legende();
+    // The portrait and landscape buttons show Editor::Ausrichtung.
+    void ausrichtungsknoepfeSetzen();
 
     // ---- menus ----
     void SpracheEnglisch() { spracheSetzen(false); }

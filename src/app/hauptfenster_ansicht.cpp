@@ -22,6 +22,7 @@
 #include "zoomstufen.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QDesktopServices>
@@ -196,12 +197,30 @@ void Hauptfenster::Legende()
         a->setText(m_editor.mnuLegendeAnzeigenText);
 }
 
+void Hauptfenster::ausrichtungsknoepfeSetzen()
+{
+    // An orientation other than portrait and landscape (from a file) presses neither.
+    QAction *hoch = knopf(QStringLiteral("btnHochformat"));
+    QAction *quer = knopf(QStringLiteral("btnQuerformat"));
+    if (m_editor.Ausrichtung == 1 || m_editor.Ausrichtung == 2) {
+        (m_editor.Ausrichtung == 1 ? hoch : quer)->setChecked(true);
+        return;
+    }
+    // The group keeps one button pressed: release both outside its rule.
+    QActionGroup *gruppe = hoch->actionGroup();
+    if (gruppe)
+        gruppe->setExclusive(false);
+    hoch->setChecked(false);
+    quer->setChecked(false);
+    if (gruppe)
+        gruppe->setExclusive(true);
+}
+
 void Hauptfenster::legendeUmschalten()
 {
     // A loaded or renewed document says whether the legend shows, and the toolbar
     // shows its orientation and paper.
-    knopf(QStringLiteral("btnHochformat"))->setChecked(m_editor.Ausrichtung == 1);
-    knopf(QStringLiteral("btnQuerformat"))->setChecked(m_editor.Ausrichtung != 1);
+    ausrichtungsknoepfeSetzen();
     const int papier = m_editor.AktPapierformat == 11 ? 2 : m_editor.AktPapierformat == 1 ? 3
                      : m_editor.AktPapierformat == 9  ? 1 : 0;
     if (papier > 0) {

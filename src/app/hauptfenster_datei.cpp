@@ -4,6 +4,7 @@
 #include "hauptfenster.h"
 
 #include "einstellungen.h"
+#include "output/ausgabedatei.h"
 #include "projektbefehle.h"
 #include "render/seite.h"
 
@@ -105,8 +106,9 @@ Knopf Hauptfenster::meldung(const QString &text, const QString &titel, Knoepfe k
         break;
     }
     if (m_editor.ProgLanguage == QLatin1String("de")) {
+        // Alt and the underlined letter answer the box, as "&Yes" and "&No" do in English.
         const std::pair<QMessageBox::StandardButton, const char *> deutsch[] = {
-            {QMessageBox::Yes, "Ja"}, {QMessageBox::No, "Nein"}, {QMessageBox::Cancel, "Abbrechen"}};
+            {QMessageBox::Yes, "&Ja"}, {QMessageBox::No, "&Nein"}, {QMessageBox::Cancel, "&Abbrechen"}};
         for (const auto &[knopf, text] : deutsch)
             if (QAbstractButton *b = box.button(knopf))
                 b->setText(QString::fromUtf8(text));
@@ -159,7 +161,9 @@ void Hauptfenster::closeEvent(QCloseEvent *ereignis)
         ereignis->ignore();
         return;
     }
-    EinstellungenSpeichern(m_editor, fensterEinstellungen(), m_progIni);
+    // The default fonts and the view settings are kept only here: say when they are lost.
+    if (!EinstellungenSpeichern(m_editor, fensterEinstellungen(), m_progIni))
+        SchreibfehlerMelden(m_editor, m_progIni);
     ereignis->accept();
 }
 

@@ -313,6 +313,13 @@ void Hauptfenster::spracheSetzen(bool deutsch)
         else if (QAction *a = aktion(name))
             a->setText(ohneKuerzel(b.text(deutsch)));
     }
+    // The English caption of Delete names its key; the German one shows it beside the
+    // text as every other item with a key does. The window's own Del shortcut does the
+    // work; this one acts only inside the open menu.
+    if (QAction *loeschen = aktion(QStringLiteral("mnuLoeschen1"))) {
+        loeschen->setShortcutContext(Qt::WidgetShortcut);
+        loeschen->setShortcut(deutsch ? QKeySequence(Qt::Key_Delete) : QKeySequence());
+    }
     knopfTexteSetzen(deutsch);
 }
 

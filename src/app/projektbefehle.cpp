@@ -35,6 +35,16 @@ int recentPosition(const Editor &e, const QString &pfad)
 
 } // namespace
 
+QString MitProjektKennung(const QString &datei)
+{
+    // A name typed without an extension gets the project extension, so the Open dialog
+    // lists the file and no export takes its plain name for itself.
+    const QString name = NameAusPfad(datei);
+    if (name.isEmpty() || !Kennung(name).isEmpty())
+        return datei;
+    return datei + (name.endsWith(u'.') ? QStringLiteral("gpf") : QStringLiteral(".gpf"));
+}
+
 bool SpeicherfrageStellen(Editor &e)
 {
     e.SpeichernAbgebrochen = false;
@@ -191,6 +201,7 @@ void GenogrammSpeichernUnter(Editor &e)
             e.SpeichernAbgebrochen = true;
             return;
         }
+        datei = MitProjektKennung(datei);
         if (!DateiVorhanden(datei))
             break;
         const QString frage =

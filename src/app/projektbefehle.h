@@ -23,8 +23,11 @@ void mnuOeffnen_Click(Editor &e);
 void mnuRecent_Click(Editor &e, int index);
 // Save: into ProjektDatei (asking first when that file was read only in part), or Save As.
 void GenogrammSpeichern(Editor &e);
-// Save As: dialog, overwrite question, write; the caption becomes the path.
+// Save As: dialog, overwrite question, write; the caption becomes the path. A name
+// typed without an extension is saved with ".gpf".
 void GenogrammSpeichernUnter(Editor &e);
+// The path with ".gpf" added when its file name has no extension.
+QString MitProjektKennung(const QString &datei);
 // The close question: true when the window may close.
 bool SchliessenErlaubt(Editor &e);
 

@@ -1,5 +1,6 @@
 #include "schriftdialog.h"
 
+#include "document/genogramm.h"
 #include "document/zahlen.h"
 #include "fenstermass.h"
 
@@ -52,7 +53,7 @@ SchriftDialog::SchriftDialog(Editor &e, QWidget *parent)
         c->setGeometry(r);
         return c;
     };
-    QLabel *lblSchrift = beschriftung(QStringLiteral("Schriftart"), twRect(600, 200, 975, 255));
+    Label4[0] = beschriftung(QStringLiteral("Schriftart"), twRect(600, 200, 975, 255));
     cboSchriftart = feld(twRect(600, 480, 6375, 375));
     const int zeilenOben[] = {1320, 1920, 2520};
     const int labelOben[] = {1380, 1980, 2570};
@@ -60,13 +61,12 @@ SchriftDialog::SchriftDialog(Editor &e, QWidget *parent)
     const char *zeilenText[] = {"Groß", "Mittel", "Klein"};
     const double aPunkte[] = {15.75, 12, 8.25};
     const int aOben[] = {1280, 1920, 2570};
-    std::array<QLabel *, 3> zeilenLabel{};
     for (int z = 0; z < 3; ++z) {
-        zeilenLabel[z] = beschriftung(QString::fromUtf8(zeilenText[z]),
-                                      twRect(600, labelOben[z], labelBreite[z], 255));
-        auto *a = new QLabel(QStringLiteral("A"), this);
-        a->setFont(schrift(QStringLiteral("Times New Roman"), aPunkte[z]));
-        a->setGeometry(twRect(1200, aOben[z], z == 2 ? 255 : 375, z == 2 ? 255 : 375));
+        Label4[z + 1] = beschriftung(QString::fromUtf8(zeilenText[z]),
+                                     twRect(600, labelOben[z], labelBreite[z], 255));
+        Label1[z] = new QLabel(QStringLiteral("A"), this);
+        Label1[z]->setFont(schrift(QStringLiteral("Times New Roman"), aPunkte[z]));
+        Label1[z]->setGeometry(twRect(1200, aOben[z], z == 2 ? 255 : 375, z == 2 ? 255 : 375));
         cboFontsize[z] = feld(twRect(1560, zeilenOben[z], 855, 375));
         picBox[z] = new QWidget(this);
         picBox[z]->setGeometry(twRect(2520, zeilenOben[z], 4455, 375));
@@ -89,13 +89,14 @@ SchriftDialog::SchriftDialog(Editor &e, QWidget *parent)
     const bool en = e.ProgLanguage == QLatin1String("en");
     if (en) {
         setWindowTitle(QStringLiteral("Default Font Settings"));
-        lblSchrift->setText(QStringLiteral("Font"));
-        zeilenLabel[0]->setText(QStringLiteral("Large"));
-        zeilenLabel[1]->setText(QStringLiteral("Medium"));
-        zeilenLabel[2]->setText(QStringLiteral("Small"));
+        Label4[0]->setText(QStringLiteral("Font"));
+        Label4[1]->setText(QStringLiteral("Large"));
+        Label4[2]->setText(QStringLiteral("Medium"));
+        Label4[3]->setText(QStringLiteral("Small"));
         cmdStandardWerte->setText(QStringLiteral("Reset To Default Values"));
         Command5->setText(QStringLiteral("Cancel"));
     }
+    zeilenBeschriftungenEinpassen();
     m_beispieltext = en ? std::array<QString, 3>{QStringLiteral("Sample text in large size"),
                                                  QStringLiteral("Sample text in medium size"),
                                                  QStringLiteral("Sample text in small size")}
@@ -127,6 +128,27 @@ SchriftDialog::SchriftDialog(Editor &e, QWidget *parent)
     Bereit = true;
 }
 
+void SchriftDialog::zeilenBeschriftungenEinpassen()
+{
+    // The row captions get the room their words need in either language: when the
+    // widest does not fit before the size signs, the signs, size fields and samples move
+    // right by the difference and the samples' boxes give up that width.
+    const int luecke = tw(90);
+    int breiteste = 0;
+    for (int z = 1; z <= 3; ++z)
+        breiteste = qMax(breiteste, Label4[z]->fontMetrics().horizontalAdvance(Label4[z]->text()));
+    const int links = Label4[1]->x();
+    const int verschub = qMax(0, links + breiteste + luecke - Label1[0]->x());
+    for (int z = 0; z < 3; ++z) {
+        QLabel *l = Label4[z + 1];
+        l->resize(qMax(l->width(), breiteste), l->height());
+        for (QWidget *w : {static_cast<QWidget *>(Label1[z]), static_cast<QWidget *>(cboFontsize[z])})
+            w->move(w->x() + verschub, w->y());
+        picBox[z]->setGeometry(picBox[z]->x() + verschub, picBox[z]->y(),
+                               picBox[z]->width() - verschub, picBox[z]->height());
+    }
+}
+
 void SchriftDialog::VorschauAktualisieren(int zeile)
 {
     if (zeile < 0 || zeile > 2)
@@ -156,10 +178,12 @@ void SchriftDialog::cmdStandardWerte_Click()
 
 void SchriftDialog::Command4_Click()
 {
-    m_e.StdSchriftart = cboSchriftart->currentText();
-    m_e.StdFontGr_Gross = cboFontsize[0]->currentText();
-    m_e.StdFontGr_Mittel = cboFontsize[1]->currentText();
-    m_e.StdFontGr_Klein = cboFontsize[2]->currentText();
+    // The texts go into text-box records as typed, but never with a field separator or
+    // a line break.
+    m_e.StdSchriftart = FeldBereinigen(cboSchriftart->currentText());
+    m_e.StdFontGr_Gross = FeldBereinigen(cboFontsize[0]->currentText());
+    m_e.StdFontGr_Mittel = FeldBereinigen(cboFontsize[1]->currentText());
+    m_e.StdFontGr_Klein = FeldBereinigen(cboFontsize[2]->currentText());
     accept();
 }
 

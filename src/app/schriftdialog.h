@@ -1,7 +1,8 @@
 #pragma once
 // The default font dialog (frmSchrift): font and the small, medium and large sizes of
 // new text boxes, each with a sample. OK stores the four texts in the editor as typed
-// or chosen; the settings file gets them when the program ends.
+// or chosen, without "_" and line breaks (they go into text-box records); the settings
+// file gets them when the program ends.
 
 #include "document/editor.h"
 
@@ -22,6 +23,10 @@ public:
     static QStringList Schriftarten();
     static QStringList Schriftgroessen();
 
+    // Captions: 0 the font field, 1 to 3 the rows large, medium, small.
+    std::array<QLabel *, 4> Label4{};
+    // The size signs "A" of the rows.
+    std::array<QLabel *, 3> Label1{};
     QComboBox *cboSchriftart = nullptr;
     // Rows: 0 large (cboFontsize1), 1 medium (cboFontsize2), 2 small (cboFontsize3).
     std::array<QComboBox *, 3> cboFontsize{};
@@ -38,6 +43,8 @@ public:
     void VorschauAktualisieren(int zeile);
 
 private:
+    void zeilenBeschriftungenEinpassen();
+
     Editor &m_e;
     std::array<QString, 3> m_beispieltext;
 };

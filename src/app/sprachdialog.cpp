@@ -2,6 +2,7 @@
 
 #include "einstellungen.h"
 #include "fenstermass.h"
+#include "output/ausgabedatei.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -62,11 +63,15 @@ void SprachDialog::cmdOK_Click()
     QString wert;
     if (i >= 0 && Combo1->currentText() == Combo1->itemText(i))
         wert = i == 0 ? QStringLiteral("de") : QStringLiteral("en");
-    if (wert.isEmpty())
-        EinstellungEntfernen(m_progIni, QStringLiteral("language"));
-    else
-        EinstellungSchreiben(m_progIni, QStringLiteral("language"), wert);
+    const bool geschrieben = wert.isEmpty()
+                                 ? EinstellungEntfernen(m_progIni, QStringLiteral("language"))
+                                 : EinstellungSchreiben(m_progIni, QStringLiteral("language"), wert);
     accept();
+    // The next start would keep the old language: no restart is asked for.
+    if (!geschrieben) {
+        SchreibfehlerMelden(m_e, m_progIni);
+        return;
+    }
     // The message speaks the language just chosen.
     if (wert == QLatin1String("de"))
         m_e.host().meldung(QStringLiteral("Bitte starten Sie Orvenda neu um die Sprache zu wechseln"),

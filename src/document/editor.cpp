@@ -28,6 +28,8 @@ void Editor::RueckgaengigAusfuehren()
     --UndoAnzahl;
     ++RedoAnzahl;
     --UndoPosition;
+    // The page now differs from what was last saved or loaded.
+    ProjektGeaendert = true;
     MarkierungsListBoxenLoeschen();
     if (UndoPosition < 1)
         UndoPosition += UndoKapazitaet;
@@ -43,6 +45,7 @@ void Editor::WiederholenAusfuehren()
     --RedoAnzahl;
     ++UndoAnzahl;
     ++UndoPosition;
+    ProjektGeaendert = true;
     MarkierungsListBoxenLoeschen();
     if (UndoPosition > UndoKapazitaet)
         UndoPosition -= UndoKapazitaet;

@@ -136,6 +136,7 @@ void mnuSymbolLoeschen_Click(Editor &e)
 void AuswahlLoeschen(Editor &e)
 {
     Genogramm &d = e.doc;
+    const Genogramm vorher = d;
     for (int p : PositionenAbsteigend(e.lstMovedKreisLinien, d.cboFreehandlines.size()))
         KreislinieEntfernen(e, p);
     e.lstMovedKreisLinien.clear();
@@ -154,7 +155,9 @@ void AuswahlLoeschen(Editor &e)
     }
 
     AuswahlrahmenVerstecken(e);
-    e.Sichern();
+    // A delete that removed nothing is no undo step: the redo steps stay.
+    if (d != vorher)
+        e.Sichern();
     e.Vorschau();
     e.AktModus = Aktionsmodus::Keine;
 }

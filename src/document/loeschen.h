@@ -16,7 +16,7 @@ void mnuLoeschen4_Click(Editor &e);
 void mnuSymbolLoeschen_Click(Editor &e);
 
 // Removes the selected circle lines, text boxes, arrows and persons (with their
-// cascades); one redraw and one undo snapshot at the end.
+// cascades); one redraw at the end, and one undo snapshot when anything was removed.
 void AuswahlLoeschen(Editor &e);
 
 // Single-object deletes. A position that names no record changes nothing.

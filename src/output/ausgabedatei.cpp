@@ -2,8 +2,23 @@
 
 #include "document/pfade.h"
 
+#include <QFileInfo>
 
 namespace orv {
+
+namespace {
+
+// True when the path names the file that holds the open project (links and "."
+// resolved).
+bool istProjektDatei(const Editor &e, const QString &datei)
+{
+    if (e.ProjektDatei.isEmpty())
+        return false;
+    const QString ziel = QFileInfo(datei).canonicalFilePath();
+    return !ziel.isEmpty() && ziel == QFileInfo(e.ProjektDatei).canonicalFilePath();
+}
+
+} // namespace
 
 QString StandardExportName(const Editor &e)
 {
@@ -24,6 +39,19 @@ QString ExportDateiWaehlen(Editor &e, const QString &titel, const QString &filte
             return {};
         if (!endung.isEmpty() && Kennung(NameAusPfad(f)).isEmpty())
             f += u'.' + endung;
+        if (istProjektDatei(e, f)) {
+            // An export never replaces the genogram itself.
+            e.host().meldung(
+                en ? QStringLiteral("The file ") + f
+                         + QStringLiteral(" holds the open project and cannot be replaced by "
+                                          "an export.\nPlease choose another name.")
+                   : QStringLiteral("Die Datei ") + f
+                         + QStringLiteral(" enthält das geöffnete Projekt und kann nicht durch "
+                                          "einen Export ersetzt werden.\nBitte wählen Sie "
+                                          "einen anderen Namen."),
+                QStringLiteral("Orvenda"), Knoepfe::Ok, Symbol::Ausruf);
+            continue;
+        }
         if (!DateiVorhanden(f))
             return f;
         const QString frage = en

@@ -15,7 +15,8 @@ QString StandardExportName(const Editor &e);
 // Shows the save dialog (through the host) until the user cancels, names a new file or
 // agrees to replace an existing one. Refusing to replace opens the dialog again with the
 // default name. endung (e.g. "pdf") is added when the typed name has no extension at
-// all; "" adds nothing. Returns the chosen path, "" after a cancel.
+// all; "" adds nothing. The file that holds the open project is never taken: the user
+// is told so and the dialog opens again. Returns the chosen path, "" after a cancel.
 QString ExportDateiWaehlen(Editor &e, const QString &titel, const QString &filter,
                            const QString &name, const QString &endung = {});
 

@@ -1,13 +1,11 @@
 #include "druckdialog.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -62,30 +60,6 @@ void DruckDialog::aufbauen()
     lblKeinDrucker->hide();
     druckerLayout->addWidget(lblKeinDrucker);
     haupt->addWidget(Frame1);
-
-    auto *Frame3 = new QGroupBox(text("Seite", "Page"), this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    auto *seitenLayout = new QGridLayout(Frame3);
-    auto *lblPapier = new QLabel(text("Papier:", "Paper:"), Frame3);
-    cboPapier = new QComboBox(Frame3);
-    cboPapier->setObjectName(QStringLiteral("cboPapier"));
-    cboPapier->addItem(QStringLiteral("DIN A4"), 9);
-    cboPapier->addItem(QStringLiteral("DIN A5"), 11);
-    cboPapier->addItem(QStringLiteral("US Letter"), 1);
-    lblPapier->setBuddy(cboPapier);
-    optHochformat = new QRadioButton(text("Hochformat", "Portrait"), Frame3);
-    optHochformat->setObjectName(QStringLiteral("optHochformat"));
-    optQuerformat = new QRadioButton(text("Querformat", "Landscape"), Frame3);
-    optQuerformat->setObjectName(QStringLiteral("optQuerformat"));
-    seitenLayout->addWidget(lblPapier, 0, 0);
-    seitenLayout->addWidget(cboPapier, 0, 1);
-    auto *ausrichtung = new QHBoxLayout;
-    ausrichtung->addWidget(optHochformat);
-    ausrichtung->addWidget(optQuerformat);
-    ausrichtung->addStretch(1);
-    seitenLayout->addLayout(ausrichtung, 1, 1);
-    seitenLayout->setColumnStretch(1, 1);
-    haupt->addWidget(Frame3);
 
     auto *Frame2 = new QGroupBox(text("Exemplare", "Copies"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -144,10 +118,6 @@ void DruckDialog::laden(const QStringList &drucker, const QString &aktueller)
     txtCopies->setText(QStringLiteral("1"));
     QTimer::singleShot(200, this, [this] { Timer1_Timer(); });
 
-    const Seiteneinrichtung s = SeiteAusDokument(m_e);
-    cboPapier->setCurrentIndex(qMax(0, cboPapier->findData(s.papierformat)));
-    (s.ausrichtung == 1 ? optHochformat : optQuerformat)->setChecked(true);
-
     cboDrucker->clear();
     cboDrucker->addItems(drucker);
     // The list position of a printer is its place among the system's printers; nothing
@@ -157,14 +127,6 @@ void DruckDialog::laden(const QStringList &drucker, const QString &aktueller)
         cboDrucker->setEnabled(false);
         lblKeinDrucker->show();
     }
-}
-
-Seiteneinrichtung DruckDialog::seite() const
-{
-    Seiteneinrichtung s;
-    s.papierformat = cboPapier->currentData().toInt();
-    s.ausrichtung = optHochformat->isChecked() ? 1 : 2;
-    return s;
 }
 
 void DruckDialog::Timer1_Timer()
@@ -208,7 +170,8 @@ void DruckDialog::cmdOK_Click()
         return;
     }
     m_e.AktuellerDrucker = name;
-    const Seiteneinrichtung s = seite();
+    // Paper and orientation are those of the page, so the job shows what the canvas shows.
+    const Seiteneinrichtung s = SeiteAusDokument(m_e);
     // One complete job per copy; the printer's own copies setting is not used.
     for (int i = 0; i < m_exemplare; ++i) {
         if (!m_auftrag(m_e, name, s)) {

@@ -1,7 +1,7 @@
 #pragma once
-// The print dialog (frmDrucken): printer, paper and orientation, number of copies.
-// OK prints one complete job per copy on the chosen printer, which then stays the
-// program's current printer.
+// The print dialog (frmDrucken): printer and number of copies. OK prints one complete
+// job per copy on the chosen printer, which then stays the program's current printer;
+// paper and orientation are those of the page (toolbar).
 
 #include "document/editor.h"
 #include "output/druckausgabe.h"
@@ -14,7 +14,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QToolButton;
 
 namespace orv {
@@ -35,7 +34,6 @@ public:
 
     int Exemplare() const { return m_exemplare; }
     bool Bereit() const { return m_bereit; }
-    Seiteneinrichtung seite() const;
 
     void cboDrucker_Click();
     void cmdDBBildUp_Click();
@@ -55,9 +53,6 @@ private:
 
     QComboBox *cboDrucker = nullptr;
     QLabel *lblKeinDrucker = nullptr;
-    QComboBox *cboPapier = nullptr;
-    QRadioButton *optHochformat = nullptr;
-    QRadioButton *optQuerformat = nullptr;
     QLabel *Label1 = nullptr;
     QLineEdit *txtCopies = nullptr;
     QToolButton *cmdDBBildUp = nullptr;

@@ -54,8 +54,8 @@ bool PdfSchreiben(Editor &e, const QString &datei)
 bool mnuPDF_Export_Click(Editor &e)
 {
     const bool en = e.ProgLanguage == QLatin1String("en");
-    const QString titel = en ? QStringLiteral("Export genogram as PDF as ...")
-                             : QStringLiteral("Genogramm als PDF speichern unter ...");
+    const QString titel = en ? QStringLiteral("Export genogram as PDF")
+                             : QStringLiteral("Genogramm als PDF exportieren");
     QString name = StandardExportName(e);
     if (!name.isEmpty())
         name += QStringLiteral(".pdf");

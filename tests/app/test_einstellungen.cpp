@@ -84,7 +84,12 @@ private slots:
         QTest::newRow("schema riesig") << QByteArray("clscheme=99999999999999999999") << "schema"
                                        << QString::number(std::numeric_limits<int>::max());
         QTest::newRow("alter 2") << QByteArray("agedisplay= 2") << "alter" << "2";
-        QTest::newRow("alter -1") << QByteArray("agedisplay=-1") << "alter" << "-1";
+        // A value that names no age form shows the current age.
+        QTest::newRow("alter -1") << QByteArray("agedisplay=-1") << "alter" << "0";
+        QTest::newRow("alter 7") << QByteArray("agedisplay= 7") << "alter" << "0";
+        QTest::newRow("alter 3") << QByteArray("agedisplay=3") << "alter" << "0";
+        QTest::newRow("alter 1.5") << QByteArray("agedisplay=1.5") << "alter" << "2";
+        QTest::newRow("alter 1") << QByteArray("agedisplay= 1") << "alter" << "1";
         QTest::newRow("papier leer") << QByteArray("papersize=") << "papier" << "9|DIN A4|1";
         QTest::newRow("papier 9") << QByteArray("papersize= 9") << "papier" << "9|DIN A4|1";
         QTest::newRow("papier 11") << QByteArray("papersize=11") << "papier" << "11|DIN A5|2";
@@ -93,6 +98,10 @@ private slots:
         QTest::newRow("papier A4") << QByteArray("papersize=A4") << "papier" << "0||0";
         QTest::newRow("schrift leer") << QByteArray("stdfont_m=   ") << "mittel" << "11";
         QTest::newRow("schrift Text") << QByteArray("stdfont_m=gross") << "mittel" << "gross";
+        QTest::newRow("schrift mit _") << QByteArray("stdfont_m=1_2") << "mittel" << "12";
+        // The font name goes into text-box records: no field separator.
+        QTest::newRow("schriftart mit _") << QByteArray("stdfontname=Ari_al") << "schriftart"
+                                          << "Arial|-5_-5_Arial_11_0_0_0_0_0__0_0";
         QTest::newRow("zoom 9") << QByteArray("psize= 9") << "zoom" << "2";
     }
 
@@ -121,6 +130,8 @@ private slots:
                   + QString::number(f.papierEintrag);
         else if (feld == u"mittel")
             ist = e.StdFontGr_Mittel;
+        else if (feld == u"schriftart")
+            ist = e.StdSchriftart + u'|' + e.AktuellerTextBoxString;
         else if (feld == u"zoom")
             ist = QString::number(f.zoomIndex);
         QCOMPARE(ist, erwartet);

@@ -5,12 +5,14 @@
 #include "app/infodialog.h"
 #include "app/legendendialog.h"
 #include "app/schriftdialog.h"
+#include "app/fenstermass.h"
 #include "app/sprachdialog.h"
 #include "document/inidatei.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -35,6 +37,28 @@ public:
     }
     void vorschau() override { ++vorschauen; }
 };
+
+void unbeschreibbarDaten()
+{
+    QTest::addColumn<QString>("art");
+    QTest::newRow("folder named prog.ini") << "ordner";
+    QTest::newRow("inside a plain file") << "unterDatei";
+}
+
+// A settings path that cannot be written, whoever runs the test.
+QString unbeschreibbarerPfad(const QTemporaryDir &tmp, const QString &art)
+{
+    if (art == u"ordner") {
+        const QString pfad = tmp.filePath(QStringLiteral("ordner/prog.ini"));
+        QDir().mkpath(pfad);
+        return pfad;
+    }
+    const QString datei = tmp.filePath(QStringLiteral("eine_datei"));
+    QFile f(datei);
+    if (f.open(QIODevice::WriteOnly))
+        f.write("x");
+    return datei + QStringLiteral("/prog.ini");
+}
 
 } // namespace
 
@@ -144,6 +168,51 @@ private slots:
         QVERIFY(host.texte.isEmpty());
     }
 
+    // ---- settings file that cannot be written ----
+
+    void spracheUnbeschreibbar_data() { unbeschreibbarDaten(); }
+    void spracheUnbeschreibbar()
+    {
+        QFETCH(QString, art);
+        const QString pfad = unbeschreibbarerPfad(m_tmp, art);
+        for (const int wahl : {0, 1}) {
+            MeldungsHost host;
+            Editor e(&host);
+            e.ProgLanguage = wahl == 0 ? QStringLiteral("de") : QStringLiteral("en");
+            SprachDialog d(e, pfad);
+            d.Combo1->setCurrentIndex(wahl);
+            d.cmdOK->click();
+            // The write error, in the language the program runs in; no restart message.
+            QCOMPARE(host.texte.size(), 1);
+            QVERIFY2(host.texte[0].startsWith(wahl == 0 ? QStringLiteral("Die Datei ") + pfad
+                                                                + QStringLiteral(" konnte nicht geschrieben werden.")
+                                                          : QStringLiteral("The file ") + pfad
+                                                                + QStringLiteral(" could not be written.")),
+                     qPrintable(host.texte[0]));
+            QCOMPARE(host.titel, QStringList{QStringLiteral("Orvenda")});
+        }
+    }
+
+    void alterUnbeschreibbar_data() { unbeschreibbarDaten(); }
+    void alterUnbeschreibbar()
+    {
+        QFETCH(QString, art);
+        MeldungsHost host;
+        Editor e(&host);
+        e.ProgLanguage = QStringLiteral("en");
+        const QString pfad = unbeschreibbarerPfad(m_tmp, art);
+        AltersanzeigeDialog d(e, pfad);
+        d.optAltersanzeige[2]->setChecked(true);
+        d.Command1->click();
+        QCOMPARE(host.texte.size(), 1);
+        QVERIFY(host.texte[0].startsWith(QStringLiteral("The file ") + pfad
+                                         + QStringLiteral(" could not be written.")));
+        // The choice still applies for this run.
+        QCOMPARE(e.AktAltersanzeige, 2);
+        QCOMPARE(host.vorschauen, 1);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+
     // ---- age display ----
 
     void alterLaden()
@@ -194,13 +263,15 @@ private slots:
 
     void alterUnbekannterWert()
     {
+        // A value that names no option counts as the current age; OK never writes it back.
         Editor e;
         e.AktAltersanzeige = 7;
         AltersanzeigeDialog d(e, m_ini);
-        for (QRadioButton *o : d.optAltersanzeige)
-            QVERIFY(!o->isChecked());
+        QVERIFY(d.optAltersanzeige[0]->isChecked());
+        QVERIFY(d.Label3->isHidden() && !d.Label4->isHidden());
         d.Command1->click();
-        QCOMPARE(e.AktAltersanzeige, 7);
+        QCOMPARE(e.AktAltersanzeige, 0);
+        QCOMPARE(wert("agedisplay"), QStringLiteral("0"));
     }
 
     // ---- legend ----
@@ -318,6 +389,49 @@ private slots:
         d.Command4->click();
         QCOMPARE(e.StdFontGr_Mittel, QStringLiteral("13"));
         QCOMPARE(e.StdFontGr_Gross, QStringLiteral("gross"));
+    }
+
+    void schriftZeilenGanzLesbar_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QStringList>("texte");
+        QTest::newRow("de") << "de" << QStringList{"Groß", "Mittel", "Klein"};
+        QTest::newRow("en") << "en" << QStringList{"Large", "Medium", "Small"};
+    }
+    void schriftZeilenGanzLesbar()
+    {
+        // Each row caption shows its whole word, and nothing in the row overlaps it.
+        QFETCH(QString, sprache);
+        QFETCH(QStringList, texte);
+        Editor e;
+        e.ProgLanguage = sprache;
+        SchriftDialog d(e);
+        for (int z = 0; z < 3; ++z) {
+            QLabel *l = d.Label4[z + 1];
+            QCOMPARE(l->text(), texte[z]);
+            QVERIFY2(l->width() >= l->fontMetrics().horizontalAdvance(l->text()), qPrintable(l->text()));
+            QVERIFY(l->x() + l->fontMetrics().horizontalAdvance(l->text()) < d.Label1[z]->x());
+            QCOMPARE(d.cboFontsize[z]->x() - d.Label1[z]->x(), fenster::tw(1560) - fenster::tw(1200));
+            QVERIFY(d.cboFontsize[z]->geometry().right() < d.picBox[z]->x());
+            QVERIFY(d.picBox[z]->geometry().right() < d.width());
+            QCOMPARE(d.picBox[z]->geometry().right(), d.cboSchriftart->geometry().right());
+        }
+    }
+
+    void schriftOhneFeldtrenner()
+    {
+        // The default font goes into text-box records: OK cleans it as every record field.
+        Editor e;
+        SchriftDialog d(e);
+        d.cboSchriftart->setEditText(QStringLiteral("Ari_al"));
+        d.cboFontsize[0]->setEditText(QStringLiteral("1_4"));
+        d.cboFontsize[1]->setEditText(QStringLiteral("1\n1"));
+        d.cboFontsize[2]->setEditText(QStringLiteral("_8"));
+        d.Command4->click();
+        QCOMPARE(e.StdSchriftart, QStringLiteral("Arial"));
+        QCOMPARE(e.StdFontGr_Gross, QStringLiteral("14"));
+        QCOMPARE(e.StdFontGr_Mittel, QStringLiteral("1 1"));
+        QCOMPARE(e.StdFontGr_Klein, QStringLiteral("8"));
     }
 
     void schriftAbbrechen()

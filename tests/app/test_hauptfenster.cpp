@@ -7,8 +7,10 @@
 #include "canvas/seitenansicht.h"
 #include "document/inidatei.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -161,6 +163,25 @@ private slots:
         QCOMPARE(ini.lesen(d, QStringLiteral("clscheme")), QStringLiteral("2"));
         QCOMPARE(ini.lesen(d, QStringLiteral("toolbar")), QStringLiteral("0"));
         QVERIFY(IniDatei::laden(m_ini).zuBytes().contains("psize= 7\r\n"));
+    }
+
+    void schliessenMeldetUnbeschreibbareEinstellungen()
+    {
+        // The default fonts reach the settings file only at the end: a file that cannot be
+        // written is reported then, and the window still closes.
+        const QString ordner = m_tmp.filePath(QStringLiteral("prog_ordner/prog.ini"));
+        QVERIFY(QDir().mkpath(ordner));
+        auto w = std::make_unique<Hauptfenster>(ordner);
+        w->editor().ProgLanguage = QStringLiteral("en");
+        w->editor().StdSchriftart = QStringLiteral("Georgia");
+        w->show();
+        QString text;
+        naechsteMeldungSchliessen(&text);
+        QVERIFY(w->close());
+        QCoreApplication::processEvents(); // the answer never waits for a later test
+        QVERIFY2(text.startsWith(QStringLiteral("The file ") + ordner
+                                 + QStringLiteral(" could not be written.")),
+                 qPrintable(text));
     }
 
     void schliessenAbgebrochenSchreibtNichts()
@@ -317,6 +338,60 @@ private slots:
         QCOMPARE(mitKuerzel, 9);
         for (const auto &[n, k] : kuerzel)
             QCOMPARE(w->aktion(QLatin1String(n))->shortcut(), k);
+    }
+
+    void deutschesLoeschenZeigtSeineTaste()
+    {
+        // German: "Löschen" shows Del beside it like every item with a key; English names
+        // the key in the caption and shows no second one.
+        auto de = fenster("[DEFAULT]\r\nlanguage=de\r\n");
+        QCOMPARE(de->aktion(QStringLiteral("mnuLoeschen1"))->shortcut(), QKeySequence(Qt::Key_Delete));
+        auto en = fenster();
+        QVERIFY(en->aktion(QStringLiteral("mnuLoeschen1"))->shortcut().isEmpty());
+        // The window's Del still deletes exactly once, without an ambiguous key.
+        de->show();
+        QVERIFY(QTest::qWaitForWindowActive(de.get()));
+        Editor &e = de->editor();
+        e.doc.cboPfeile = {QStringLiteral("1_1_1_2_2"), QStringLiteral("1_3_3_4_4")};
+        e.Sichern();
+        e.lstMovedPfeile = {QStringLiteral("0")};
+        e.mnuLoeschen1Aktiv = true;
+        QTest::keyClick(de.get(), Qt::Key_Delete);
+        QCOMPARE(e.doc.cboPfeile, QStringList{QStringLiteral("1_3_3_4_4")});
+        e.ProjektGeaendert = false;
+    }
+
+    void deutscheMeldungMitZugriffstasten_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("antwort");
+        QTest::newRow("J") << int(Qt::Key_J) << int(Knopf::Ja);
+        QTest::newRow("N") << int(Qt::Key_N) << int(Knopf::Nein);
+        QTest::newRow("A") << int(Qt::Key_A) << int(Knopf::Abbrechen);
+    }
+    void deutscheMeldungMitZugriffstasten()
+    {
+        QFETCH(int, taste);
+        QFETCH(int, antwort);
+        auto w = fenster("[DEFAULT]\r\nlanguage=de\r\n");
+        w->show();
+        QStringList texte;
+        QTimer::singleShot(0, this, [&texte, taste] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (QAbstractButton *b : box->buttons())
+                texte.append(b->text());
+            QTest::keyClick(box, Qt::Key(taste));
+            // A key that answers nothing must not leave the box open.
+            QTimer::singleShot(1000, box, [box] { box->done(-1); });
+        });
+        const Knopf k = w->meldung(QStringLiteral("Frage"), QStringLiteral("Orvenda"),
+                                   Knoepfe::JaNeinAbbrechen, Symbol::Ausruf);
+        texte.sort();
+        QCOMPARE(texte, (QStringList{QStringLiteral("&Abbrechen"), QStringLiteral("&Ja"),
+                                     QStringLiteral("&Nein")}));
+        QCOMPARE(int(k), antwort);
     }
 
     void entfLoeschtNurMitAuswahl()
@@ -648,6 +723,43 @@ private slots:
         QCOMPARE(w->knopf(QStringLiteral("btnQuerformat"))->isChecked(), w->editor().Ausrichtung != 1);
         const QSize s = w->seitenAnsicht()->size();
         QCOMPARE(s.height() > s.width(), w->editor().Ausrichtung == 1);
+    }
+
+    void ausrichtungAusDateiImWerkzeugkasten_data()
+    {
+        QTest::addColumn<QByteArray>("wert");
+        QTest::addColumn<bool>("hoch");
+        QTest::addColumn<bool>("quer");
+        QTest::newRow("1 portrait") << QByteArray("1") << true << false;
+        QTest::newRow("2 landscape") << QByteArray("2") << false << true;
+        QTest::newRow("0 counts as landscape") << QByteArray("0") << false << true;
+        QTest::newRow("3 presses neither") << QByteArray("3") << false << false;
+        QTest::newRow("255 presses neither") << QByteArray("255") << false << false;
+    }
+    void ausrichtungAusDateiImWerkzeugkasten()
+    {
+        QFETCH(QByteArray, wert);
+        QFETCH(bool, hoch);
+        QFETCH(bool, quer);
+        const QString pfad = m_tmp.filePath(QStringLiteral("ausrichtung.gpf"));
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[DEFAULT]\r\norientation=" + wert + "\r\npapersize= 9\r\nlegende=0_25_2_0\r\n");
+        f.close();
+        auto w = fenster();
+        // From portrait, so a button left pressed from before would show.
+        w->knopf(QStringLiteral("btnHochformat"))->trigger();
+        QVERIFY(ProjektLadenTest(*w, pfad));
+        QCOMPARE(w->knopf(QStringLiteral("btnHochformat"))->isChecked(), hoch);
+        QCOMPARE(w->knopf(QStringLiteral("btnQuerformat"))->isChecked(), quer);
+        // A click still presses exactly one.
+        w->knopf(QStringLiteral("btnHochformat"))->trigger();
+        QVERIFY(w->knopf(QStringLiteral("btnHochformat"))->isChecked());
+        QVERIFY(!w->knopf(QStringLiteral("btnQuerformat"))->isChecked());
+        QCOMPARE(w->editor().Ausrichtung, 1);
+        w->knopf(QStringLiteral("btnQuerformat"))->trigger();
+        QVERIFY(!w->knopf(QStringLiteral("btnHochformat"))->isChecked());
+        QVERIFY(w->knopf(QStringLiteral("btnQuerformat"))->isChecked());
     }
 
     void undoKnoepfeFolgenDemRing()

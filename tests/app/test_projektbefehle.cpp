@@ -495,6 +495,77 @@ private slots:
         QCOMPARE(e->mnuRecentText[0], QStringLiteral("da.gpf"));
     }
 
+    void speichernUnterErgaenztEndung_data()
+    {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("no extension") << "Berg family" << "Berg family.gpf";
+        QTest::newRow("trailing point") << "Berg." << "Berg.gpf";
+        QTest::newRow("own extension kept") << "Berg.txt" << "Berg.txt";
+        QTest::newRow("upper case kept") << "Berg.GPF" << "Berg.GPF";
+    }
+    void speichernUnterErgaenztEndung()
+    {
+        QFETCH(QString, getippt);
+        QFETCH(QString, datei);
+        const QString ziel = m_tmp.filePath(datei);
+        QFile::remove(ziel);
+        QFile::remove(m_tmp.filePath(getippt));
+        geaendertesDokument();
+        h->dateien = {m_tmp.filePath(getippt)};
+        GenogrammSpeichernUnter(*e);
+        QCOMPARE(e->ProjektDatei, ziel);
+        QCOMPARE(h->titel, ziel);
+        QCOMPARE(IniDatei::laden(ziel).schluessel(QStringLiteral("OBJECTS")).size(), 2);
+        if (getippt != datei)
+            QVERIFY(!QFile::exists(m_tmp.filePath(getippt)));
+        QVERIFY(h->fragen.isEmpty());
+    }
+
+    void speichernUnterFragtNachDemEndgueltigenNamen()
+    {
+        // The overwrite question names the file that would be replaced.
+        const QString vorhanden = kopie("projekt_ohne_legende.gpf", QStringLiteral("Berg.gpf"));
+        const QByteArray alt = bytes(vorhanden);
+        geaendertesDokument();
+        h->dateien = {m_tmp.filePath(QStringLiteral("Berg"))};
+        h->antworten = {Knopf::Nein};
+        GenogrammSpeichernUnter(*e);
+        QCOMPARE(h->fragen.size(), 1);
+        QCOMPARE(h->fragen[0].text, QStringLiteral("The file ") + vorhanden
+                                        + QStringLiteral(" already exists. \nDo you want to replace?"));
+        QCOMPARE(bytes(vorhanden), alt);
+        QVERIFY(e->SpeichernAbgebrochen);
+    }
+
+    void undoNachSpeichernFragtWieder_data()
+    {
+        QTest::addColumn<bool>("redo");
+        QTest::newRow("undo") << false;
+        QTest::newRow("undo, save, redo") << true;
+    }
+    void undoNachSpeichernFragtWieder()
+    {
+        QFETCH(bool, redo);
+        const QString ziel = m_tmp.filePath(QStringLiteral("gespeichert.gpf"));
+        QFile::remove(ziel);
+        geaendertesDokument();
+        h->dateien = {ziel};
+        GenogrammSpeichernUnter(*e);
+        QVERIFY(!e->ProjektGeaendert);
+        e->RueckgaengigAusfuehren();
+        if (redo) {
+            GenogrammSpeichern(*e);
+            QVERIFY(!e->ProjektGeaendert);
+            e->WiederholenAusfuehren();
+        }
+        // The page differs from the file: closing asks, and Cancel keeps the window.
+        h->antworten = {Knopf::Abbrechen};
+        QVERIFY(!SchliessenErlaubt(*e));
+        QCOMPARE(h->fragen.size(), 1);
+        QCOMPARE(h->fragen[0].text, kFrageEn);
+    }
+
     void speichernUnterFehlschlagAendertNichts()
     {
         geaendertesDokument();

@@ -227,6 +227,45 @@ private slots:
         QVERIFY(e.lstGeloeschtePersNr.isEmpty());
     }
 
+    // Delete with nothing selected (or only stale entries) after undos: no snapshot, the
+    // redo steps stay, the document stays as it was.
+    void leeresLoeschenBehaeltRedo_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<QStringList>("auswahl");
+        QTest::newRow("nothing selected") << int(Aktionsmodus::Keine) << QStringList{};
+        QTest::newRow("group of stale numbers") << int(Aktionsmodus::AuswahlMarkiert)
+                                                << QStringList{"009"};
+    }
+    void leeresLoeschenBehaeltRedo()
+    {
+        QFETCH(int, modus);
+        QFETCH(QStringList, auswahl);
+        TestHost host;
+        Editor e(&host);
+        e.doc.cboPersonen = testhilfe::personen(1);
+        bereit(e);
+        e.doc.cboPersonen = testhilfe::personen(2);
+        e.Sichern();
+        e.doc.cboPersonen = testhilfe::personen(3);
+        e.Sichern();
+        e.RueckgaengigAusfuehren();
+        e.RueckgaengigAusfuehren();
+        e.ProjektGeaendert = false;
+        const Genogramm vorher = e.doc;
+        e.AktModus = Aktionsmodus(modus);
+        e.lstMovedPers = auswahl;
+        e.mnuLoeschen1Aktiv = true;
+        mnuLoeschen1_Click(e);
+        QCOMPARE(e.doc, vorher);
+        QCOMPARE(e.RedoAnzahl, 2);
+        QCOMPARE(e.UndoAnzahl, 0);
+        QVERIFY(!e.ProjektGeaendert);
+        e.WiederholenAusfuehren();
+        e.WiederholenAusfuehren();
+        QCOMPARE(e.doc.cboPersonen, testhilfe::personen(3));
+    }
+
     void gruppeLoeschen()
     {
         TestHost host;
@@ -298,7 +337,9 @@ private slots:
         e.AktModus = Aktionsmodus(modus);
         mnuLoeschen1_Click(e);
         QCOMPARE(e.doc.cboPersonen.size(), 2);
-        QCOMPARE(e.UndoAnzahl, 1);
+        // Nothing was removed: no undo step, the document stays unmodified.
+        QCOMPARE(e.UndoAnzahl, 0);
+        QVERIFY(!e.ProjektGeaendert);
         QCOMPARE(host.vorschauen, 1);
         QCOMPARE(e.AktModus, Aktionsmodus::Keine);
     }

@@ -154,25 +154,43 @@ private slots:
         QCOMPARE(e.UndoPosition, 0);
     }
 
-    void undoUndRedoLassenGeaendertFlag_data()
+    void undoUndRedoMarkierenGeaendert_data()
     {
-        QTest::addColumn<bool>("geaendert");
-        QTest::newRow("modified") << true;
-        QTest::newRow("saved") << false;
+        QTest::addColumn<bool>("rueckwaerts"); // undo, else undo and then redo
+        QTest::newRow("undo") << true;
+        QTest::newRow("redo") << false;
     }
-    void undoUndRedoLassenGeaendertFlag()
+    void undoUndRedoMarkierenGeaendert()
     {
-        QFETCH(bool, geaendert);
+        QFETCH(bool, rueckwaerts);
         Editor e;
         e.doc = stand(1);
         e.Sichern();
         e.doc = stand(2);
         e.Sichern();
-        e.ProjektGeaendert = geaendert;
+        e.ProjektGeaendert = false; // saved
         e.RueckgaengigAusfuehren();
-        QCOMPARE(e.ProjektGeaendert, geaendert);
-        e.WiederholenAusfuehren();
-        QCOMPARE(e.ProjektGeaendert, geaendert);
+        if (!rueckwaerts) {
+            e.ProjektGeaendert = false; // saved after the undo
+            e.WiederholenAusfuehren();
+            QCOMPARE(e.doc, stand(2));
+        } else {
+            QCOMPARE(e.doc, stand(1));
+        }
+        // The page no longer shows what the file holds.
+        QVERIFY(e.ProjektGeaendert);
+    }
+
+    void ohneSchrittBleibtGespeichert()
+    {
+        Editor e;
+        e.doc = stand(1);
+        e.Sichern();
+        e.ProjektGeaendert = false;
+        e.RueckgaengigAusfuehren(); // only the first snapshot: nothing to undo
+        e.WiederholenAusfuehren();  // nothing to redo
+        QVERIFY(!e.ProjektGeaendert);
+        QCOMPARE(e.doc, stand(1));
     }
 
     void sichernSetztGeaendert()

@@ -61,6 +61,8 @@ private slots:
     void unbeschreibbarerOrdnerMeldetFehler();
     void bereichImmerBmp();
     void bereichsBildIstAusschnitt();
+    void projektDateiWirdNieErsetzt_data();
+    void projektDateiWirdNieErsetzt();
 };
 
 void TestBildExport::formatNachEndung_data()
@@ -319,6 +321,56 @@ void TestBildExport::bereichsBildIstAusschnitt()
                                  bereich.width(), bereich.height()));
     QCOMPARE(rotePixel(bereich), 0);
     QVERIFY(ExportBereichsBild(e, QRectF(-10, -10, 2, 2), flaeche).isNull());
+}
+
+
+void TestBildExport::projektDateiWirdNieErsetzt_data()
+{
+    QTest::addColumn<bool>("bereich");
+    QTest::addColumn<QString>("sprache");
+    QTest::newRow("page image") << false << "en";
+    QTest::newRow("area image") << true << "de";
+}
+
+void TestBildExport::projektDateiWirdNieErsetzt()
+{
+    // A project saved without an extension: the export proposes exactly its name. The
+    // name typed as it is, and the same file reached another way, are both refused; the
+    // dialog opens again until another name is given.
+    QFETCH(bool, bereich);
+    QFETCH(QString, sprache);
+    QTemporaryDir dir;
+    const QString projekt = dir.filePath(QStringLiteral("Berg family"));
+    QVERIFY(QFile::copy(fixture("personen.gpf"), projekt));
+    QFile::setPermissions(projekt, QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray inhalt = bytes(projekt);
+    QVERIFY(QFile::link(projekt, dir.filePath(QStringLiteral("verweis"))));
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(ProjektLaden(e, projekt));
+    e.ProgLanguage = sprache;
+    const QString neu = dir.filePath(QStringLiteral("bild.bmp"));
+    host.dateien = {projekt, dir.filePath(QStringLiteral("./verweis")), neu};
+    host.antworten = {Knopf::Ja, Knopf::Ja, Knopf::Ja}; // Enter at any overwrite question
+    QImage flaeche(40, 30, QImage::Format_RGB32);
+    flaeche.fill(Qt::blue);
+    QVERIFY(bereich ? AuswahlAlsBildSpeichern(e, flaeche) : mnuExportieren_Click(e, QSize(300, 200)));
+    QCOMPARE(bytes(projekt), inhalt);
+    QVERIFY(istBmp(bytes(neu)));
+    QCOMPARE(host.dialoge.size(), 3);
+    QCOMPARE(host.dialoge[0].name, QStringLiteral("Berg family"));
+    QCOMPARE(host.meldungen.size(), 2);
+    const QString text = sprache == u"de"
+        ? QStringLiteral(" enthält das geöffnete Projekt und kann nicht durch einen Export "
+                         "ersetzt werden.\nBitte wählen Sie einen anderen Namen.")
+        : QStringLiteral(" holds the open project and cannot be replaced by an export.\n"
+                         "Please choose another name.");
+    QCOMPARE(host.meldungen[0].text,
+             (sprache == u"de" ? QStringLiteral("Die Datei ") : QStringLiteral("The file ")) + projekt + text);
+    QCOMPARE(host.meldungen[0].knoepfe, Knoepfe::Ok);
+    QCOMPARE(host.meldungen[0].symbol, Symbol::Ausruf);
+    QCOMPARE(host.meldungen[0].titel, QStringLiteral("Orvenda"));
+    QVERIFY(host.meldungen[1].text.endsWith(text));
 }
 
 QTEST_MAIN(TestBildExport)

@@ -1,4 +1,4 @@
-// The print dialog: printers, page, copies, and one job per copy.
+// The print dialog: printers, copies, and one job per copy on the page's paper.
 #include "ausgabehilfe.h"
 
 #include "output/druckdialog.h"
@@ -152,19 +152,6 @@ void TestDruckDialog::okDrucktJedesExemplar()
     DruckDialog wieder(e, Drucker, AktuellerDruckerName(e));
     QCOMPARE(wieder.findChild<QComboBox *>(QStringLiteral("cboDrucker"))->currentIndex(), 2);
 
-    // The page set-up of the dialog goes to the job.
-    Auftraege b;
-    DruckDialog hoch(e, Drucker, Drucker[0]);
-    hoch.setAuftrag(aufzeichnen(b));
-    hoch.findChild<QRadioButton *>(QStringLiteral("optHochformat"))->setChecked(true);
-    hoch.findChild<QComboBox *>(QStringLiteral("cboPapier"))->setCurrentIndex(2);
-    hoch.cmdOK_Click();
-    QCOMPARE(b.seiten.size(), 1);
-    QCOMPARE(b.seiten[0].ausrichtung, 1);
-    QCOMPARE(b.seiten[0].papierformat, 1);
-    // The document's own page stays as it was.
-    QCOMPARE(e.Ausrichtung, 2);
-    QCOMPARE(e.AktPapierformat, 11);
 }
 
 void TestDruckDialog::okOhneAuswahlMeldet_data()
@@ -256,27 +243,39 @@ void TestDruckDialog::seiteAusDokument_data()
 {
     QTest::addColumn<int>("papier");
     QTest::addColumn<int>("ausrichtung");
-    QTest::addColumn<int>("papierIndex");
-    QTest::addColumn<bool>("hochformat");
-    QTest::newRow("A4 quer") << 9 << 2 << 0 << false;
-    QTest::newRow("A5 hoch") << 11 << 1 << 1 << true;
-    QTest::newRow("Letter quer") << 1 << 0 << 2 << false;
-    QTest::newRow("unbekannt wird A4") << 7 << 1 << 0 << true;
+    QTest::addColumn<int>("jobPapier");
+    QTest::addColumn<int>("jobAusrichtung");
+    QTest::newRow("A4 landscape") << 9 << 2 << 9 << 2;
+    QTest::newRow("A5 portrait") << 11 << 1 << 11 << 1;
+    QTest::newRow("Letter, orientation 0") << 1 << 0 << 1 << 2;
+    QTest::newRow("unknown paper gives A4") << 7 << 1 << 9 << 1;
 }
 
 void TestDruckDialog::seiteAusDokument()
 {
     QFETCH(int, papier);
     QFETCH(int, ausrichtung);
-    QFETCH(int, papierIndex);
-    QFETCH(bool, hochformat);
-    Editor e;
+    QFETCH(int, jobPapier);
+    QFETCH(int, jobAusrichtung);
+    AusgabeHost host;
+    Editor e(&host);
+    Auftraege a;
+    DruckDialog dlg(e, Drucker, Drucker[0]);
+    dlg.setAuftrag(aufzeichnen(a));
+    // The dialog offers no page of its own: nothing can print the drawing on other paper.
+    QVERIFY(!dlg.findChild<QComboBox *>(QStringLiteral("cboPapier")));
+    QVERIFY(dlg.findChildren<QRadioButton *>().isEmpty());
+    QCOMPARE(dlg.findChildren<QGroupBox *>().size(), 2);
+    QCOMPARE(dlg.findChildren<QComboBox *>().size(), 1);
+    // The page as it is when OK is pressed goes to the job.
     e.AktPapierformat = papier;
     e.Ausrichtung = ausrichtung;
-    DruckDialog dlg(e, Drucker, Drucker[0]);
-    QCOMPARE(dlg.findChild<QComboBox *>(QStringLiteral("cboPapier"))->currentIndex(), papierIndex);
-    QCOMPARE(dlg.findChild<QRadioButton *>(QStringLiteral("optHochformat"))->isChecked(), hochformat);
-    QCOMPARE(dlg.findChild<QRadioButton *>(QStringLiteral("optQuerformat"))->isChecked(), !hochformat);
+    dlg.cmdOK_Click();
+    QCOMPARE(a.seiten.size(), 1);
+    QCOMPARE(a.seiten[0].papierformat, jobPapier);
+    QCOMPARE(a.seiten[0].ausrichtung, jobAusrichtung);
+    QCOMPARE(e.AktPapierformat, papier);
+    QCOMPARE(e.Ausrichtung, ausrichtung);
 }
 
 void TestDruckDialog::englischeBeschriftung()

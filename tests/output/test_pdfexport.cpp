@@ -91,6 +91,9 @@ private slots:
     void markierteLinieNichtImPdf_data();
     void markierteLinieNichtImPdf();
     void endungWirdErgaenzt();
+    void dialogTitel_data();
+    void dialogTitel();
+    void projektDateiWirdNieErsetzt();
     void abbruchSchreibtNichts();
     void unbeschreibbarerOrdnerMeldetFehler_data();
     void unbeschreibbarerOrdnerMeldetFehler();
@@ -258,6 +261,54 @@ void TestPdfExport::endungWirdErgaenzt()
     QCOMPARE(host.dialoge.size(), 1);
     QCOMPARE(host.dialoge[0].name, QStringLiteral("personen.pdf"));
     QCOMPARE(host.dialoge[0].filter, QStringLiteral("PDF  (*.pdf)|*.pdf"));
+}
+
+void TestPdfExport::dialogTitel_data()
+{
+    QTest::addColumn<QString>("sprache");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("en") << "en" << "Export genogram as PDF";
+    QTest::newRow("de") << "de" << "Genogramm als PDF exportieren";
+}
+
+void TestPdfExport::dialogTitel()
+{
+    QFETCH(QString, sprache);
+    QFETCH(QString, titel);
+    AusgabeHost host;
+    Editor e(&host);
+    e.ProgLanguage = sprache;
+    host.dateien = {QString()};
+    QVERIFY(!mnuPDF_Export_Click(e));
+    QCOMPARE(host.dialoge.size(), 1);
+    QCOMPARE(host.dialoge[0].titel, titel);
+}
+
+void TestPdfExport::projektDateiWirdNieErsetzt()
+{
+    // A project kept under a ".pdf" name: the name typed without extension becomes
+    // exactly that file, which the export refuses; the next name is written.
+    QTemporaryDir dir;
+    const QString projekt = dir.filePath(QStringLiteral("genogramm.pdf"));
+    QVERIFY(QFile::copy(fixture("personen.gpf"), projekt));
+    QFile::setPermissions(projekt, QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray inhalt = bytes(projekt);
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(ProjektLaden(e, projekt));
+    e.ProgLanguage = QStringLiteral("en");
+    const QString neu = dir.filePath(QStringLiteral("seite.pdf"));
+    host.dateien = {dir.filePath(QStringLiteral("genogramm")), neu};
+    host.antworten = {Knopf::Ja, Knopf::Ja};
+    QVERIFY(mnuPDF_Export_Click(e));
+    QCOMPARE(bytes(projekt), inhalt);
+    QVERIFY(bytes(neu).startsWith("%PDF-"));
+    QCOMPARE(host.dialoge.size(), 2);
+    QCOMPARE(host.meldungen.size(), 1);
+    QCOMPARE(host.meldungen[0].text,
+             QStringLiteral("The file ") + projekt
+                 + QStringLiteral(" holds the open project and cannot be replaced by an export.\n"
+                                  "Please choose another name."));
 }
 
 void TestPdfExport::abbruchSchreibtNichts()

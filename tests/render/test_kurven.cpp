@@ -6,6 +6,7 @@
 #include "render/seite.h"
 
 #include <QtTest>
+#include <cmath>
 
 using namespace orv;
 using namespace orvtest;
@@ -44,6 +45,7 @@ class TestKurven : public QObject {
 private slots:
     void stueckeJeSegment_data();
     void stueckeJeSegment();
+    void koeffizientenUndPunkt();
     void einSchrittJedesZweiteSegment();
     void geschlossenOhneEcke();
     void geradeStreckeBleibtGerade();
@@ -53,6 +55,42 @@ private slots:
     void auswahlUndDruck();
     void kurzeUndFehlerhafteDatensaetze();
 };
+
+// The first segment of the square, worked out by hand: with P0 (1, 3), P1 (1, 1),
+// P2 (3, 1), P3 (3, 3) the coefficients are a (-4, 0), b (6, 2), c (2, -2), d (2, 2), so
+// x(t) = (-4t³ + 6t² + 2t + 2) / 2 and y(t) = (2t² - 2t + 2) / 2.
+QPointF quadratSegmentEins(int zaehler, int nenner)
+{
+    struct Wert {
+        int zaehler, nenner;
+        double x, y;
+    };
+    static const Wert werte[] = {
+        {0, 1, 1, 1},           {1, 10, 1.128, 0.91},  {2, 10, 1.304, 0.84},
+        {3, 10, 1.516, 0.79},   {4, 10, 1.752, 0.76},  {5, 10, 2, 0.75},
+        {6, 10, 2.248, 0.76},   {7, 10, 2.484, 0.79},  {8, 10, 2.696, 0.84},
+        {9, 10, 2.872, 0.91},   {1, 1, 3, 1},          {1, 3, 1.592593, 0.777778},
+        {2, 3, 2.407407, 0.777778}, {1, 2, 2, 0.75},
+    };
+    for (const Wert &w : werte)
+        if (w.zaehler * nenner == zaehler * w.nenner)
+            return {w.x, w.y};
+    return {qQNaN(), qQNaN()};
+}
+
+// Segment s (1 to 4) of the square is segment 1 turned by s - 1 quarter turns about
+// (2, 2): (x, y) becomes (4 - y, x).
+QPointF gedreht(QPointF p, int segment)
+{
+    for (int i = 1; i < segment; ++i)
+        p = QPointF(4 - p.y(), p.x());
+    return p;
+}
+
+QPointF zweiStellen(QPointF p)
+{
+    return {std::round(p.x() * 100) / 100, std::round(p.y() * 100) / 100};
+}
 
 void TestKurven::stueckeJeSegment_data()
 {
@@ -70,21 +108,45 @@ void TestKurven::stueckeJeSegment()
     auto p = geschlossen(Quadrat);
     const Aufzeichnung a = kurve(p, 5, schritte);
     QCOMPARE(a.striche.size(), gezeichnet.size());
-    // Each drawn piece starts where the curve is at t = (piece - 1) / steps of its segment.
+    // Each drawn piece runs from the curve at t = (piece - 1) / steps to t = piece / steps
+    // of its segment, the ends rounded to two decimals.
     int segment = 1;
     int vorig = 0;
     for (int k = 0; k < gezeichnet.size(); ++k) {
         if (gezeichnet[k] <= vorig)
             ++segment;
         vorig = gezeichnet[k];
-        Kurvenpunkt ka, kb, kc, kd;
-        KoeffizientenBerechnen(p, segment, ka, kb, kc, kd);
-        double x = 0, y = 0;
-        KurvenpunktBerechnen(ka, kb, kc, kd, double(gezeichnet[k] - 1) / schritte, 2, x, y);
-        QVERIFY2(qAbs(a.striche[k].linie.x1() - x) < 0.006 && qAbs(a.striche[k].linie.y1() - y) < 0.006,
-                 qPrintable(QStringLiteral("piece %1: %2,%3 vs %4,%5").arg(k)
-                                .arg(a.striche[k].linie.x1()).arg(a.striche[k].linie.y1()).arg(x).arg(y)));
+        const QPointF von = zweiStellen(gedreht(quadratSegmentEins(gezeichnet[k] - 1, schritte), segment));
+        const QPointF bis = zweiStellen(gedreht(quadratSegmentEins(gezeichnet[k], schritte), segment));
+        const QLineF ist = a.striche[k].linie;
+        QVERIFY2(qAbs(ist.x1() - von.x()) < 1e-6 && qAbs(ist.y1() - von.y()) < 1e-6
+                     && qAbs(ist.x2() - bis.x()) < 1e-6 && qAbs(ist.y2() - bis.y()) < 1e-6,
+                 qPrintable(QStringLiteral("piece %1: %2,%3-%4,%5 vs %6,%7-%8,%9")
+                                .arg(k)
+                                .arg(ist.x1()).arg(ist.y1()).arg(ist.x2()).arg(ist.y2())
+                                .arg(von.x()).arg(von.y()).arg(bis.x()).arg(bis.y())));
     }
+}
+
+void TestKurven::koeffizientenUndPunkt()
+{
+    // The pentagon's first segment, by hand: P0 (0.5, 3), P1 (1, 1), P2 (4, 1.5), P3 (5, 4).
+    const QVector<Kurvenpunkt> p{{0.5f, 3}, {1, 1}, {4, 1.5f}, {5, 4}};
+    Kurvenpunkt a, b, c, d;
+    KoeffizientenBerechnen(p, 1, a, b, c, d);
+    QCOMPARE(a.x, -4.5f);
+    QCOMPARE(a.y, -0.5f);
+    QCOMPARE(b.x, 7.0f);
+    QCOMPARE(b.y, 3.0f);
+    QCOMPARE(c.x, 3.5f);
+    QCOMPARE(c.y, -1.5f);
+    QCOMPARE(d.x, 2.0f);
+    QCOMPARE(d.y, 2.0f);
+    double x = 0, y = 0;
+    KurvenpunktBerechnen(a, b, c, d, 0.1, 2, x, y);
+    QVERIFY(qAbs(x - 1.20775) < 1e-9 && qAbs(y - 0.93975) < 1e-9);
+    KurvenpunktBerechnen(a, b, c, d, 1.0, 2, x, y);
+    QVERIFY(qAbs(x - 4) < 1e-9 && qAbs(y - 1.5) < 1e-9);
 }
 
 void TestKurven::einSchrittJedesZweiteSegment()
@@ -99,18 +161,21 @@ void TestKurven::einSchrittJedesZweiteSegment()
 void TestKurven::geschlossenOhneEcke()
 {
     auto p = geschlossen({{1, 1}, {4, 1.5}, {5, 4}, {2, 5}, {0.5, 3}});
-    kurve(p, 6, 10);
-    // The phantom ends wrap around: leaving the last segment and entering the first at
-    // the first point the curve has the same tangent.
-    Kurvenpunkt a, b, c, d;
-    KoeffizientenBerechnen(p, 5, a, b, c, d);
-    const double endeX = (3 * a.x + 2 * b.x + c.x) / 2;
-    const double endeY = (3 * a.y + 2 * b.y + c.y) / 2;
-    KoeffizientenBerechnen(p, 1, a, b, c, d);
-    QVERIFY(qAbs(endeX - c.x / 2) < 1e-5 && qAbs(endeY - c.y / 2) < 1e-5);
-    double x = 0, y = 0;
-    KurvenpunktBerechnen(a, b, c, d, 0, 2, x, y);
-    QVERIFY(qAbs(x - 1) < 1e-6 && qAbs(y - 1) < 1e-6);
+    const Aufzeichnung a = kurve(p, 6, 10);
+    // The phantom ends wrap around the loop: the first segment arrives from (0.5, 3) and
+    // the last leaves towards (4, 1.5), so both have the tangent (1.75, -0.75) at (1, 1).
+    QCOMPARE(p[0].x, 0.5f);
+    QCOMPARE(p[0].y, 3.0f);
+    QCOMPARE(p[7].x, 4.0f);
+    QCOMPARE(p[7].y, 1.5f);
+    QCOMPARE(a.striche.size(), 25);
+    // Worked out by hand. First segment: x(t) = (-4.5t³ + 7t² + 3.5t + 2) / 2,
+    // y(t) = (-0.5t³ + 3t² - 1.5t + 2) / 2; at t = 0.1: (1.20775, 0.93975).
+    QVERIFY(gleicheStrecke(a.striche[0].linie, QLineF(1, 1, 1.21, 0.94)));
+    // Last segment, from (0.5, 3) to (1, 1) with P0 (2, 5) and P3 (4, 1.5):
+    // x(t) = (0.5t³ + 1.5t² - t + 1) / 2, y(t) = (2.5t³ - 2.5t² - 4t + 6) / 2; its 9th
+    // piece runs from t = 0.8 (0.708, 1.24) to t = 0.9 (0.83975, 1.09875).
+    QVERIFY(gleicheStrecke(a.striche[24].linie, QLineF(0.71, 1.24, 0.84, 1.1)));
 }
 
 void TestKurven::geradeStreckeBleibtGerade()

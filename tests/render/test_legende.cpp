@@ -11,6 +11,10 @@
 #include <QPainter>
 #include <QTest>
 
+#include <cmath>
+#include <map>
+#include <vector>
+
 using namespace orv;
 
 namespace {
@@ -95,6 +99,176 @@ Bild LegendeMalen(Editor &e, double skala)
     return {bild, pxProCm};
 }
 
+
+// ---- the samples, from their figures ----
+
+// What a probe expects at an offset (cm) from the row's left edge and top. Letters name
+// the colours of the samples:
+//   S black, F person fill, G mark grey, M miscarriage fill, K near-white of the child
+//   samples, L line colour (index 3), R mark colour (index 2), W page white.
+// Upper case: the surface at the point has that colour. Lower case: a line or outline of
+// that colour passes within two pixels. D / E: a rectangle (x1, y1)-(x2, y2) holds some
+// dark pixel / no dark pixel.
+struct Probe {
+    double x1, y1, x2, y2;
+    char art;
+};
+Probe P(double dx, double dy, char art) { return {dx, dy, dx, dy, art}; }
+Probe Feld(double x1, double y1, double x2, double y2, char art) { return {x1, y1, x2, y2, art}; }
+
+const std::map<QString, std::vector<Probe>> &musterTabelle()
+{
+    static const std::map<QString, std::vector<Probe>> t = {
+        // person symbols in the cell (0, 0)-(0.4, 0.4)
+        {"01", {P(0, 0.2, 's'), P(0.4, 0.2, 's'), P(0.2, 0, 's'), P(0.2, 0.4, 's'), P(0.2, 0.2, 'F'),
+                P(0.47, 0.2, 'W'), P(-0.05, 0.2, 'W')}},
+        {"02", {P(0.2, 0, 's'), P(0.2, 0.4, 's'), P(0, 0.2, 's'), P(0.4, 0.2, 's'), P(0.2, 0.2, 'F'),
+                P(0.03, 0.03, 'W'), P(0.37, 0.37, 'W')}},
+        {"021", {P(0, 0.2, 's'), P(0.05, 0.2, 's'), P(0.2, 0.35, 's'), P(0.2, 0.2, 'F'),
+                 P(0.025, 0.2, 'F'), P(0.03, 0.03, 'F')}},
+        {"022", {P(0.2, 0, 's'), P(0.076, 0.2, 's'), P(0.2, 0.324, 's'), P(0.2, 0.2, 'F'),
+                 P(0.035, 0.2, 'F'), P(0.02, 0.02, 'W')}},
+        {"023", {P(-0.01, 0.2, 's'), P(0.44, 0.2, 's'), P(0.2, 0, 's'), P(0.2, 0.4, 's'),
+                 P(0.2, 0.2, 'F'), P(0.01, 0.03, 'W'), P(0.43, 0.03, 'W'), P(-0.045, 0.2, 'W')}},
+        {"03", {P(0.2, 0.4, 's'), P(0.1, 0.2, 's'), P(0.3, 0.2, 's'), P(0.2, 0.3, 'F'),
+                P(0.05, 0.05, 'W'), P(0.35, 0.05, 'W')}},
+        {"04", {P(0.05, 0.2, 's'), P(0.2, 0.05, 's'), P(0.2, 0.2, 'M'), P(0.015, 0.2, 'W'),
+                P(0.03, 0.03, 'W')}},
+        {"05", {P(0.07, 0.2, 's'), P(0.2, 0.2, 's'), P(0.12, 0.12, 's'), P(0.28, 0.12, 's'),
+                P(0.2, 0.11, 'F'), P(0.03, 0.2, 'W'), P(0.37, 0.37, 'W')}},
+        {"06", {P(0.05, 0.2, 's'), P(0.2, 0.2, 's'), P(0.12, 0.12, 's'), P(0.27, 0.12, 's'),
+                P(0.2, 0.1, 'F'), P(0.03, 0.03, 'W')}},
+        {"07", {P(0.05, 0.05, 's'), P(0.35, 0.05, 's'), P(0.2, 0.4, 's'), P(0.2, 0.33, 'F'),
+                P(0.03, 0.2, 'W'), P(0.37, 0.2, 'W')}},
+        {"09", {P(0.2, 0.3, 'G'), P(0, 0.3, 'g'), P(0.1, 0.1, 'g'), P(0.4, 0.3, 'g'),
+                P(0.03, 0.05, 'W'), P(0.37, 0.05, 'W')}},
+        // person marks on the male square
+        {"20", {P(0, 0.2, 's'), P(0.05, 0.2, 's'), P(0.35, 0.2, 's'), P(0.025, 0.2, 'F'),
+                P(0.2, 0.2, 'F'), P(0.45, 0.2, 'W')}},
+        {"29", {P(0, 0.2, 's'), P(0.2, 0.2, 's'), P(0.1, 0.1, 's'), P(0.3, 0.1, 's'), P(0.2, 0.08, 'F')}},
+        {"25", {P(0.2, 0.3, 'G'), P(0.2, 0.12, 'F'), P(0, 0.3, 's'), P(0.2, 0.4, 's'),
+                P(0.4, 0.3, 's'), P(0.2, 0, 's'), P(0.1, 0.2, 'g')}},
+        {"27", {P(0.1, 0.2, 'G'), P(0.3, 0.2, 'F'), P(0, 0.2, 's'), P(0.4, 0.2, 's'), P(0.2, 0.3, 'g')}},
+        // twins: two squares under a caret
+        {"35", {P(0.1, 0.3, 'F'), P(0.5, 0.3, 'F'), P(0, 0.3, 's'), P(0.6, 0.3, 's'), P(0.2, 0.3, 's'),
+                P(0.22, 0.1, 's'), P(0.38, 0.1, 's'), P(0.3, 0.3, 'W'), P(0.3, 0.15, 'W'),
+                P(0.66, 0.3, 'W')}},
+        {"36", {P(0.1, 0.3, 'F'), P(0.5, 0.3, 'F'), P(0, 0.3, 's'), P(0.6, 0.3, 's'),
+                P(0.22, 0.1, 's'), P(0.38, 0.1, 's'), P(0.3, 0.3, 's'), P(0.3, 0.15, 'W'),
+                P(0.3, 0.36, 'W')}},
+        // relationship lines, 1.0 long
+        {"40", {P(0.5, 0.18, 'l'), P(0.03, 0.18, 'l'), P(0.97, 0.18, 'l'), P(0.5, 0.1, 'W'),
+                P(0.5, 0.26, 'W'), P(1.05, 0.18, 'W')}},
+        {"41", {P(0.5, 0.13, 'l'), P(0.5, 0.24, 'l'), P(0.5, 0.185, 'W'), P(0.5, 0.06, 'W'),
+                P(0.5, 0.31, 'W')}},
+        {"42", {P(0.5, 0.08, 'l'), P(0.5, 0.18, 'l'), P(0.5, 0.28, 'l'), P(0.5, 0.13, 'W'),
+                P(0.5, 0.23, 'W')}},
+        {"43", {P(0.08, 0.16, 's'), P(0.36, 0.16, 's'), P(0.64, 0.16, 's'), P(0.92, 0.16, 's'),
+                P(0.22, 0.16, 'W'), P(0.5, 0.16, 'W'), P(0.78, 0.16, 'W')}},
+        {"44", {P(0.2, 0.16, 'r'), P(0.8, 0.16, 'r'), P(0.44, 0.06, 'r'), P(0.44, 0.28, 'r'),
+                P(0.56, 0.06, 'r'), P(0.56, 0.28, 'r'), P(0.5, 0.16, 'W'), P(0.5, 0.06, 'W'),
+                P(0.44, 0.36, 'W'), P(0.2, 0.08, 'W')}},
+        {"45", {P(0.05, 0.16, 'r'), P(0.1, 0.26, 'r'), P(0.2, 0.06, 'r'), P(0.95, 0.16, 'r'),
+                P(0.1, 0.1, 'W'), P(0.5, 0.33, 'W')}},
+        {"46", {P(0.1, 0.12, 'l'), P(0.1, 0.22, 'l'), P(0.1, 0.28, 'r'), P(0.05, 0.18, 'r'),
+                P(0.2, 0.08, 'r'), P(0.1, 0.17, 'W'), P(0.1, 0.34, 'W')}},
+        {"47", {P(0.1, 0.1, 'l'), P(0.2, 0.18, 'l'), P(0.2, 0.26, 'l'), P(0.1, 0.28, 'r'),
+                P(0.05, 0.18, 'r'), P(0.1, 0.14, 'W'), P(0.2, 0.22, 'W')}},
+        // partnership lines: the U, then slashes or rings
+        {"50", {P(0.5, 0.24, 's'), P(0, 0.15, 's'), P(1.0, 0.15, 's'), P(0.5, 0.15, 'W'),
+                P(0.5, 0.32, 'W'), P(0.5, 0.04, 'W')}},
+        {"51", {P(0.5, 0.24, 's'), P(0.53, 0.18, 's'), P(0.47, 0.3, 's'), P(0.47, 0.15, 'W'),
+                P(0.6, 0.3, 'W')}},
+        {"52", {P(0.5, 0.24, 's'), Feld(0.41, 0, 0.62, 0.2, 'D'), Feld(0.66, 0, 0.95, 0.2, 'E'),
+                Feld(0.04, 0, 0.37, 0.2, 'E')}},
+        {"53", {P(0.5, 0.24, 's'), P(0.4925, 0.18, 's'), P(0.57, 0.18, 's'), P(0.531, 0.18, 'W'),
+                P(0.36, 0.3, 'W')}},
+        // child lines: a line from the top, the letter beside it, the square fading out
+        {"60", {P(0.1, 0.3, 'F'), P(0.1, 0.385, 'K'), P(0.2, 0.4, 'K'), P(0, 0.3, 's'),
+                P(0.2, 0.1, 's'), P(0.2, 0.25, 's'), Feld(0.25, 0, 0.45, 0.22, 'D'),
+                Feld(0.03, 0, 0.17, 0.2, 'E')}},
+        {"61", {P(0.1, 0.3, 'F'), P(0.1, 0.385, 'K'), P(0.2, 0.4, 'K'), P(0, 0.3, 's'),
+                P(0.2, 0.1, 's'), P(0.2, 0.25, 's'), Feld(0.25, 0, 0.45, 0.22, 'D'),
+                Feld(0.03, 0, 0.17, 0.2, 'E')}},
+    };
+    return t;
+}
+
+// The colours of the letters for a colour scheme, as the samples are specified.
+QRgb musterFarbe(char art, int schema)
+{
+    switch (QChar::toUpper(char16_t(art))) {
+    case 'S': return qRgb(0, 0, 0);
+    case 'F':
+        return schema == 2 ? qRgb(192, 209, 226) : schema == 1 ? qRgb(227, 227, 227)
+                                                               : qRgb(255, 255, 255);
+    case 'G': return qRgb(145, 145, 145);
+    case 'M': return schema > 0 ? qRgb(128, 128, 128) : qRgb(0, 0, 0);
+    case 'K': return qRgb(249, 249, 249);
+    case 'L': return schema == 2 ? qRgb(0, 192, 0) : schema == 1 ? qRgb(192, 192, 192) : qRgb(0, 0, 0);
+    case 'R': return schema == 2 ? qRgb(255, 0, 0) : schema == 1 ? qRgb(192, 192, 192) : qRgb(0, 0, 0);
+    default: return qRgb(255, 255, 255);
+    }
+}
+
+bool aehnlich(QRgb a, QRgb b, int toleranz)
+{
+    return qAbs(qRed(a) - qRed(b)) <= toleranz && qAbs(qGreen(a) - qGreen(b)) <= toleranz
+           && qAbs(qBlue(a) - qBlue(b)) <= toleranz;
+}
+
+// Checks one probe at the row (x, y); "" when it holds, else what was found.
+QString probePruefen(const QImage &bild, double pxProCm, double x, double y, const Probe &p,
+                     int schema)
+{
+    const auto px = [pxProCm](double cm) { return int(std::floor(cm * pxProCm)); };
+    const int l = px(x + p.x1), o = px(y + p.y1), r = px(x + p.x2), u = px(y + p.y2);
+    const auto pixel = [&bild](int i, int j) {
+        return bild.valid(i, j) ? bild.pixel(i, j) : qRgb(255, 255, 255);
+    };
+    if (p.art == 'D' || p.art == 'E') {
+        bool gefunden = false;
+        for (int j = o; j <= u && !gefunden; ++j)
+            for (int i = l; i <= r && !gefunden; ++i)
+                gefunden = dunkel(pixel(i, j));
+        return gefunden == (p.art == 'D') ? QString()
+                                          : QString(p.art == 'D' ? "nothing drawn" : "something drawn");
+    }
+    const QRgb soll = musterFarbe(p.art, schema);
+    if (p.art == 'W') {
+        for (int j = o - 2; j <= o + 2; ++j)
+            for (int i = l - 2; i <= l + 2; ++i)
+                if (dunkel(pixel(i, j)))
+                    return QStringLiteral("drawn: %1").arg(pixel(i, j), 6, 16);
+        return {};
+    }
+    if (QChar(char16_t(p.art)).isUpper())
+        return aehnlich(pixel(l, o), soll, 4) ? QString()
+                                              : QStringLiteral("surface %1").arg(pixel(l, o), 6, 16);
+    for (int j = o - 2; j <= o + 2; ++j)
+        for (int i = l - 2; i <= l + 2; ++i)
+            if (aehnlich(pixel(i, j), soll, 6))
+                return {};
+    return QStringLiteral("no line, centre %1").arg(pixel(l, o), 6, 16);
+}
+
+// The first column (cm from the row's left edge) and row (cm from the row top) with a
+// dark pixel in the band right of the sample, where the label is printed.
+QPointF beschriftungsAnfang(const QImage &bild, double pxProCm, double x, double y, double ab)
+{
+    const int l = int((x + ab) * pxProCm), r = int((x + ab + 2.5) * pxProCm);
+    const int o = int((y - 0.1) * pxProCm), u = int((y + 0.45) * pxProCm);
+    int spalte = -1, zeile = -1;
+    for (int i = l; i <= r; ++i)
+        for (int j = o; j <= u; ++j)
+            if (bild.valid(i, j) && dunkel(bild.pixel(i, j))) {
+                if (spalte < 0)
+                    spalte = i;
+                if (zeile < 0 || j < zeile)
+                    zeile = j;
+            }
+    return {spalte / pxProCm - x, zeile / pxProCm - y};
+}
 } // namespace
 
 class TestLegende : public QObject {
@@ -479,8 +653,8 @@ private slots:
         QTest::newRow("landscape en, grey") << "en" << true << 1;
     }
 
-    // Every row of the fixture shows its sample and its label; the picture is kept in the
-    // build folder to look at.
+    // Every row of the fixture shows its sample, shape and colours as specified, at the
+    // row's place, and its label where the sample leaves the text cursor.
     void jedeZeileZeigtMusterUndText()
     {
         QFETCH(QString, sprache);
@@ -491,10 +665,16 @@ private slots:
         e.ProgLanguage = sprache;
         e.LegendeQuerformat = quer;
         e.Farbschema = farbschema;
+        // The line colour table of each scheme.
         if (farbschema == 2)
             e.Linienfarben = {RGB(0, 192, 0), RGB(192, 192, 192), RGB(255, 0, 0), RGB(0, 192, 0)};
         else if (farbschema == 1)
             e.Linienfarben = {0, RGB(192, 192, 192), RGB(192, 192, 192), RGB(192, 192, 192)};
+        else
+            e.Linienfarben = {0, 0, 0, 0};
+        // Three-pixel lines at four times the screen size: each line has pixels of its
+        // pure colour, and 0.03 cm are four and a half pixels.
+        e.Strichstaerke = 3;
         if (quer) {
             // Seven columns do not fit on any page: draw on a wide page of our own.
             e.AktPapierformat = 0;
@@ -503,30 +683,54 @@ private slots:
         }
         Legende(e, true);
         QCOMPARE(e.lstLegende.size(), 31);
-        const Bild b = LegendeMalen(e, 2.0);
-        const QString datei = QDir(QCoreApplication::applicationDirPath())
-                                  .filePath(QString("legende_%1_%2_%3.png")
-                                                .arg(sprache, quer ? "quer" : "hoch")
-                                                .arg(farbschema));
-        QVERIFY(b.bild.save(datei));
+        QVERIFY(LegendePlatzieren(e));
+        const double skala = 4.0;
+        const double pxProCm = 37.8 * skala;
+        QImage bild(int((e.LegendeX + e.LegendeBreite + 0.5) * pxProCm),
+                    int((e.LegendeY + e.LegendeHoehe + 0.5) * pxProCm), QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        {
+            QPainter p(&bild);
+            Zeichenzustand zustand;
+            Zeichenflaeche ziel(p, zustand, pxProCm, 1.0, bild.width() / pxProCm,
+                                bild.height() / pxProCm);
+            LegendeZeichnen(e, ziel, skala);
+        }
+        // For looking at; the test does not depend on it.
+        bild.save(QDir::temp().filePath(QString("orvenda-legende-%1-%2-%3.png")
+                                            .arg(sprache, quer ? "quer" : "hoch")
+                                            .arg(farbschema)));
 
         for (int i = 0; i < e.lstLegende.size(); ++i) {
             const QString code = e.lstLegende[i];
-            const QPointF p = LegendeZeilenPosition(e, i);
+            const QPointF zeile = LegendeZeilenPosition(e, i);
+            const auto eintrag = musterTabelle().find(code);
+            QVERIFY2(eintrag != musterTabelle().end(), qPrintable("no figures for " + code));
+            for (const Probe &probe : eintrag->second) {
+                const QString fehler = probePruefen(bild, pxProCm, zeile.x(), zeile.y(), probe, farbschema);
+                QVERIFY2(fehler.isEmpty(),
+                         qPrintable(QString("%1 at (%2, %3) '%4': %5")
+                                        .arg(code)
+                                        .arg(probe.x1)
+                                        .arg(probe.y1)
+                                        .arg(QChar(char16_t(probe.art)))
+                                        .arg(fehler)));
+            }
+            // The label: after a symbol 0.6 right and 0.05 down, after the twins 0.8 right,
+            // after a line 1.2 right at the row top.
             const bool linie = code.startsWith(u'4') || code.startsWith(u'5');
             const bool zwilling = code == u"35" || code == u"36";
-            const double musterEnde = linie ? 1.0 : zwilling ? 0.6 : 0.44;
-            const double textAnfang = linie ? 1.2 : zwilling ? 0.8 : 0.6;
-            QVERIFY2(zeigtEtwas(b.bild, b.pxProCm, p.x() - 0.02, p.y(), p.x() + musterEnde,
-                                p.y() + 0.42),
-                     qPrintable("no sample for " + code));
-            QVERIFY2(zeigtEtwas(b.bild, b.pxProCm, p.x() + textAnfang + 0.02, p.y(),
-                                p.x() + 4.4, p.y() + 0.45),
-                     qPrintable("no label for " + code));
+            const QPointF soll = linie ? QPointF(1.2, 0) : zwilling ? QPointF(0.8, 0.05) : QPointF(0.6, 0.05);
+            const double musterEnde = linie ? 1.05 : zwilling ? 0.65 : 0.5;
+            const QPointF ist = beschriftungsAnfang(bild, pxProCm, zeile.x(), zeile.y(), musterEnde);
+            QVERIFY2(ist.x() >= soll.x() - 0.01 && ist.x() <= soll.x() + 0.06,
+                     qPrintable(QString("label of %1 starts at dx %2").arg(code).arg(ist.x())));
+            QVERIFY2(ist.y() >= soll.y() && ist.y() <= soll.y() + 0.08,
+                     qPrintable(QString("label of %1 starts at dy %2").arg(code).arg(ist.y())));
         }
-        // The frame and its shadow lie at the box edges.
-        QVERIFY(zeigtEtwas(b.bild, b.pxProCm, e.LegendeX - 0.02, e.LegendeY + 1,
-                           e.LegendeX + 0.02, e.LegendeY + 2));
+        // The frame lies at the box's left edge.
+        QVERIFY(zeigtEtwas(bild, pxProCm, e.LegendeX - 0.02, e.LegendeY + 1, e.LegendeX + 0.02,
+                           e.LegendeY + 2));
     }
 
     // The repaint draws the legend last, over the page, only while it is shown.
@@ -538,7 +742,7 @@ private slots:
         FarbschemaFarbenSetzen(e);
         Legende(e, true);
         const QImage bild = SeitenBild(e, QSize(1400, 1000));
-        QVERIFY(bild.save(QDir(QCoreApplication::applicationDirPath()).filePath("legende_seite.png")));
+        bild.save(QDir::temp().filePath("orvenda-legende-seite.png")); // for looking at
         QCOMPARE(e.LegendeX, 67 * double(0.3f));
         QCOMPARE(e.LegendeY, 4 * double(0.3f));
 

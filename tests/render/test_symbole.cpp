@@ -10,6 +10,7 @@
 #include "render/symbole.h"
 
 #include <QDir>
+#include <climits>
 #include <QtTest>
 
 using namespace orv;
@@ -66,18 +67,35 @@ private slots:
         Altersberechnung::setHeuteFuerTests(QDate(2024, 5, 15));
     }
 
+    // The fixture page in every colour scheme and age display. Each row checks what it
+    // varies: the fills of the scheme and the place of the texts inside the first person
+    // (male, 1.2 at (1.5, 2.5), born 12.03.1960: 64 years old on the test day).
     void fixtureRendert_data()
     {
         QTest::addColumn<int>("schema");
         QTest::addColumn<int>("anzeige");
-        for (int s = 0; s < 3; ++s)
-            for (int a = 0; a < 3; ++a)
-                QTest::addRow("schema%d-anzeige%d", s, a) << s << a;
+        // Dark bounding box of the texts inside the square, page centimetres, worked out
+        // from the offsets of the age display and Arial's figures (ascent 0.905 em, digit
+        // and asterisk tops 0.716 em, digits 0.556 em, asterisk 0.389 em, blank 0.278 em):
+        //   0: "64" in 11 pt at (x - w/2, y - 0.2);
+        //   1: "* 1960" in 8 pt at (x - w/2.4, y - 0.15);
+        //   2: "64" in 11 pt at (x - w8/2 - 0.04, y - 0.38), "* 1960" in 8 pt at
+        //      (x - w/2, y + 0.08).
+        QTest::addColumn<QRectF>("texte");
+        const QRectF alter(QPointF(1.284, 2.373), QPointF(1.716, 2.651));
+        const QRectF jahr(QPointF(1.160, 2.403), QPointF(1.976, 2.605));
+        const QRectF beide(QPointF(1.092, 2.193), QPointF(1.908, 2.835));
+        for (int sch = 0; sch < 3; ++sch) {
+            QTest::addRow("schema%d-anzeige0", sch) << sch << 0 << alter;
+            QTest::addRow("schema%d-anzeige1", sch) << sch << 1 << jahr;
+            QTest::addRow("schema%d-anzeige2", sch) << sch << 2 << beide;
+        }
     }
     void fixtureRendert()
     {
         QFETCH(int, schema);
         QFETCH(int, anzeige);
+        QFETCH(QRectF, texte);
         bool ok = false;
         const IniDatei ini = IniDatei::laden(QStringLiteral(ORVENDA_FIXTURES "/personen.gpf"), &ok);
         QVERIFY(ok);
@@ -86,13 +104,49 @@ private slots:
         QCOMPARE(bericht.beschaedigt, false);
         QCOMPARE(e.doc.cboPersonen.size(), 106);
         QVERIFY(e.doc.cboPersonen[8].split(u'_')[1] == QLatin1String("10"));
+        QVERIFY(e.doc.cboPersonen[0].startsWith(QLatin1String("001_1_1.5_2.5_1.2_0_0_0_0_Max_Muster_12.03.1960")));
         e.Farbschema = schema;
         e.AktAltersanzeige = anzeige;
         e.lstMovedPers = {QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("11")};
         e.lstMovedText = {QStringLiteral("0")};
-        const QImage bild = seitenBild(e, 1.0, true);
+        const QImage bild = seitenBild(e, S, true);
         QVERIFY(zaehle(bild, istSchwarz) > 1000);
         QVERIFY(zaehle(bild, istRot) > 20);
+
+        // The scheme: the fill of the man (square from 0.9, 1.9 to 2.1, 3.1) and of the
+        // woman (circle r 0.6 at 3.3, 2.5) below their texts, and the miscarriage (6.9, 2.5).
+        const QRgb fuellung = schema == 2 ? qRgb(192, 209, 226) : schema == 1 ? qRgb(227, 227, 227)
+                                                                               : qRgb(255, 255, 255);
+        for (const QPointF &punkt : {QPointF(1.0, 3.0), QPointF(1.9, 3.0), QPointF(3.3, 3.0)}) {
+            const QRgb c = farbeBei(bild, S, punkt.x(), punkt.y());
+            QVERIFY2(nahe(c, RGB(qRed(fuellung), qGreen(fuellung), qBlue(fuellung)), 2),
+                     qPrintable(farbText(c)));
+        }
+        const QRgb fehlgeburt = farbeBei(bild, S, 6.9, 2.5);
+        QVERIFY2(nahe(fehlgeburt, schema > 0 ? RGB(128, 128, 128) : RGB(0, 0, 0), 2),
+                 qPrintable(farbText(fehlgeburt)));
+
+        // The age display: where the dark text pixels lie inside the man's square.
+        const double px = 37.8 * S;
+        int l = INT_MAX, o = INT_MAX, r = -1, u = -1;
+        for (int j = int(1.95 * px); j <= int(3.05 * px); ++j)
+            for (int i = int(0.95 * px); i <= int(2.05 * px); ++i)
+                if (istSchwarz(bild.pixel(i, j) & 0xFFFFFF)) {
+                    l = qMin(l, i);
+                    r = qMax(r, i);
+                    o = qMin(o, j);
+                    u = qMax(u, j);
+                }
+        QVERIFY(r >= 0);
+        const QRectF ist(QPointF(l / px, o / px), QPointF((r + 1) / px, (u + 1) / px));
+        // Side bearings and antialiased glyph tops put the dark pixels up to about two
+        // pixels inside the worked-out box.
+        const auto passt = [](double a, double b) { return qAbs(a - b) <= 0.035; };
+        QVERIFY2(passt(ist.left(), texte.left()) && passt(ist.right(), texte.right())
+                     && passt(ist.top(), texte.top()) && passt(ist.bottom(), texte.bottom()),
+                 qPrintable(QStringLiteral("texts at %1, %2 - %3, %4")
+                                .arg(ist.left()).arg(ist.top()).arg(ist.right()).arg(ist.bottom())));
+
         // every text box got its size
         for (const QString &box : std::as_const(e.doc.cboTextboxen)) {
             const QStringList f = box.split(u'_');
@@ -109,9 +163,9 @@ private slots:
         if (!ordner.isEmpty()) {
             const double skala = qEnvironmentVariableIsSet("ORVENDA_PNG_SKALA")
                                      ? Val(qEnvironmentVariable("ORVENDA_PNG_SKALA")) : 1.0;
-            const double px = BildschirmPixelProCm * (skala > 0 ? skala : 1.0);
+            const double pxSkala = BildschirmPixelProCm * (skala > 0 ? skala : 1.0);
             FarbschemaFarbenSetzen(e);
-            SeitenBild(e, QSize(qRound(e.Blattbreite * px), qRound(e.Blatthoehe * px))).save(QDir(ordner).filePath(
+            SeitenBild(e, QSize(qRound(e.Blattbreite * pxSkala), qRound(e.Blatthoehe * pxSkala))).save(QDir(ordner).filePath(
                 QStringLiteral("personen-schema%1-anzeige%2.png").arg(schema).arg(anzeige)));
         }
     }

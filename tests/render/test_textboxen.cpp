@@ -50,8 +50,6 @@ std::vector<QRectF> roteRahmen(const std::vector<Zug> &zuege, double skala, qrea
     return r;
 }
 
-QString groesse(double v) { return KurzTextD(Runden(qMax(v, 0.35), 2)); }
-
 const QString NeueBox = QStringLiteral("2_3_Arial_12_0_1_0_0_0_Erste#Zweite Zeile ist l\u00e4nger");
 
 } // namespace
@@ -106,11 +104,11 @@ private slots:
         aufzeichnen(e, 1.0);
         const QStringList f = e.doc.cboTextboxen[0].split(u'_');
         QCOMPARE(f.size(), 12);
-        const QSizeF erste = TextboxTextGroesse("Arial", 12, true, false, false, {"Erste"});
-        const QSizeF zweite =
-            TextboxTextGroesse("Arial", 12, true, false, false, {"Zweite Zeile ist l\u00e4nger"});
-        QCOMPARE(f[10], groesse(qMax(erste.width(), zweite.width())));
-        QCOMPARE(f[11], groesse(2 * erste.height()));
+        // Worked out from Arial Bold's figures (2048 units to the em, ascent 1854, descent
+        // 434): "Zweite Zeile ist l\u00e4nger" is 21283 units wide, "Erste" 5123; at 12 pt
+        // (0.42333 cm to the em) the wider line is 4.3993 cm and a line 0.47294 cm high.
+        QCOMPARE(f[10], QStringLiteral("4.4"));
+        QCOMPARE(f[11], QStringLiteral("0.95"));
         QVERIFY(!f[10].contains(u',') && !f[10].startsWith(u' '));
         // a 12-point line is about 0.5 cm high
         QVERIFY(Val(f[11]) > 0.8 && Val(f[11]) < 1.2);
@@ -130,7 +128,7 @@ private slots:
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("erwartet"); // %W and %H stand for the measured size
-        const QString kopf = QStringLiteral("1_1_Arial_10_0_0_0_0_0_Text");
+        const QString kopf = QStringLiteral("1_1_Arial_11_0_0_0_0_0_Text");
         QTest::newRow("no size") << kopf << kopf + "_%W_%H";
         QTest::newRow("blank size") << kopf + "_ _  " << kopf + "_%W_%H";
         QTest::newRow("empty size") << kopf + "__" << kopf + "_%W_%H";
@@ -148,8 +146,10 @@ private slots:
         Editor e;
         e.doc.cboTextboxen = {box};
         aufzeichnen(e, 1.0);
-        const QSizeF g = TextboxTextGroesse("Arial", 10, false, false, false, {"Text"});
-        erwartet.replace("%W", groesse(g.width())).replace("%H", groesse(g.height()));
+        // "Text" in Arial 11 pt (0.38806 cm to the em, 2048 units): advances 3983 units less
+        // the kerning of "Te" (227) give 1.834 em, 0.7117 cm; a line is ascent 1854 and
+        // descent 434 units high, 0.4335 cm.
+        erwartet.replace("%W", QStringLiteral("0.71")).replace("%H", QStringLiteral("0.43"));
         QCOMPARE(e.doc.cboTextboxen[0], erwartet);
     }
 
