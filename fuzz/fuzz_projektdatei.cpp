@@ -1,6 +1,8 @@
 // Bytes loaded as a project file, saved, loaded from what was saved and saved again:
 // both loads must give the same records and page settings, and both saves the same
-// bytes. Anything else (and any memory error or undefined behaviour) is a finding.
+// bytes. Anything else (and any memory error or undefined behaviour) is a finding. The
+// legend position may change once, on the first save (a save may keep it on the page):
+// the equal bytes of the two saves show that it is stable from then on.
 
 #include "document/editor.h"
 #include "document/inidatei.h"
@@ -14,16 +16,15 @@ using namespace orv;
 
 namespace {
 
-// What a load gives.
+// What a load gives, and the file as a save over the loaded one leaves it.
 struct Stand {
     Genogramm doc;
     int ausrichtung = 0;
     int papier = 0;
     bool legende = false;
-    double legendeX = 0.0;
-    double legendeY = 0.0;
     bool legendeQuer = false;
     bool legendeOhneMW = false;
+    IniDatei gespeichert;
 
     explicit Stand(const IniDatei &datei)
     {
@@ -36,15 +37,11 @@ struct Stand {
         ausrichtung = e.Ausrichtung;
         papier = e.AktPapierformat;
         legende = e.LegendeAnzeigen;
-        legendeX = e.LegendeX;
-        legendeY = e.LegendeY;
         legendeQuer = e.LegendeQuerformat;
         legendeOhneMW = e.LegendeOhneMW;
         gespeichert = datei;
         ProjektInIniSchreiben(e, gespeichert);
     }
-    // The file as a save over the loaded one leaves it.
-    IniDatei gespeichert;
 };
 
 [[noreturn]] void befund(const char *was, const QString &erst, const QString &dann)
@@ -77,12 +74,11 @@ void listenVergleichen(const Genogramm &a, const Genogramm &b)
         befund("the document", QString(), QString());
 }
 
-// The legend settings as text; numbers with every digit, so NaN must come back as NaN.
+// The legend settings that are no position.
 QString legende(const Stand &s)
 {
-    return QStringLiteral("%1 %2 %3 %4 %5")
+    return QStringLiteral("shown %1, landscape %2, without male/female %3")
         .arg(s.legende)
-        .arg(QString::number(s.legendeX, 'g', 17), QString::number(s.legendeY, 'g', 17))
         .arg(s.legendeQuer)
         .arg(s.legendeOhneMW);
 }
