@@ -227,13 +227,14 @@ private slots:
             {
                 DateiGrenze grenze{rlim_t(naechsteDateinummer())};
                 QVERIFY(grenze.ok());
-                QTest::qWait(100);
+                // The server gives up and removes its socket file.
+                QTRY_VERIFY(!QFileInfo::exists(name));
             }
         } else {
             QVERIFY(QFile::remove(name));
         }
         // Later starts reach the running instance again.
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(name), EinzelInstanz::kPruefAbstandMs * 3);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(name), EinzelInstanz::kPruefAbstandMs * 5);
         EinzelInstanz spaeter(name);
         QVERIFY(spaeter.andereInstanzNachVorneHolen());
         QTRY_COMPARE(vorne.count(), 1);
