@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test, once plainly and once with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer, then a short fuzzing run of the project file reader and the
+# page drawing (fuzz/run.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./setup.sh
@@ -9,3 +10,4 @@ ctest --test-dir build --output-on-failure -j"$(nproc)"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DORVENDA_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$(nproc)"
 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+fuzz/run.sh

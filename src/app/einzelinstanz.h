@@ -3,29 +3,55 @@
 // this user can reach; a later start finds it there, asks it to come to the front and
 // ends. The channel understands that one request and nothing else: whatever else
 // arrives is dropped, so no other program can make the running one open or do anything.
+//
+// The channel lives in a folder that only the user can write to, and a start hands over
+// only to a listener that runs as the same user; otherwise it runs as the first start.
+// A connection that does not send its request at once is closed, only a few are kept
+// open at a time, and a channel that stopped listening is opened again, so no other
+// program can block it.
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
 class QLocalServer;
+class QLocalSocket;
+class QTimer;
 
 namespace orv {
 
 class EinzelInstanz : public QObject {
     Q_OBJECT
 public:
-    // name: the channel; empty gives the user's own channel of the program.
-    explicit EinzelInstanz(const QString &name = QString(), QObject *parent = nullptr);
+    // The user's own channel of the program (see StandardKanal).
+    explicit EinzelInstanz(QObject *parent = nullptr);
+    // A given channel; an empty name gives no channel: every start is the first.
+    explicit EinzelInstanz(const QString &name, QObject *parent = nullptr);
     ~EinzelInstanz() override;
 
-    // The channel of this user: a socket in the user's private runtime folder where
-    // there is one, else a name that carries the user.
+    // The channel of this user: a socket in the user's private runtime folder
+    // (XDG_RUNTIME_DIR) where there is one, else in a private folder of the user below
+    // the temporary folder. Empty when neither folder can be trusted.
     static QString StandardKanal();
+    // The same for a given runtime folder (may be empty) and temporary folder.
+    static QString StandardKanal(const QString &laufzeitOrdner, const QString &tempOrdner);
+    // The folder the channel is put in: laufzeitOrdner when it is a real folder of this
+    // user that no one else can write to; else the folder "orvenda-<uid>" below
+    // tempOrdner, made with mode 0700 when missing and used only when it is a real
+    // folder (no link) of this user with mode 0700. Empty when neither is so.
+    static QString KanalOrdner(const QString &laufzeitOrdner, const QString &tempOrdner);
     // The one request the channel accepts.
     static QByteArray NachVorneAnfrage();
 
-    // Asks a running instance to come to the front. True when one answered on the
-    // channel: this start must then end without a window.
+    // A connection that has not sent the whole request within this time is closed.
+    static constexpr int kAnfrageFristMs = 1500;
+    // At most this many connections are open at once; a further one closes the oldest.
+    static constexpr int kHoechsteVerbindungen = 16;
+    // How often the open channel checks that it still listens.
+    static constexpr int kPruefAbstandMs = 1000;
+
+    // Asks a running instance to come to the front. True when one of this user answered
+    // on the channel: this start must then end without a window.
     bool andereInstanzNachVorneHolen(int wartezeitMs = 1000);
     // Opens the channel for later starts. False when it cannot be opened (the program
     // then runs without the single-instance guard).
@@ -34,15 +60,28 @@ public:
     bool ersteInstanz();
 
     QString kanal() const { return m_name; }
+    // Connections of later starts that are open right now.
+    int offeneVerbindungen() const { return int(m_verbindungen.size()); }
 
 signals:
     // A later start asked the running window to come to the front.
     void nachVorneGewuenscht();
 
 private:
+    bool lauschen();
+    void kanalPruefen();
     void verbindungAnnehmen();
+    void anfrageLesen(QLocalSocket *s);
+    void verbindungSchliessen(QLocalSocket *s);
+
     QString m_name;
     QLocalServer *m_server = nullptr;
+    QTimer *m_pruefer = nullptr;
+    QList<QLocalSocket *> m_verbindungen; // oldest first
+    // The socket file this instance made: when it is gone or replaced, the channel is
+    // opened again.
+    quint64 m_geraet = 0;
+    quint64 m_inode = 0;
 };
 
 } // namespace orv

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (AddressSanitizer, UndefinedBehaviorSanitizer) into
+# build-fuzz/ and runs both side by side over the seed corpus (tests/fixtures, fuzz/korpus).
+#
+#   fuzz/run.sh                  the short, repeatable run of ./test.sh: a fixed seed and a
+#                                fixed number of inputs per target, new inputs thrown away
+#   FUZZ_SECONDS=3600 fuzz/run.sh   a longer session: an hour per target, a random seed;
+#                                the inputs it finds stay in build-fuzz/corpus-<target>
+#                                and seed the next session
+#
+# A finding stops its target, is saved as build-fuzz/finding-<target>-* and fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DORVENDA_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j"$(nproc)"
+
+export QT_QPA_PLATFORM=offscreen
+# Hash tables in the same order on every run, so a run with a fixed seed repeats itself.
+export QT_HASH_SEED=0
+# A finding (leaks too) halts at once.
+export ASAN_OPTIONS=abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+# target, inputs of the short run
+ziele=("projektdatei 12000" "zeichnen 1200")
+
+lauf() {
+  local ziel=$1 anzahl=$2 korpus=build-fuzz/corpus-$1 optionen
+  if [ -n "${FUZZ_SECONDS:-}" ]; then
+    optionen=(-max_total_time="$FUZZ_SECONDS" -seed=0)
+  else
+    # The same inputs on every run: a fresh corpus, a fixed seed and count.
+    rm -rf "$korpus"
+    optionen=(-runs="$anzahl" -seed=20261216)
+  fi
+  mkdir -p "$korpus"
+  "${fest[@]}" "build-fuzz/fuzz_$ziel" "${optionen[@]}" -max_len=16384 -timeout=30 \
+    -dict=fuzz/gpf.dict -print_final_stats=1 \
+    -artifact_prefix="build-fuzz/finding-$ziel-" \
+    "$korpus" tests/fixtures fuzz/korpus >"build-fuzz/fuzz-$ziel.log" 2>&1
+}
+
+# Without address randomisation the mutations that follow compared values repeat too.
+fest=()
+if setarch "$(uname -m)" -R true 2>/dev/null; then fest=(setarch "$(uname -m)" -R); fi
+
+pids=()
+for z in "${ziele[@]}"; do
+  # shellcheck disable=SC2086
+  lauf $z &
+  pids+=($!)
+done
+fehler=0
+for i in "${!pids[@]}"; do
+  read -r ziel _ <<<"${ziele[$i]}"
+  if wait "${pids[$i]}"; then
+    grep -E '^(Done|stat::number_of_executed_units)' "build-fuzz/fuzz-$ziel.log" \
+      | sed "s/^/fuzz_$ziel: /" || true
+  else
+    fehler=1
+    echo "fuzz_$ziel found a fault (build-fuzz/fuzz-$ziel.log):" >&2
+    tail -n 60 "build-fuzz/fuzz-$ziel.log" >&2
+  fi
+done
+exit "$fehler"
