@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace orv {
 
@@ -39,6 +41,42 @@ double Val(QStringView text)
 
 namespace {
 
+// "4.4e-12" as "0.0000000000044", "1e+20" as "100000000000000000000": the same digits
+// in a form that Val reads whole.
+std::string ohneExponent(std::string_view text)
+{
+    const size_t e = text.find('e');
+    if (e == std::string_view::npos)
+        return std::string(text);
+    std::string_view mantisse = text.substr(0, e);
+    std::string vorzeichen;
+    if (!mantisse.empty() && mantisse.front() == '-') {
+        vorzeichen = "-";
+        mantisse.remove_prefix(1);
+    }
+    int exponent = 0;
+    std::string_view exp = text.substr(e + 1);
+    if (!exp.empty() && exp.front() == '+')
+        exp.remove_prefix(1);
+    std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
+    std::string ziffern;
+    long long punkt = -1;
+    for (char c : mantisse) {
+        if (c == '.')
+            punkt = (long long)ziffern.size();
+        else
+            ziffern.push_back(c);
+    }
+    if (punkt < 0)
+        punkt = (long long)ziffern.size();
+    punkt += exponent; // digits before the point
+    if (punkt <= 0)
+        return vorzeichen + "0." + std::string(size_t(-punkt), '0') + ziffern;
+    if (punkt >= (long long)ziffern.size())
+        return vorzeichen + ziffern + std::string(size_t(punkt - (long long)ziffern.size()), '0');
+    return vorzeichen + ziffern.substr(0, size_t(punkt)) + '.' + ziffern.substr(size_t(punkt));
+}
+
 template <typename T>
 QString allgemein(T v, int stellen)
 {
@@ -48,9 +86,8 @@ QString allgemein(T v, int stellen)
     auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, stellen);
     if (ec != std::errc())
         return QStringLiteral("0");
-    QString s = QString::fromLatin1(buf, ptr - buf);
-    s.replace(u'e', u'E');
-    return s;
+    // Never an exponent: Val would stop at the "E" and read another number.
+    return QString::fromStdString(ohneExponent(std::string_view(buf, size_t(ptr - buf))));
 }
 
 QString zuStr(QString kurz, bool negativ)
@@ -81,11 +118,20 @@ double Runden(double v, int dezimalen)
     return std::nearbyint(v * f) / f;
 }
 
+bool GanzRundenImBereich(double v, long long &ergebnis)
+{
+    const double r = std::nearbyint(v); // NaN stays NaN, and fails both comparisons
+    // -2^63 and 2^63 are exact doubles: the range of long long is [-2^63, 2^63).
+    if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0))
+        return false;
+    ergebnis = static_cast<long long>(r);
+    return true;
+}
+
 long long GanzRunden(double v)
 {
-    if (!std::isfinite(v))
-        return 0;
-    return static_cast<long long>(std::nearbyint(v));
+    long long n = 0;
+    return GanzRundenImBereich(v, n) ? n : 0;
 }
 
 QString Dreistellig(long long n)
