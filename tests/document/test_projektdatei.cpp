@@ -426,6 +426,60 @@ private slots:
         QCOMPARE(bytes(p), vorher);
     }
 
+    // What a save writes reads back as the same document, and the next save writes the
+    // same bytes: also for a person whose 14th field ends in a blank once the fields
+    // beyond it are cut, for legend positions far from 1, and for quoted values.
+    void rundreiseAendertNichts_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::newRow("fixture") << bytes(fixture("projekt_rundreise.gpf"));
+        QTest::newRow("person quoted after cut")
+            << QByteArray("[OBJECTS]\r\n0=\"001_1_2_2_1.2_0__0_0_A_B_1950_000_1\"_x\r\n");
+        QTest::newRow("person double quotes")
+            << QByteArray("[OBJECTS]\r\n0=\"\"001_1_2_2_1.2_0__0_0_A_B_1950_000_1\"\"\r\n");
+        QTest::newRow("arrow double quotes") << QByteArray("[LINEE]\r\n0=\"\"1_1_1_2_2\"\"\r\n");
+        QTest::newRow("arrow quote and blank") << QByteArray("[LINEE]\r\n0=' 1_1_1_2_2 '\r\n");
+        QTest::newRow("legend tiny negative")
+            << QByteArray("[DEFAULT]\r\nlegende=1_-0.00000000000000012_.5_1_1\r\n");
+    }
+    void rundreiseAendertNichts()
+    {
+        QFETCH(QByteArray, inhalt);
+        const QString p = m_tmp.filePath(QStringLiteral("rundreise.gpf"));
+        QFile::remove(p);
+        {
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(inhalt), inhalt.size());
+        }
+        MerkHost host;
+        Editor a(&host);
+        host.e = &a;
+        QVERIFY(ProjektLaden(a, p));
+        QVERIFY(host.meldungen.isEmpty());
+        QVERIFY(ProjektSchreiben(a));
+        const QByteArray erste = bytes(p);
+
+        Editor b;
+        QVERIFY(ProjektLaden(b, p));
+        QCOMPARE(b.doc, a.doc);
+        QCOMPARE(b.LegendeX, a.LegendeX);
+        QCOMPARE(b.LegendeY, a.LegendeY);
+        QVERIFY(ProjektSchreiben(b));
+        QCOMPARE(bytes(p), erste);
+    }
+
+    void personAbgeschnittenUndGetrimmt()
+    {
+        Editor e;
+        QVERIFY(ProjektLaden(e, fixture("projekt_rundreise.gpf")));
+        QCOMPARE(e.doc.cboPersonen,
+                 (QStringList{"001_1_2_2_1.2_0__0_0_Anna_Alt_1950_000_1",
+                              "002_2_5_2_1.2_0__0_0_Bert_Alt_1948_000_1"}));
+        QCOMPARE(e.LegendeX, 4.4e-12);
+        QCOMPARE(e.LegendeY, 1e20);
+    }
+
     void fremdeSchluesselUeberlebenAenderung()
     {
         const QString p = kopie("projekt_fremde_schluessel.gpf");
