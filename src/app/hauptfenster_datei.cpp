@@ -5,6 +5,7 @@
 
 #include "einstellungen.h"
 #include "projektbefehle.h"
+#include "output/ausgabedatei.h"
 #include "render/seite.h"
 
 #include <QAbstractButton>
@@ -159,7 +160,9 @@ void Hauptfenster::closeEvent(QCloseEvent *ereignis)
         ereignis->ignore();
         return;
     }
-    EinstellungenSpeichern(m_editor, fensterEinstellungen(), m_progIni);
+    // Settings that could not be written are reported; the program still ends.
+    if (!EinstellungenSpeichern(m_editor, fensterEinstellungen(), m_progIni))
+        SchreibfehlerMelden(m_editor, m_progIni);
     ereignis->accept();
 }
 

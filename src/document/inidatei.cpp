@@ -1,7 +1,8 @@
 #include "inidatei.h"
 
+#include "dateischreiben.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -476,25 +477,7 @@ QByteArray IniDatei::zuBytes() const
 
 bool IniDatei::speichern(const QString &pfad, QString *fehler) const
 {
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (fehler)
-            *fehler = f.errorString();
-        return false;
-    }
-    const QByteArray bytes = zuBytes();
-    if (f.write(bytes) != bytes.size()) {
-        if (fehler)
-            *fehler = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        if (fehler)
-            *fehler = f.errorString();
-        return false;
-    }
-    return true;
+    return DateiSchreiben(pfad, zuBytes(), fehler);
 }
 
 QString IniLesen(const QString &datei, const QString &abschnitt, const QString &schluessel)

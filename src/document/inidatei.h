@@ -7,8 +7,8 @@
 // wins; LF, CRLF and a lone CR end a line when read, CRLF is written; values have no
 // length limit. Text is Windows-1252 when every character fits, UTF-8 otherwise; on
 // reading, bytes that are valid UTF-8 are taken as UTF-8, anything else as
-// Windows-1252. Files are written
-// atomically: a failed write leaves the old file as it was.
+// Windows-1252. Files are written whole or not at all (DateiSchreiben): a failed write
+// leaves the old file as it was.
 
 #include <QByteArray>
 #include <QHash>

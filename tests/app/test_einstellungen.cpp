@@ -4,6 +4,11 @@
 #include "app/einstellungen.h"
 #include "document/inidatei.h"
 
+#include "testhilfe.h"
+#include "volleplatte.h"
+
+#include <QDir>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -219,6 +224,36 @@ private slots:
         QCOMPARE(IniLesen(tief, QStringLiteral("DEFAULT"), QStringLiteral("language")), QStringLiteral("en"));
         QVERIFY(EinstellungEntfernen(tief, QStringLiteral("language")));
         QVERIFY(!IniDatei::laden(tief).hatSchluessel(QStringLiteral("DEFAULT"), QStringLiteral("language")));
+    }
+
+    // A disk that fills up while prog.ini is written: the file stays as it was, also
+    // when it is larger than the 16 KiB a buffered writer keeps.
+    void vollePlatteBehaeltEinstellungen_data()
+    {
+        QTest::addColumn<int>("fremdeBytes");
+        QTest::addColumn<int>("frei");
+        QTest::newRow("small, nothing free") << 0 << 0;
+        QTest::newRow("small, half free") << 0 << 150;
+        QTest::newRow("40 KB, 20 KB free") << 40000 << 20000;
+    }
+    void vollePlatteBehaeltEinstellungen()
+    {
+        QFETCH(int, fremdeBytes);
+        QFETCH(int, frei);
+        const QByteArray vorher = "[DEFAULT]\r\nlanguage=de\r\nnotiz=" + QByteArray(fremdeBytes, 'n')
+                                  + "\r\nclscheme= 1\r\n";
+        dateiSchreiben(m_ini, vorher);
+        Editor e;
+        e.Farbschema = 2;
+        {
+            orvtest::VollePlatte platte(frei);
+            QVERIFY(!EinstellungenSpeichern(e, FensterEinstellungen{}, m_ini));
+            QVERIFY(!EinstellungSchreiben(m_ini, QStringLiteral("agedisplay"), QStringLiteral("1")));
+        }
+        QCOMPARE(orvtest::bytes(m_ini), vorher);
+        QCOMPARE(QDir(m_tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"prog.ini"});
+        QVERIFY(EinstellungenSpeichern(e, FensterEinstellungen{}, m_ini));
+        QCOMPARE(IniLesen(m_ini, QStringLiteral("DEFAULT"), QStringLiteral("clscheme")), QStringLiteral("2"));
     }
 
     void zahlMitVorzeichenstelle()

@@ -4,6 +4,7 @@
 #include "document/zuletztgeoeffnet.h"
 
 #include "testhilfe.h"
+#include "volleplatte.h"
 
 #include <QDir>
 #include <QFile>
@@ -596,6 +597,53 @@ private slots:
         QVERIFY(e.ProjektGeaendert);
         QCOMPARE(e.ZuletztGeoeffnet[0], QStringLiteral("/a.gpf"));
         QVERIFY(!QFile::exists(p));
+    }
+
+    // A disk that fills up during the save: the old file stays as it was, no stray file
+    // is left, the user is told, and the document stays modified and out of the recent
+    // list. Writes below and above the 16 KiB a buffered writer keeps.
+    void vollePlatteBehaeltAlteDatei_data()
+    {
+        QTest::addColumn<int>("personen");
+        QTest::addColumn<int>("frei");
+        QTest::newRow("about 12 KB, 8 KiB free") << 250 << 8192;
+        QTest::newRow("about 12 KB, nothing free") << 250 << 0;
+        QTest::newRow("about 40 KB, 20 KB free") << 850 << 20000;
+    }
+    void vollePlatteBehaeltAlteDatei()
+    {
+        QFETCH(int, personen);
+        QFETCH(int, frei);
+        QTemporaryDir ordner;
+        const QString p = ordner.filePath(QStringLiteral("voll.gpf"));
+        QVERIFY(QFile::copy(fixture("projekt_vollstaendig.gpf"), p));
+        QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner);
+        const QByteArray vorher = bytes(p);
+        MerkHost host;
+        Editor e(&host);
+        host.e = &e;
+        QVERIFY(ProjektLaden(e, p));
+        QStringList zuletzt(e.ZuletztGeoeffnet.begin(), e.ZuletztGeoeffnet.end());
+        for (int i = 0; i < personen; ++i)
+            e.doc.cboPersonen.append(
+                QStringLiteral("%1_1_%2_3_1.2_0__0_0_Vorname_Nachname_1970__").arg(i + 10).arg(i));
+        e.ProjektGeaendert = true;
+        {
+            VollePlatte platte(frei);
+            QVERIFY(!ProjektSchreiben(e));
+        }
+        QCOMPARE(bytes(p), vorher);
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"voll.gpf"});
+        QCOMPARE(host.meldungen.size(), 1);
+        QVERIFY(host.meldungen[0].contains(p));
+        QVERIFY(e.ProjektGeaendert);
+        QCOMPARE(QStringList(e.ZuletztGeoeffnet.begin(), e.ZuletztGeoeffnet.end()), zuletzt);
+        // The next save, with room again, writes the whole document.
+        QVERIFY(ProjektSchreiben(e));
+        QVERIFY(bytes(p).size() > 12000);
+        Editor z;
+        QVERIFY(ProjektLaden(z, p));
+        QCOMPARE(z.doc, e.doc);
     }
 
     void schreibenAtomarBeiUnlesbarerAlterDatei()
