@@ -150,7 +150,7 @@ QStringList nummernEindeutig(const QStringList &liste, LeseBericht &bericht)
 }
 
 // How the bytes of a file stand as a project file.
-enum class DateiArt { Projekt, Unlesbar, Fremd };
+enum class DateiArt { Projekt, Unlesbar, Fremd, ZuGross };
 
 // A project file is text: no NUL byte, and either empty or holding at least one of the
 // sections the program writes. Anything else (a picture, a document, another program's
@@ -163,7 +163,7 @@ DateiArt dateiLesen(const QString &pfad, IniDatei &ini)
     if (!f.open(QIODevice::ReadOnly))
         return DateiArt::Unlesbar;
     if (f.size() > kGroessteProjektdatei)
-        return DateiArt::Fremd;
+        return DateiArt::ZuGross;
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return DateiArt::Unlesbar;
@@ -333,7 +333,7 @@ bool ProjektSchreiben(Editor &e)
     // Foreign keys and sections of a project file survive; a file that is no project
     // file (the user agreed to replace it) is written anew.
     const DateiArt art = QFile::exists(pfad) ? dateiLesen(pfad, ini) : DateiArt::Projekt;
-    if (art == DateiArt::Fremd)
+    if (art == DateiArt::Fremd || art == DateiArt::ZuGross)
         ini = IniDatei();
     bool ok = art != DateiArt::Unlesbar;
     if (!ok)
@@ -380,6 +380,11 @@ bool ProjektLaden(Editor &e, const QString &pfad)
             text = en ? QStringLiteral("The file ") + pfad + QStringLiteral(" could not be read.")
                       : QStringLiteral("Die Datei ") + pfad
                             + QStringLiteral(" konnte nicht gelesen werden.");
+        else if (art == DateiArt::ZuGross)
+            text = en ? QStringLiteral("The file ") + pfad
+                            + QStringLiteral(" is too large to be opened.")
+                      : QStringLiteral("Die Datei ") + pfad
+                            + QStringLiteral(" ist zu groß, um geöffnet zu werden.");
         else
             text = en ? QStringLiteral("The file ") + pfad
                             + QStringLiteral(" is not an Orvenda project file.")

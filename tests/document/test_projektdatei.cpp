@@ -324,16 +324,27 @@ private slots:
     {
         QTest::addColumn<QByteArray>("inhalt");
         QTest::addColumn<qint64>("groesse"); // > 0: a sparse file of that size
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("meldung"); // after the path
+        const QString keine = QStringLiteral(" ist keine Orvenda-Projektdatei.");
         QTest::newRow("picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR[OBJECTS]\n0=x", 29)
-                                 << qint64(0);
-        QTest::newRow("foreign text") << QByteArray("Dear Sir,\nplease find attached.\n") << qint64(0);
-        QTest::newRow("foreign profile") << QByteArray("[Settings]\nColor=red\n") << qint64(0);
-        QTest::newRow("far too large") << QByteArray("[DEFAULT]\n") << qint64(80) * 1024 * 1024;
+                                 << qint64(0) << "de" << keine;
+        QTest::newRow("foreign text") << QByteArray("Dear Sir,\nplease find attached.\n") << qint64(0)
+                                      << "de" << keine;
+        QTest::newRow("foreign profile") << QByteArray("[Settings]\nColor=red\n") << qint64(0)
+                                         << "de" << keine;
+        QTest::newRow("far too large") << QByteArray("[DEFAULT]\n") << qint64(80) * 1024 * 1024 << "de"
+                                       << QStringLiteral(" ist zu groß, um geöffnet zu werden.");
+        QTest::newRow("just too large, English")
+            << QByteArray("[DEFAULT]\n") << qint64(64) * 1024 * 1024 + 1 << "en"
+            << QStringLiteral(" is too large to be opened.");
     }
     void fremdeDateiAendertNichts()
     {
         QFETCH(QByteArray, inhalt);
         QFETCH(qint64, groesse);
+        QFETCH(QString, sprache);
+        QFETCH(QString, meldung);
         const QString p = m_tmp.filePath(QStringLiteral("fremd.gpf"));
         {
             QFile f(p);
@@ -345,14 +356,15 @@ private slots:
         MerkHost host;
         Editor e(&host);
         host.e = &e;
-        e.ProgLanguage = QStringLiteral("de");
+        e.ProgLanguage = sprache;
         e.doc.cboPersonen = {QStringLiteral("001_1_1_1_1.2_0__0_0_A_B___")};
         e.Sichern();
         e.ProjektDatei = QStringLiteral("/alt.gpf");
         QVERIFY(!ProjektLaden(e, p));
         QCOMPARE(host.meldungen,
-                 QStringList{QStringLiteral("Die Datei ") + p
-                             + QStringLiteral(" ist keine Orvenda-Projektdatei.")});
+                 QStringList{(sprache == QLatin1String("de") ? QStringLiteral("Die Datei ")
+                                                             : QStringLiteral("The file "))
+                             + p + meldung});
         QCOMPARE(e.doc.cboPersonen.size(), 1);
         QCOMPARE(e.ProjektDatei, QStringLiteral("/alt.gpf"));
         QVERIFY(e.ZuletztGeoeffnet[0].isEmpty());
