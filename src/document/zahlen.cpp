@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -114,7 +115,13 @@ double Runden(double v, int dezimalen)
         return 0.0;
     if (dezimalen <= 0)
         return std::nearbyint(v);
-    const double f = std::pow(10.0, dezimalen);
+    // Powers of ten up to 10^22 are exact doubles: the same factor pow() gives, without
+    // its cost on every point of a curve.
+    static constexpr double zehnHoch[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double f = dezimalen < int(std::size(zehnHoch)) ? zehnHoch[dezimalen]
+                                                          : std::pow(10.0, dezimalen);
     return std::nearbyint(v * f) / f;
 }
 
