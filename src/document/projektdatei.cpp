@@ -54,6 +54,12 @@ QString personFuerDatei(const QString &person)
     return personMitCode(person, PersonFeld::Anzahl, SymboltypDateiCode);
 }
 
+// A circle line is written without blanks.
+QString kreislinieFuerDatei(const QString &linie)
+{
+    return linie.contains(u' ') ? QString(linie).remove(u' ') : linie;
+}
+
 // The value a record reads back as after a save: a read trims a value and takes off one
 // pair of enclosing quotes, so a record is kept in the form that a further save and
 // load leaves as it is.
@@ -82,9 +88,12 @@ bool recordNummer(const QString &schluessel, long long *nr)
     return true;
 }
 
-// The values of a record section in the order of their numbers. Keys that are no
-// number and numbers missing below the highest one are counted as not read.
-QStringList abschnittLesen(const IniDatei &ini, const QString &abschnitt, LeseBericht &bericht)
+// The values of a record section in the order of their numbers, each in the form in
+// which a save writes it (fuerDatei) and a read gives it back. Keys that are no number,
+// numbers missing below the highest one and values that come to nothing are counted as
+// not read.
+QStringList abschnittLesen(const IniDatei &ini, const QString &abschnitt, LeseBericht &bericht,
+                           QString (*fuerDatei)(const QString &) = nullptr)
 {
     struct Eintrag {
         long long nr;
@@ -115,11 +124,12 @@ QStringList abschnittLesen(const IniDatei &ini, const QString &abschnitt, LeseBe
     QStringList werte;
     werte.reserve(qsizetype(eintraege.size()));
     for (Eintrag &e : eintraege) {
-        if (e.wert.isEmpty()) {
+        QString wert = festerWert(fuerDatei ? fuerDatei(e.wert) : std::move(e.wert));
+        if (wert.isEmpty()) {
             ++bericht.nichtGelesen; // an empty value is never an empty record
             continue;
         }
-        werte.append(festerWert(std::move(e.wert)));
+        werte.append(std::move(wert));
     }
     return werte;
 }
@@ -252,7 +262,7 @@ void ProjektInIniSchreiben(const Editor &e, IniDatei &ini)
     QStringList kreislinien;
     kreislinien.reserve(e.doc.cboFreehandlines.size());
     for (const QString &k : e.doc.cboFreehandlines)
-        kreislinien.append(k.contains(u' ') ? QString(k).remove(u' ') : k);
+        kreislinien.append(kreislinieFuerDatei(k));
     ini.nummeriertSchreiben(QStringLiteral("LINED"), kreislinien);
     ini.nummeriertSchreiben(QStringLiteral("LINEE"), e.doc.cboPfeile);
     ini.nummeriertSchreiben(QStringLiteral("TEXT"), e.doc.cboTextboxen);
@@ -304,14 +314,17 @@ LeseBericht ProjektAusIniLesen(Editor &e, const IniDatei &ini)
     e.doc.cboPartnerschaftsLinien =
         nummernEindeutig(abschnittLesen(ini, QStringLiteral("LINEB"), bericht), bericht);
     e.doc.cboKindlinien = abschnittLesen(ini, QStringLiteral("LINEC"), bericht);
-    e.doc.cboFreehandlines = abschnittLesen(ini, QStringLiteral("LINED"), bericht);
+    e.doc.cboFreehandlines =
+        abschnittLesen(ini, QStringLiteral("LINED"), bericht, kreislinieFuerDatei);
     e.doc.cboPfeile = abschnittLesen(ini, QStringLiteral("LINEE"), bericht);
 
     // The legend: a missing or short value only hides it.
     const QStringList leg = ini.lesen(kDefault, QStringLiteral("legende")).split(u'_');
     if (leg.size() >= 4) {
-        e.LegendeX = Val(leg[1]);
-        e.LegendeY = Val(leg[2]);
+        // Kept as the record writes it (15 significant digits), so a further save and
+        // load leaves it as it is.
+        e.LegendeX = Val(StrTextD(Val(leg[1])));
+        e.LegendeY = Val(StrTextD(Val(leg[2])));
         e.LegendeQuerformat = leg[3] == QLatin1String("1");
         if (leg.size() >= 5)
             e.LegendeOhneMW = leg[4] == QLatin1String("0");
