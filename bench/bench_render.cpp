@@ -71,10 +71,12 @@ void BM_Schritt(benchmark::State &state)
 }
 BENCHMARK(BM_Schritt)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
+// Saving and loading the genogram with 999, 2000 and 4000 persons (the other lists grow
+// alike): the time should grow in step with the size of the file.
 void BM_ProjektSpeichern(benchmark::State &state)
 {
     Editor e;
-    grossesGenogramm(e);
+    grossesGenogramm(e, int(state.range(0)));
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("gross.gpf"));
     for (auto _ : state) {
@@ -85,12 +87,13 @@ void BM_ProjektSpeichern(benchmark::State &state)
     }
     state.counters["bytes"] = double(QFileInfo(pfad).size());
 }
-BENCHMARK(BM_ProjektSpeichern)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProjektSpeichern)->Arg(999)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 void BM_ProjektLaden(benchmark::State &state)
 {
+    const int personen = int(state.range(0));
     Editor quelle;
-    grossesGenogramm(quelle);
+    grossesGenogramm(quelle, personen);
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("gross.gpf"));
     IniDatei geschrieben;
@@ -101,11 +104,12 @@ void BM_ProjektLaden(benchmark::State &state)
         const IniDatei ini = IniDatei::laden(pfad);
         ProjektAusIniLesen(e, ini);
         benchmark::DoNotOptimize(e.doc.cboPersonen.size());
-        if (e.doc.cboPersonen.size() != 999)
+        if (e.doc != quelle.doc)
             state.SkipWithError("the project file did not load whole");
     }
+    state.counters["bytes"] = double(QFileInfo(pfad).size());
 }
-BENCHMARK(BM_ProjektLaden)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProjektLaden)->Arg(999)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -15,9 +15,23 @@ inline QString zahl(double v)
     return QString::number(v, 'g', 6);
 }
 
+// The number of the i-th record: "001" to "999", then three characters that begin with a
+// letter ("A00", "A01", ...), so that even a document beyond 999 records keeps every
+// number distinct in its first three characters, as the reader requires.
+inline QString benchNummer(int i)
+{
+    if (i < 999)
+        return Dreistellig(i + 1);
+    static const char ziffern[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const int k = i - 999;
+    return QString(QLatin1Char(char('A' + k / (36 * 36) % 26)))
+           + QLatin1Char(ziffern[k / 36 % 36]) + QLatin1Char(ziffern[k % 36]);
+}
+
 // 999 persons in rows, 999 partnership lines, 999 child lines, 500 relationship lines of
-// every kind, 100 circle lines and 100 arrows on a landscape DIN A4 page.
-inline void grossesGenogramm(Editor &e)
+// every kind, 100 circle lines and 100 arrows on a landscape DIN A4 page. Another number
+// of persons scales every list alike (the rows then run beyond the page).
+inline void grossesGenogramm(Editor &e, int personen = 999)
 {
     e.Ausrichtung = 2;
     e.AktPapierformat = 9;
@@ -27,17 +41,19 @@ inline void grossesGenogramm(Editor &e)
     const int spalten = 37;
     auto px = [&](int i) { return 0.5 + 0.78 * (i % spalten); };
     auto py = [&](int i) { return 0.6 + 0.75 * (i / spalten); };
-    const int n = 999;
+    const int n = personen;
+    const int beziehungen = (n + 1) / 2;
+    const int kleine = (n + 1) / 10;
     for (int i = 0; i < n; ++i) {
         d.cboPersonen << QStringLiteral("%1_%2_%3_%4_0.5_0_%5_%6_%7_P%8_N%8_1970_%9_")
-                             .arg(Dreistellig(i + 1))
+                             .arg(benchNummer(i))
                              .arg(i % 2 + 1)
                              .arg(zahl(px(i)), zahl(py(i)))
                              .arg(i % 7 == 0 ? QStringLiteral("$50") : QStringLiteral("0"))
                              .arg(i % 5 == 0 ? 1 : 0)
                              .arg(i % 11 == 0 ? 1 : 0)
                              .arg(i + 1)
-                             .arg(Dreistellig((i + 37) % n + 1));
+                             .arg(benchNummer((i + 37) % n));
     }
     static const char *status[] = {"", "0", "1", "2", "3"};
     for (int i = 0; i < n; ++i) {
@@ -46,30 +62,30 @@ inline void grossesGenogramm(Editor &e)
         const double balken = py(a) + 0.35;
         d.cboPartnerschaftsLinien
             << QStringLiteral("%1_%2_%3_%4_%5_%4_%6_%7_%8_%9_%10_%11_%12_1980#1985#1990#1995")
-                   .arg(Dreistellig(i + 1), QLatin1String(status[i % 5]))
+                   .arg(benchNummer(i), QLatin1String(status[i % 5]))
                    .arg(zahl(px(a)), zahl(balken), zahl(px(b)))
-                   .arg(Dreistellig(a + 1), Dreistellig(b + 1))
+                   .arg(benchNummer(a), benchNummer(b))
                    .arg(zahl(py(a)), zahl(py(b)), zahl(px(a)), zahl(px(b)))
                    .arg(i % 5 == 4 ? QStringLiteral("1") : QString());
     }
     for (int i = 0; i < n; ++i) {
         const int linie = (i + n - spalten) % n;
         d.cboKindlinien << QStringLiteral("%1_%2_%3_%4_%5_%6_%7")
-                               .arg(Dreistellig(i + 1))
+                               .arg(benchNummer(i))
                                .arg(i % 3)
-                               .arg(Dreistellig(linie + 1))
+                               .arg(benchNummer(linie))
                                .arg(zahl(px(i)), zahl((px(linie) + px((linie + 1) % n)) / 2))
                                .arg(zahl(py(i)), zahl(py(linie) + 0.35));
     }
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < beziehungen; ++i) {
         const int a = i;
         const int b = (i + spalten + 1) % n;
         d.cboBeziehungsLinien << QStringLiteral("_%1_%2_%3_%4_%5_%6_%7")
                                      .arg(i % 8)
                                      .arg(zahl(px(a)), zahl(py(a)), zahl(px(b)), zahl(py(b)))
-                                     .arg(Dreistellig(a + 1), Dreistellig(b + 1));
+                                     .arg(benchNummer(a), benchNummer(b));
     }
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < kleine; ++i) {
         const double cx = 1.5 + (i % 10) * 2.8;
         const double cy = 1.5 + (i / 10) * 1.9;
         QStringList punkte;
@@ -79,7 +95,7 @@ inline void grossesGenogramm(Editor &e)
         }
         d.cboFreehandlines << punkte.join(u'_');
     }
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < kleine; ++i) {
         const double x = 1 + (i % 10) * 2.8;
         const double y = 1 + (i / 10) * 1.9;
         d.cboPfeile << QStringLiteral("%1_%2_%3_%4_%5")

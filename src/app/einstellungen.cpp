@@ -1,6 +1,7 @@
 #include "einstellungen.h"
 
 #include "document/genogramm.h"
+#include "document/dateischreiben.h"
 #include "document/inidatei.h"
 #include "document/pfade.h"
 #include "document/zahlen.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -32,17 +34,53 @@ int GanzeZahl(const QString &text)
 
 } // namespace
 
+ProgIniWahl ProgIniWaehlen(const ProgIniLage &lage)
+{
+    // A file that cannot be read is never replaced: it counts as not writable.
+    if (lage.nebenSchreibbar && (!lage.nebenVorhanden || lage.nebenLesbar))
+        return ProgIniWahl::Neben;
+    if (lage.konfigVorhanden)
+        return ProgIniWahl::Konfig;
+    if (lage.nebenVorhanden && lage.nebenLesbar)
+        return ProgIniWahl::KonfigAusNeben;
+    return ProgIniWahl::Konfig;
+}
+
+QString ProgIniPfadErmitteln(const QString &programmOrdner, const QString &konfigOrdner)
+{
+    const QString name = QStringLiteral("prog.ini");
+    const QString neben = QDir(programmOrdner).filePath(name);
+    const QString konfig = QDir(konfigOrdner).filePath(name);
+    const QFileInfo ordnerInfo(programmOrdner);
+    const QFileInfo dateiInfo(neben);
+    ProgIniLage lage;
+    lage.nebenVorhanden = dateiInfo.exists();
+    lage.nebenLesbar = dateiInfo.isFile() && dateiInfo.isReadable();
+    lage.nebenSchreibbar = ordnerInfo.isDir() && ordnerInfo.isWritable()
+                           && (!dateiInfo.exists() || (dateiInfo.isFile() && dateiInfo.isWritable()));
+    lage.konfigVorhanden = QFileInfo::exists(konfig);
+    switch (ProgIniWaehlen(lage)) {
+    case ProgIniWahl::Neben:
+        return neben;
+    case ProgIniWahl::Konfig:
+        return konfig;
+    case ProgIniWahl::KonfigAusNeben:
+        break;
+    }
+    QFile quelle(neben);
+    if (!quelle.open(QIODevice::ReadOnly))
+        return neben;
+    const QByteArray inhalt = quelle.readAll();
+    if (quelle.error() != QFileDevice::NoError || !QDir().mkpath(konfigOrdner)
+        || !DateiSchreiben(konfig, inhalt))
+        return neben;
+    return konfig;
+}
+
 QString ProgIniPfadErmitteln()
 {
-    const QString ordner = QCoreApplication::applicationDirPath();
-    const QString neben = QDir(ordner).filePath(QStringLiteral("prog.ini"));
-    const QFileInfo ordnerInfo(ordner);
-    const QFileInfo dateiInfo(neben);
-    if (ordnerInfo.isDir() && ordnerInfo.isWritable()
-        && (!dateiInfo.exists() || dateiInfo.isWritable()))
-        return neben;
-    const QString konfig = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    return QDir(konfig).filePath(QStringLiteral("prog.ini"));
+    return ProgIniPfadErmitteln(QCoreApplication::applicationDirPath(),
+                                QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 }
 
 QString ZahlMitVorzeichenstelle(long long n)

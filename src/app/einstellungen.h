@@ -1,12 +1,35 @@
 #pragma once
-// The settings file prog.ini, section "DEFAULT": beside the program when that folder is
-// writable (a copied program folder carries its settings), else in the user's
+// The settings file prog.ini, section "DEFAULT": beside the program when it can be
+// written there (a copied program folder carries its settings), else in the user's
 // configuration folder.
 
 #include "document/editor.h"
 
 namespace orv {
 
+// What is known about the two places of the settings file.
+struct ProgIniLage {
+    bool nebenVorhanden = false;  // a prog.ini beside the program
+    bool nebenLesbar = false;     // ... that can be read
+    bool nebenSchreibbar = false; // it, or the program folder when there is none, can be written
+    bool konfigVorhanden = false; // a prog.ini in the user's configuration folder
+};
+enum class ProgIniWahl {
+    Neben,          // the file beside the program
+    Konfig,         // the file in the configuration folder
+    KonfigAusNeben, // the configuration folder's, made first as a copy of the one beside
+};
+// Settings beside the program are read while they exist and can be read, and written
+// there while that can be done. When they cannot be written, the user's configuration
+// folder takes them (starting as a copy of the ones beside the program, so a read-only
+// prog.ini there still counts) and is read from then on.
+ProgIniWahl ProgIniWaehlen(const ProgIniLage &lage);
+
+// The settings file of this run, by that rule, for the program folder and the user's
+// configuration folder; makes the copy when the rule says so (when the copy cannot be
+// made, the file beside the program is read, and writing it will fail).
+QString ProgIniPfadErmitteln(const QString &programmOrdner, const QString &konfigOrdner);
+// The same for the program's own folder and the user's configuration folder.
 QString ProgIniPfadErmitteln();
 
 // What the settings give the window's own controls (toolbar, hidden lists).

@@ -161,7 +161,8 @@ void Hauptfenster::closeEvent(QCloseEvent *ereignis)
         ereignis->ignore();
         return;
     }
-    // The default fonts and the view settings are kept only here: say when they are lost.
+    // Settings that could not be written (the default fonts and view settings are kept only
+    // here) are reported; the program still ends.
     if (!EinstellungenSpeichern(m_editor, fensterEinstellungen(), m_progIni))
         SchreibfehlerMelden(m_editor, m_progIni);
     ereignis->accept();

@@ -2,6 +2,8 @@
 
 #include "zahlen.h"
 
+#include <array>
+
 namespace orv {
 
 bool Genogramm::leer() const
@@ -131,11 +133,19 @@ void FreieNummernNeuAufbauen(const QStringList &liste, QStringList &freieNummern
 {
     freieNummern.clear();
     const long long h = qMin<long long>(HoechsteNummer(liste), 999);
-    for (long long n = 1; n <= h; ++n) {
-        const QString t = Dreistellig(n);
-        if (NummerSuchen(liste, t) < 0)
-            freieNummern.append(t);
+    // The numbers that some item begins with (three digits), found in one pass.
+    std::array<bool, 1000> belegt{};
+    const auto ziffer = [](QChar z) { return z >= u'0' && z <= u'9' ? int(z.unicode() - u'0') : -1; };
+    for (const QString &s : liste) {
+        if (s.size() < 3)
+            continue;
+        const int a = ziffer(s[0]), b = ziffer(s[1]), c = ziffer(s[2]);
+        if (a >= 0 && b >= 0 && c >= 0)
+            belegt[size_t(a * 100 + b * 10 + c)] = true;
     }
+    for (long long n = 1; n <= h; ++n)
+        if (!belegt[size_t(n)])
+            freieNummern.append(Dreistellig(n));
 }
 
 double SymboltypWert(QStringView feld)

@@ -1,8 +1,8 @@
 #include "inidatei.h"
 
+#include "dateischreiben.h"
+
 #include <QFile>
-#include <QSaveFile>
-#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -15,24 +15,43 @@ bool gleich(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-QString wertAusZeile(const QString &zeile)
+// A name without the blanks around it; the name itself (no copy) when it has none.
+QString getrimmt(const QString &name)
 {
-    const qsizetype p = zeile.indexOf(u'=');
-    QString w = p < 0 ? QString() : zeile.mid(p + 1).trimmed();
+    if (name.isEmpty() || (!name.front().isSpace() && !name.back().isSpace()))
+        return name;
+    return name.trimmed();
+}
+
+bool istKommentarOderLeer(QStringView getrimmt)
+{
+    return getrimmt.isEmpty() || getrimmt.startsWith(u';');
+}
+
+
+QStringView wertOhneHuelle(QStringView roh)
+{
+    QStringView w = roh.trimmed();
     if (w.size() >= 2 && ((w.front() == u'"' && w.back() == u'"')
                           || (w.front() == u'\'' && w.back() == u'\'')))
         w = w.mid(1, w.size() - 2);
     return w;
 }
 
-bool istKopf(const QString &getrimmt)
+QString wertAusZeile(const QString &zeile)
+{
+    const qsizetype p = zeile.indexOf(u'=');
+    return p < 0 ? QString() : wertOhneHuelle(QStringView(zeile).mid(p + 1)).toString();
+}
+
+bool istKopf(QStringView getrimmt)
 {
     return getrimmt.startsWith(u'[') && getrimmt.contains(u']');
 }
 
-QString kopfName(const QString &getrimmt)
+QString kopfName(QStringView getrimmt)
 {
-    return getrimmt.mid(1, getrimmt.indexOf(u']') - 1).trimmed();
+    return getrimmt.mid(1, getrimmt.indexOf(u']') - 1).trimmed().toString();
 }
 
 // Whether bytes with a character beyond ASCII would be read as UTF-8.
@@ -53,6 +72,43 @@ bool alsUtf8Lesbar(const QByteArray &bytes)
 
 } // namespace
 
+bool IniDatei::Name::namenGleich(const QString &a, const QString &b) noexcept
+{
+    return a.size() == b.size() && (a == b || gleich(a, b));
+}
+
+// Names that compare equal case-insensitively hash alike: every code point enters in
+// its case-folded form, the one the comparison uses. The mix is keyed by the seed, so
+// no file can be made up to fill one bucket.
+size_t IniDatei::Name::namensHash(const QString &name, size_t seed) noexcept
+{
+    quint64 h = quint64(seed) ^ 0xcbf29ce484222325ULL;
+    const qsizetype laenge = name.size();
+    const QChar *z = name.constData();
+    for (qsizetype i = 0; i < laenge; ++i) {
+        char32_t c = z[i].unicode();
+        if (c < 0x80) {
+            if (c >= u'A' && c <= u'Z')
+                c += u'a' - u'A';
+        } else {
+            if (QChar::isHighSurrogate(c) && i + 1 < laenge && z[i + 1].isLowSurrogate())
+                c = QChar::surrogateToUcs4(char16_t(c), z[++i].unicode());
+            c = QChar::toCaseFolded(c);
+        }
+        h = (h ^ c) * 0x100000001b3ULL;
+    }
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    return size_t(h);
+}
+
+QString ProfilWert(const QString &roh)
+{
+    const QStringView w = wertOhneHuelle(roh);
+    return w.size() == roh.size() ? roh : w.toString();
+}
+
 QString ProfilTextDekodieren(const QByteArray &daten)
 {
     // A byte order mark is no text, also when the rest is not UTF-8.
@@ -72,6 +128,8 @@ QString ProfilTextDekodieren(const QByteArray &daten)
 
 QByteArray ProfilTextKodieren(const QString &text)
 {
+    if (QtPrivate::isAscii(text))
+        return text.toLatin1(); // the same bytes in either code
     QStringEncoder ansi("windows-1252");
     if (ansi.isValid()) {
         QByteArray bytes = ansi.encode(text);
@@ -93,31 +151,40 @@ QByteArray ProfilTextKodieren(const QString &text)
 IniDatei IniDatei::ausBytes(const QByteArray &bytes)
 {
     IniDatei ini;
-    QString text = ProfilTextDekodieren(bytes);
-    // A lone CR ends a line too: a file with CR line ends must not read as one line,
-    // and a CR inside a line would otherwise end up in a value.
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(u'\r', u'\n');
-    const QStringList zeilen = text.split(u'\n');
-    for (qsizetype i = 0; i < zeilen.size(); ++i) {
-        const QString &z = zeilen[i];
-        if (i == zeilen.size() - 1 && z.isEmpty())
-            break; // the line end of the last line
-        const QString t = z.trimmed();
+    const QString text = ProfilTextDekodieren(bytes);
+    const qsizetype n = text.size();
+    const QChar *zeichen = text.constData();
+    qsizetype anfang = 0;
+    while (anfang < n) {
+        // LF, CRLF and a lone CR end a line: a file with CR line ends must not read as one
+        // line, and a CR inside a line would otherwise end up in a value.
+        qsizetype ende = anfang;
+        while (ende < n && zeichen[ende] != u'\n' && zeichen[ende] != u'\r')
+            ++ende;
+        const QStringView z = QStringView(text).mid(anfang, ende - anfang);
+        anfang = ende + 1;
+        if (ende + 1 < n && zeichen[ende] == u'\r' && zeichen[ende + 1] == u'\n')
+            ++anfang;
+
+        const QStringView t = z.trimmed();
         if (istKopf(t)) {
-            ini.m_abschnitte.push_back({kopfName(t), z, {}});
+            ini.m_abschnitte.push_back({kopfName(t), z.toString(), {}, {}});
             continue;
         }
-        Zeile zeile{z, {}, false};
-        if (!t.isEmpty() && !t.startsWith(u';') && t.contains(u'=')) {
+        Zeile zeile{z.toString(), {}, false};
+        if (!istKommentarOderLeer(t) && t.contains(u'=')) {
             zeile.istSchluessel = true;
-            zeile.schluessel = t.left(t.indexOf(u'=')).trimmed();
+            zeile.schluessel = t.left(t.indexOf(u'=')).trimmed().toString();
         }
-        if (ini.m_abschnitte.empty())
-            ini.m_vorspann.push_back(zeile);
-        else
-            ini.m_abschnitte.back().zeilen.push_back(zeile);
+        if (ini.m_abschnitte.empty()) {
+            ini.m_vorspann.push_back(std::move(zeile));
+            continue;
+        }
+        ini.m_abschnitte.back().zeilen.push_back(std::move(zeile));
     }
+    for (Abschnitt &a : ini.m_abschnitte)
+        zeilenIndexAufbauen(a);
+    ini.abschnittIndexAufbauen();
     return ini;
 }
 
@@ -136,20 +203,43 @@ IniDatei IniDatei::laden(const QString &pfad, bool *ok)
 
 int IniDatei::abschnittIndex(const QString &name) const
 {
-    const QString n = name.trimmed();
-    for (size_t i = 0; i < m_abschnitte.size(); ++i)
-        if (gleich(m_abschnitte[i].name, n))
-            return int(i);
-    return -1;
+    return m_abschnittIndex.value(Name{getrimmt(name)}, -1);
 }
 
 int IniDatei::zeilenIndex(const Abschnitt &a, const QString &schluessel)
 {
-    const QString s = schluessel.trimmed();
-    for (size_t i = 0; i < a.zeilen.size(); ++i)
-        if (a.zeilen[i].istSchluessel && gleich(a.zeilen[i].schluessel, s))
-            return int(i);
-    return -1;
+    return a.index.value(Name{getrimmt(schluessel)}, -1);
+}
+
+// Both indexes are filled from the end, so of repeated names the first one stays.
+void IniDatei::zeilenIndexAufbauen(Abschnitt &a)
+{
+    a.index.clear();
+    a.index.reserve(schluesselZeilen(a));
+    for (size_t i = a.zeilen.size(); i-- > 0;)
+        if (a.zeilen[i].istSchluessel)
+            a.index.insert(Name{a.zeilen[i].schluessel}, int(i));
+}
+
+void IniDatei::abschnittIndexAufbauen()
+{
+    m_abschnittIndex.clear();
+    for (size_t i = m_abschnitte.size(); i-- > 0;)
+        m_abschnittIndex.insert(Name{m_abschnitte[i].name}, int(i));
+}
+
+qsizetype IniDatei::schluesselZeilen(const Abschnitt &a)
+{
+    qsizetype n = 0;
+    for (const Zeile &z : a.zeilen)
+        n += z.istSchluessel;
+    return n;
+}
+
+bool IniDatei::istErsterSchluessel(const Abschnitt &a, size_t zeile, bool ohneWiederholung)
+{
+    const Zeile &z = a.zeilen[zeile];
+    return z.istSchluessel && (ohneWiederholung || zeilenIndex(a, z.schluessel) == int(zeile));
 }
 
 QString IniDatei::lesen(const QString &abschnitt, const QString &schluessel) const
@@ -173,18 +263,28 @@ QStringList IniDatei::schluessel(const QString &abschnitt) const
     const int a = abschnittIndex(abschnitt);
     if (a < 0)
         return liste;
-    for (const Zeile &z : m_abschnitte[a].zeilen) {
-        if (!z.istSchluessel)
-            continue;
-        bool schonDa = false;
-        for (const QString &s : liste)
-            if (gleich(s, z.schluessel)) {
-                schonDa = true;
-                break;
-            }
-        if (!schonDa)
-            liste.append(z.schluessel);
-    }
+    const Abschnitt &ab = m_abschnitte[a];
+    liste.reserve(ab.index.size());
+    // A key line is listed where its name occurs first.
+    const bool ohneWiederholung = schluesselZeilen(ab) == ab.index.size();
+    for (size_t i = 0; i < ab.zeilen.size(); ++i)
+        if (istErsterSchluessel(ab, i, ohneWiederholung))
+            liste.append(ab.zeilen[i].schluessel);
+    return liste;
+}
+
+std::vector<std::pair<QString, QString>> IniDatei::eintraege(const QString &abschnitt) const
+{
+    std::vector<std::pair<QString, QString>> liste;
+    const int a = abschnittIndex(abschnitt);
+    if (a < 0)
+        return liste;
+    const Abschnitt &ab = m_abschnitte[a];
+    liste.reserve(size_t(ab.index.size()));
+    const bool ohneWiederholung = schluesselZeilen(ab) == ab.index.size();
+    for (size_t i = 0; i < ab.zeilen.size(); ++i)
+        if (istErsterSchluessel(ab, i, ohneWiederholung))
+            liste.emplace_back(ab.zeilen[i].schluessel, wertAusZeile(ab.zeilen[i].text));
     return liste;
 }
 
@@ -198,28 +298,24 @@ QStringList IniDatei::abschnitte() const
 
 int IniDatei::ungenutzteZeilen(const QString &abschnitt) const
 {
-    const QString n = abschnitt.trimmed();
+    const int erster = abschnittIndex(abschnitt);
+    if (erster < 0)
+        return 0;
+    const QString n = getrimmt(abschnitt);
     int anzahl = 0;
-    bool erster = true;
-    QSet<QString> gesehen;
-    for (const Abschnitt &a : m_abschnitte) {
+    for (size_t ai = size_t(erster); ai < m_abschnitte.size(); ++ai) {
+        const Abschnitt &a = m_abschnitte[ai];
         if (!gleich(a.name, n))
             continue;
-        for (const Zeile &z : a.zeilen) {
-            const QString t = z.text.trimmed();
-            if (t.isEmpty() || t.startsWith(u';'))
+        const bool ohneWiederholung = schluesselZeilen(a) == a.index.size();
+        for (size_t i = 0; i < a.zeilen.size(); ++i) {
+            if (istKommentarOderLeer(QStringView(a.zeilen[i].text).trimmed()))
                 continue;
-            if (!erster || !z.istSchluessel) {
+            // Every line of a repeated section, text that is no key line, and every
+            // occurrence of a key but the first.
+            if (int(ai) != erster || !istErsterSchluessel(a, i, ohneWiederholung))
                 ++anzahl;
-                continue;
-            }
-            const QString k = z.schluessel.toCaseFolded();
-            if (gesehen.contains(k))
-                ++anzahl;
-            else
-                gesehen.insert(k);
         }
-        erster = false;
     }
     return anzahl;
 }
@@ -227,54 +323,41 @@ int IniDatei::ungenutzteZeilen(const QString &abschnitt) const
 int IniDatei::vorspannZeilen() const
 {
     int anzahl = 0;
-    for (const Zeile &z : m_vorspann) {
-        const QString t = z.text.trimmed();
-        if (!t.isEmpty() && !t.startsWith(u';'))
+    for (const Zeile &z : m_vorspann)
+        if (!istKommentarOderLeer(QStringView(z.text).trimmed()))
             ++anzahl;
-    }
     return anzahl;
 }
 
 void IniDatei::ungenutzteZeilenEntfernen(const QString &abschnitt)
 {
-    const QString n = abschnitt.trimmed();
-    bool erster = true;
-    QSet<QString> gesehen;
-    for (size_t i = 0; i < m_abschnitte.size();) {
-        Abschnitt &a = m_abschnitte[i];
-        if (!gleich(a.name, n)) {
-            ++i;
-            continue;
-        }
-        if (!erster) {
-            m_abschnitte.erase(m_abschnitte.begin() + qsizetype(i));
-            continue;
-        }
-        erster = false;
+    const int erster = abschnittIndex(abschnitt);
+    if (erster >= 0) {
+        const QString n = getrimmt(abschnitt);
+        Abschnitt &a = m_abschnitte[size_t(erster)];
         std::vector<Zeile> behalten;
-        for (const Zeile &z : a.zeilen) {
-            const QString t = z.text.trimmed();
-            if (t.isEmpty() || t.startsWith(u';')) {
-                behalten.push_back(z);
-                continue;
-            }
-            if (!z.istSchluessel)
-                continue;
-            const QString k = z.schluessel.toCaseFolded();
-            if (gesehen.contains(k))
-                continue;
-            gesehen.insert(k);
-            behalten.push_back(z);
+        behalten.reserve(a.zeilen.size());
+        for (size_t i = 0; i < a.zeilen.size(); ++i) {
+            Zeile &z = a.zeilen[i];
+            if (istKommentarOderLeer(QStringView(z.text).trimmed())
+                || (z.istSchluessel && zeilenIndex(a, z.schluessel) == int(i)))
+                behalten.push_back(std::move(z));
         }
         a.zeilen = std::move(behalten);
-        ++i;
+        zeilenIndexAufbauen(a);
+        // The repeated sections of that name go as a whole.
+        std::vector<Abschnitt> abschnitte;
+        abschnitte.reserve(m_abschnitte.size());
+        for (size_t i = 0; i < m_abschnitte.size(); ++i)
+            if (int(i) <= erster || !gleich(m_abschnitte[i].name, n))
+                abschnitte.push_back(std::move(m_abschnitte[i]));
+        m_abschnitte = std::move(abschnitte);
+        abschnittIndexAufbauen();
     }
     std::vector<Zeile> vorspann;
-    for (const Zeile &z : m_vorspann) {
-        const QString t = z.text.trimmed();
-        if (t.isEmpty() || t.startsWith(u';'))
-            vorspann.push_back(z);
-    }
+    for (Zeile &z : m_vorspann)
+        if (istKommentarOderLeer(QStringView(z.text).trimmed()))
+            vorspann.push_back(std::move(z));
     m_vorspann = std::move(vorspann);
 }
 
@@ -285,26 +368,55 @@ bool IniDatei::hatAbschnitt(const QString &abschnitt) const
 
 void IniDatei::schreiben(const QString &abschnitt, const QString &schluessel, const QString &wert)
 {
-    const QString name = abschnitt.trimmed();
-    const QString s = schluessel.trimmed();
-    const QString zeile = s + u'=' + wert;
+    const QString name = getrimmt(abschnitt);
+    const QString s = getrimmt(schluessel);
+    Abschnitt &ab = abschnittZumSchreiben(name);
+    schluesselSchreiben(ab, s, wert);
+}
+
+IniDatei::Abschnitt &IniDatei::abschnittZumSchreiben(const QString &name)
+{
     int a = abschnittIndex(name);
     if (a < 0) {
-        m_abschnitte.push_back({name, u'[' + name + u']', {}});
+        const QString n = getrimmt(name);
+        m_abschnitte.push_back({n, u'[' + n + u']', {}, {}});
         a = int(m_abschnitte.size()) - 1;
+        m_abschnittIndex.insert(Name{n}, a);
     }
-    Abschnitt &ab = m_abschnitte[a];
+    return m_abschnitte[size_t(a)];
+}
+
+void IniDatei::nummeriertSchreiben(const QString &abschnitt, const QStringList &werte)
+{
+    if (werte.isEmpty())
+        return;
+    Abschnitt &ab = abschnittZumSchreiben(abschnitt);
+    ab.index.reserve(ab.index.size() + werte.size());
+    ab.zeilen.reserve(ab.zeilen.size() + size_t(werte.size()));
+    for (qsizetype i = 0; i < werte.size(); ++i)
+        schluesselSchreiben(ab, QString::number(i), werte[i]);
+}
+
+void IniDatei::schluesselSchreiben(Abschnitt &ab, const QString &s, const QString &wert)
+{
+    QString zeile;
+    zeile.reserve(s.size() + 1 + wert.size());
+    zeile += s;
+    zeile += u'=';
+    zeile += wert;
     const int z = zeilenIndex(ab, s);
     if (z >= 0) {
-        ab.zeilen[z].text = zeile;
+        ab.zeilen[z].text = std::move(zeile);
         ab.zeilen[z].schluessel = s;
         return;
     }
     // After the last non-blank line of the section, so blank lines between sections stay.
+    // Only blank lines follow that place, so no key changes its line.
     size_t pos = ab.zeilen.size();
-    while (pos > 0 && ab.zeilen[pos - 1].text.trimmed().isEmpty())
+    while (pos > 0 && QStringView(ab.zeilen[pos - 1].text).trimmed().isEmpty())
         --pos;
-    ab.zeilen.insert(ab.zeilen.begin() + pos, Zeile{zeile, s, true});
+    ab.zeilen.insert(ab.zeilen.begin() + qsizetype(pos), Zeile{std::move(zeile), s, true});
+    ab.index.insert(Name{s}, int(pos));
 }
 
 void IniDatei::schluesselEntfernen(const QString &abschnitt, const QString &schluessel)
@@ -312,53 +424,60 @@ void IniDatei::schluesselEntfernen(const QString &abschnitt, const QString &schl
     const int a = abschnittIndex(abschnitt);
     if (a < 0)
         return;
-    const int z = zeilenIndex(m_abschnitte[a], schluessel);
-    if (z >= 0)
-        m_abschnitte[a].zeilen.erase(m_abschnitte[a].zeilen.begin() + z);
+    Abschnitt &ab = m_abschnitte[a];
+    const int z = zeilenIndex(ab, schluessel);
+    if (z < 0)
+        return;
+    ab.zeilen.erase(ab.zeilen.begin() + z);
+    // The lines below moved up, and a repeated key may now come first.
+    zeilenIndexAufbauen(ab);
 }
 
 void IniDatei::abschnittEntfernen(const QString &abschnitt)
 {
-    const QString n = abschnitt.trimmed();
-    for (size_t i = m_abschnitte.size(); i-- > 0;)
-        if (gleich(m_abschnitte[i].name, n))
-            m_abschnitte.erase(m_abschnitte.begin() + i);
+    if (abschnittIndex(abschnitt) < 0)
+        return;
+    const QString n = getrimmt(abschnitt);
+    std::vector<Abschnitt> abschnitte;
+    abschnitte.reserve(m_abschnitte.size());
+    for (Abschnitt &a : m_abschnitte)
+        if (!gleich(a.name, n))
+            abschnitte.push_back(std::move(a));
+    m_abschnitte = std::move(abschnitte);
+    abschnittIndexAufbauen();
 }
 
 QByteArray IniDatei::zuBytes() const
 {
-    QString text;
+    qsizetype laenge = 0;
     for (const Zeile &z : m_vorspann)
-        text += z.text + QLatin1String("\r\n");
+        laenge += z.text.size() + 2;
     for (const Abschnitt &a : m_abschnitte) {
-        text += a.kopf + QLatin1String("\r\n");
+        laenge += a.kopf.size() + 2;
         for (const Zeile &z : a.zeilen)
-            text += z.text + QLatin1String("\r\n");
+            laenge += z.text.size() + 2;
+    }
+    QString text;
+    text.reserve(laenge);
+    const QLatin1String zeilenende("\r\n");
+    for (const Zeile &z : m_vorspann) {
+        text += z.text;
+        text += zeilenende;
+    }
+    for (const Abschnitt &a : m_abschnitte) {
+        text += a.kopf;
+        text += zeilenende;
+        for (const Zeile &z : a.zeilen) {
+            text += z.text;
+            text += zeilenende;
+        }
     }
     return ProfilTextKodieren(text);
 }
 
 bool IniDatei::speichern(const QString &pfad, QString *fehler) const
 {
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (fehler)
-            *fehler = f.errorString();
-        return false;
-    }
-    const QByteArray bytes = zuBytes();
-    if (f.write(bytes) != bytes.size()) {
-        if (fehler)
-            *fehler = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        if (fehler)
-            *fehler = f.errorString();
-        return false;
-    }
-    return true;
+    return DateiSchreiben(pfad, zuBytes(), fehler);
 }
 
 QString IniLesen(const QString &datei, const QString &abschnitt, const QString &schluessel)

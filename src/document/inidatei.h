@@ -7,12 +7,14 @@
 // wins; LF, CRLF and a lone CR end a line when read, CRLF is written; values have no
 // length limit. Text is Windows-1252 when every character fits, UTF-8 otherwise; on
 // reading, bytes that are valid UTF-8 are taken as UTF-8, anything else as
-// Windows-1252. Files are written
-// atomically: a failed write leaves the old file as it was.
+// Windows-1252. Files are written whole or not at all (DateiSchreiben): a failed write
+// leaves the old file as it was.
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -30,6 +32,9 @@ public:
     bool hatSchluessel(const QString &abschnitt, const QString &schluessel) const;
     // The key names of a section in file order (each name once).
     QStringList schluessel(const QString &abschnitt) const;
+    // The keys of a section with their values, in file order (of a repeated key the
+    // first occurrence).
+    std::vector<std::pair<QString, QString>> eintraege(const QString &abschnitt) const;
     QStringList abschnitte() const;
     // Lines of a section that give no value: text that is no key line (blank lines and
     // ";" comments aside), repeated keys, and every line of a repeated section.
@@ -45,6 +50,9 @@ public:
     // Replaces an existing key in place, appends a new key at the end of its section,
     // a new section at the end of the file. Names are trimmed.
     void schreiben(const QString &abschnitt, const QString &schluessel, const QString &wert);
+    // Writes the values of a list under the keys "0", "1", ... as schreiben does, the
+    // section looked up once.
+    void nummeriertSchreiben(const QString &abschnitt, const QStringList &werte);
     // Removes a key, or a whole section (every section of that name).
     void schluesselEntfernen(const QString &abschnitt, const QString &schluessel);
     void abschnittEntfernen(const QString &abschnitt);
@@ -54,6 +62,21 @@ public:
     bool speichern(const QString &pfad, QString *fehler = nullptr) const;
 
 private:
+    // A section or key name as the index compares it: case-insensitively, without a
+    // folded copy.
+    struct Name {
+        QString text;
+        static bool namenGleich(const QString &a, const QString &b) noexcept;
+        static size_t namensHash(const QString &name, size_t seed) noexcept;
+        friend bool operator==(const Name &a, const Name &b) noexcept
+        {
+            return namenGleich(a.text, b.text);
+        }
+        friend size_t qHash(const Name &n, size_t seed) noexcept
+        {
+            return namensHash(n.text, seed);
+        }
+    };
     struct Zeile {
         QString text;    // the line as read or written, without line end
         QString schluessel; // trimmed key name for key lines, else empty
@@ -63,12 +86,25 @@ private:
         QString name;    // trimmed, as in the file
         QString kopf;    // the header line as it stands
         std::vector<Zeile> zeilen;
+        // Key name -> the line of its first occurrence; kept in step with every change
+        // of zeilen.
+        QHash<Name, int> index;
     };
     int abschnittIndex(const QString &name) const;
+    Abschnitt &abschnittZumSchreiben(const QString &name);
+    static void schluesselSchreiben(Abschnitt &ab, const QString &schluessel, const QString &wert);
     static int zeilenIndex(const Abschnitt &a, const QString &schluessel);
+    static void zeilenIndexAufbauen(Abschnitt &a);
+    static qsizetype schluesselZeilen(const Abschnitt &a);
+    // Whether a line is a key line whose key does not occur above it (ohneWiederholung:
+    // the section repeats no key).
+    static bool istErsterSchluessel(const Abschnitt &a, size_t zeile, bool ohneWiederholung);
+    void abschnittIndexAufbauen();
 
     std::vector<Zeile> m_vorspann; // lines before the first section
     std::vector<Abschnitt> m_abschnitte;
+    // Section name -> its first section; kept in step with m_abschnitte.
+    QHash<Name, int> m_abschnittIndex;
 };
 
 // One read or write of a key in a file, as the program's procedures call them.
@@ -78,6 +114,10 @@ QStringList IniSchluesselLesen(const QString &datei, const QString &abschnitt);
 bool IniSchreiben(const QString &datei, const QString &abschnitt, const QString &schluessel,
                   const QString &wert);
 bool IniAbschnittEntfernen(const QString &datei, const QString &abschnitt);
+
+// What a read makes of the text after "=": trimmed, then one pair of enclosing quotes
+// (double or single) taken off.
+QString ProfilWert(const QString &roh);
 
 // Text codec of the profile files.
 QString ProfilTextDekodieren(const QByteArray &bytes);

@@ -23,18 +23,54 @@ bool englisch(const Editor &e)
     return e.ProgLanguage == QLatin1String("en");
 }
 
-void abschnittSchreiben(IniDatei &ini, const QString &abschnitt, const QStringList &liste)
+
+// Cuts or pads a record to exactly n fields and puts code in place of field 1 (the
+// symbol type of a person). Untouched records are returned without a copy.
+QString personMitCode(const QString &person, int n, QString (*code)(const QString &))
 {
-    for (qsizetype i = 0; i < liste.size(); ++i)
-        ini.schreiben(abschnitt, QString::number(i), liste[i]);
+    qsizetype trenner[PersonFeld::Anzahl];
+    int gefunden = 0;
+    qsizetype p = -1;
+    while (gefunden < n && (p = person.indexOf(u'_', p + 1)) >= 0)
+        trenner[gefunden++] = p;
+    QString d = gefunden == n ? person.left(trenner[n - 1]) : person;
+    if (gefunden < n - 1)
+        d += QString(n - 1 - gefunden, u'_');
+    // Field 1 lies between the first two separators.
+    const qsizetype a = d.indexOf(u'_');
+    const qsizetype b = a < 0 ? -1 : d.indexOf(u'_', a + 1);
+    // Every code that maps is two or three characters long.
+    if (a >= 0 && b >= 0 && (b - a - 1 == 2 || b - a - 1 == 3)) {
+        const QString feld = d.mid(a + 1, b - a - 1);
+        const QString neu = code(feld);
+        if (neu != feld)
+            d.replace(a + 1, b - a - 1, neu);
+    }
+    return d;
 }
 
 QString personFuerDatei(const QString &person)
 {
-    Datensatz d(person);
-    d.setzen(PersonFeld::Symboltyp, SymboltypDateiCode(d.feld(PersonFeld::Symboltyp)));
-    d.aufLaenge(PersonFeld::Anzahl);
-    return d.text();
+    return personMitCode(person, PersonFeld::Anzahl, SymboltypDateiCode);
+}
+
+// A circle line is written without blanks.
+QString kreislinieFuerDatei(const QString &linie)
+{
+    return linie.contains(u' ') ? QString(linie).remove(u' ') : linie;
+}
+
+// The value a record reads back as after a save: a read trims a value and takes off one
+// pair of enclosing quotes, so a record is kept in the form that a further save and
+// load leaves as it is.
+QString festerWert(QString wert)
+{
+    for (;;) {
+        QString w = ProfilWert(wert);
+        if (w.size() == wert.size())
+            return wert;
+        wert = std::move(w);
+    }
 }
 
 // A record key is a decimal number without sign; anything else is no record.
@@ -52,27 +88,31 @@ bool recordNummer(const QString &schluessel, long long *nr)
     return true;
 }
 
-// The values of a record section in the order of their numbers. Keys that are no
-// number and numbers missing below the highest one are counted as not read.
-QStringList abschnittLesen(const IniDatei &ini, const QString &abschnitt, LeseBericht &bericht)
+// The values of a record section in the order of their numbers, each in the form in
+// which a save writes it (fuerDatei) and a read gives it back. Keys that are no number,
+// numbers missing below the highest one and values that come to nothing are counted as
+// not read.
+QStringList abschnittLesen(const IniDatei &ini, const QString &abschnitt, LeseBericht &bericht,
+                           QString (*fuerDatei)(const QString &) = nullptr)
 {
     struct Eintrag {
         long long nr;
-        QString schluessel;
+        QString wert;
     };
     std::vector<Eintrag> eintraege;
     // Stray text (a record broken by a line end), repeated keys and repeated sections
     // would be lost by the next save: they count as not read.
     bericht.nichtGelesen += ini.ungenutzteZeilen(abschnitt);
-    for (const QString &s : ini.schluessel(abschnitt)) {
+    for (auto &[schluessel, wert] : ini.eintraege(abschnitt)) {
         long long nr = 0;
-        if (recordNummer(s, &nr))
-            eintraege.push_back({nr, s});
+        if (recordNummer(schluessel, &nr))
+            eintraege.push_back({nr, std::move(wert)});
         else
             ++bericht.nichtGelesen;
     }
-    std::stable_sort(eintraege.begin(), eintraege.end(),
-                     [](const Eintrag &a, const Eintrag &b) { return a.nr < b.nr; });
+    const auto nachNummer = [](const Eintrag &a, const Eintrag &b) { return a.nr < b.nr; };
+    if (!std::is_sorted(eintraege.begin(), eintraege.end(), nachNummer))
+        std::stable_sort(eintraege.begin(), eintraege.end(), nachNummer);
     long long verschiedene = 0;
     for (size_t i = 0; i < eintraege.size(); ++i)
         if (i == 0 || eintraege[i].nr != eintraege[i - 1].nr)
@@ -82,13 +122,14 @@ QStringList abschnittLesen(const IniDatei &ini, const QString &abschnitt, LeseBe
         bericht.nichtGelesen += int(std::min<long long>(fehlend, 1000000));
     }
     QStringList werte;
-    for (const Eintrag &e : eintraege) {
-        const QString w = ini.lesen(abschnitt, e.schluessel);
-        if (w.isEmpty()) {
+    werte.reserve(qsizetype(eintraege.size()));
+    for (Eintrag &e : eintraege) {
+        QString wert = festerWert(fuerDatei ? fuerDatei(e.wert) : std::move(e.wert));
+        if (wert.isEmpty()) {
             ++bericht.nichtGelesen; // an empty value is never an empty record
             continue;
         }
-        werte.append(w);
+        werte.append(std::move(wert));
     }
     return werte;
 }
@@ -99,9 +140,15 @@ QStringList abschnittLesen(const IniDatei &ini, const QString &abschnitt, LeseBe
 QStringList nummernEindeutig(const QStringList &liste, LeseBericht &bericht)
 {
     QStringList ergebnis;
-    QSet<QString> nummern;
+    ergebnis.reserve(liste.size());
+    // The first three UTF-16 units and their count, packed into one number.
+    QSet<quint64> nummern;
+    nummern.reserve(liste.size());
     for (const QString &s : liste) {
-        const QString nr = s.left(3);
+        const qsizetype laenge = qMin<qsizetype>(s.size(), 3);
+        quint64 nr = quint64(laenge) << 48;
+        for (qsizetype i = 0; i < laenge; ++i)
+            nr |= quint64(s[i].unicode()) << (16 * i);
         if (nummern.contains(nr)) {
             ++bericht.nichtGelesen;
             continue;
@@ -113,7 +160,7 @@ QStringList nummernEindeutig(const QStringList &liste, LeseBericht &bericht)
 }
 
 // How the bytes of a file stand as a project file.
-enum class DateiArt { Projekt, Unlesbar, Fremd };
+enum class DateiArt { Projekt, Unlesbar, Fremd, ZuGross };
 
 // A project file is text: no NUL byte, and either empty or holding at least one of the
 // sections the program writes. Anything else (a picture, a document, another program's
@@ -126,7 +173,7 @@ DateiArt dateiLesen(const QString &pfad, IniDatei &ini)
     if (!f.open(QIODevice::ReadOnly))
         return DateiArt::Unlesbar;
     if (f.size() > kGroessteProjektdatei)
-        return DateiArt::Fremd;
+        return DateiArt::ZuGross;
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return DateiArt::Unlesbar;
@@ -204,17 +251,21 @@ void ProjektInIniSchreiben(const Editor &e, IniDatei &ini)
     ini.schreiben(kDefault, QStringLiteral("orientation"), StrTextD(e.Ausrichtung));
     ini.schreiben(kDefault, QStringLiteral("papersize"), StrTextD(e.AktPapierformat));
 
-    for (qsizetype i = 0; i < e.doc.cboPersonen.size(); ++i)
-        ini.schreiben(QStringLiteral("OBJECTS"), QString::number(i),
-                      personFuerDatei(e.doc.cboPersonen[i]));
-    abschnittSchreiben(ini, QStringLiteral("LINEA"), e.doc.cboBeziehungsLinien);
-    abschnittSchreiben(ini, QStringLiteral("LINEB"), e.doc.cboPartnerschaftsLinien);
-    abschnittSchreiben(ini, QStringLiteral("LINEC"), e.doc.cboKindlinien);
-    for (qsizetype i = 0; i < e.doc.cboFreehandlines.size(); ++i)
-        ini.schreiben(QStringLiteral("LINED"), QString::number(i),
-                      QString(e.doc.cboFreehandlines[i]).remove(u' '));
-    abschnittSchreiben(ini, QStringLiteral("LINEE"), e.doc.cboPfeile);
-    abschnittSchreiben(ini, QStringLiteral("TEXT"), e.doc.cboTextboxen);
+    QStringList personen;
+    personen.reserve(e.doc.cboPersonen.size());
+    for (const QString &p : e.doc.cboPersonen)
+        personen.append(personFuerDatei(p));
+    ini.nummeriertSchreiben(QStringLiteral("OBJECTS"), personen);
+    ini.nummeriertSchreiben(QStringLiteral("LINEA"), e.doc.cboBeziehungsLinien);
+    ini.nummeriertSchreiben(QStringLiteral("LINEB"), e.doc.cboPartnerschaftsLinien);
+    ini.nummeriertSchreiben(QStringLiteral("LINEC"), e.doc.cboKindlinien);
+    QStringList kreislinien;
+    kreislinien.reserve(e.doc.cboFreehandlines.size());
+    for (const QString &k : e.doc.cboFreehandlines)
+        kreislinien.append(kreislinieFuerDatei(k));
+    ini.nummeriertSchreiben(QStringLiteral("LINED"), kreislinien);
+    ini.nummeriertSchreiben(QStringLiteral("LINEE"), e.doc.cboPfeile);
+    ini.nummeriertSchreiben(QStringLiteral("TEXT"), e.doc.cboTextboxen);
 
     ini.schreiben(kDefault, QStringLiteral("legende"), LegendenDatensatz(e));
 }
@@ -246,15 +297,16 @@ LeseBericht ProjektAusIniLesen(Editor &e, const IniDatei &ini)
 
     e.doc.leeren();
     const QStringList personen = abschnittLesen(ini, QStringLiteral("OBJECTS"), bericht);
+    e.doc.cboPersonen.reserve(personen.size());
     for (const QString &p : personen) {
-        Datensatz d(p);
-        if (d.anzahl() < PersonFeld::Anzahl) {
+        if (FeldAnzahl(p) < PersonFeld::Anzahl) {
             ++bericht.nichtGelesen; // a person needs its 14 fields
             continue;
         }
-        d.setzen(PersonFeld::Symboltyp, SymboltypAusDateiCode(d.feld(PersonFeld::Symboltyp)));
-        d.aufLaenge(PersonFeld::Anzahl);
-        e.doc.cboPersonen.append(d.text());
+        // Cut to its 14 fields a record can end in a blank that the next read would take
+        // off: it is taken off now.
+        e.doc.cboPersonen.append(
+            festerWert(personMitCode(p, PersonFeld::Anzahl, SymboltypAusDateiCode)));
     }
     e.doc.cboPersonen = nummernEindeutig(e.doc.cboPersonen, bericht);
     e.doc.cboTextboxen = abschnittLesen(ini, QStringLiteral("TEXT"), bericht);
@@ -262,14 +314,17 @@ LeseBericht ProjektAusIniLesen(Editor &e, const IniDatei &ini)
     e.doc.cboPartnerschaftsLinien =
         nummernEindeutig(abschnittLesen(ini, QStringLiteral("LINEB"), bericht), bericht);
     e.doc.cboKindlinien = abschnittLesen(ini, QStringLiteral("LINEC"), bericht);
-    e.doc.cboFreehandlines = abschnittLesen(ini, QStringLiteral("LINED"), bericht);
+    e.doc.cboFreehandlines =
+        abschnittLesen(ini, QStringLiteral("LINED"), bericht, kreislinieFuerDatei);
     e.doc.cboPfeile = abschnittLesen(ini, QStringLiteral("LINEE"), bericht);
 
     // The legend: a missing or short value only hides it.
     const QStringList leg = ini.lesen(kDefault, QStringLiteral("legende")).split(u'_');
     if (leg.size() >= 4) {
-        e.LegendeX = Val(leg[1]);
-        e.LegendeY = Val(leg[2]);
+        // Kept as the record writes it (15 significant digits), so a further save and
+        // load leaves it as it is.
+        e.LegendeX = Val(StrTextD(Val(leg[1])));
+        e.LegendeY = Val(StrTextD(Val(leg[2])));
         e.LegendeQuerformat = leg[3] == QLatin1String("1");
         if (leg.size() >= 5)
             e.LegendeOhneMW = leg[4] == QLatin1String("0");
@@ -291,7 +346,7 @@ bool ProjektSchreiben(Editor &e)
     // Foreign keys and sections of a project file survive; a file that is no project
     // file (the user agreed to replace it) is written anew.
     const DateiArt art = QFile::exists(pfad) ? dateiLesen(pfad, ini) : DateiArt::Projekt;
-    if (art == DateiArt::Fremd)
+    if (art == DateiArt::Fremd || art == DateiArt::ZuGross)
         ini = IniDatei();
     bool ok = art != DateiArt::Unlesbar;
     if (!ok)
@@ -338,6 +393,11 @@ bool ProjektLaden(Editor &e, const QString &pfad)
             text = en ? QStringLiteral("The file ") + pfad + QStringLiteral(" could not be read.")
                       : QStringLiteral("Die Datei ") + pfad
                             + QStringLiteral(" konnte nicht gelesen werden.");
+        else if (art == DateiArt::ZuGross)
+            text = en ? QStringLiteral("The file ") + pfad
+                            + QStringLiteral(" is too large to be opened.")
+                      : QStringLiteral("Die Datei ") + pfad
+                            + QStringLiteral(" ist zu groß, um geöffnet zu werden.");
         else
             text = en ? QStringLiteral("The file ") + pfad
                             + QStringLiteral(" is not an Orvenda project file.")

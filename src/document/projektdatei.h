@@ -44,8 +44,9 @@ bool ProjektSchreiben(Editor &e);
 // Loads a project file: ring reset, lists and settings replaced, free numbers rebuilt,
 // selection and action mode reset, page redrawn, first snapshot, not modified. A file
 // that was read only in part is reported and marked (ProjektBeschaedigt). A file that
-// cannot be opened at all, or that is no project file (binary, foreign text, far too
-// large), is reported and nothing changes; then the result is false.
+// cannot be opened at all, that is no project file (binary, foreign text) or that is
+// far too large (over 64 MB) is reported as such and nothing changes; then the result
+// is false.
 bool ProjektLaden(Editor &e, const QString &pfad);
 // The same for ProjektDatei.
 bool ProjektLaden(Editor &e);

@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <string_view>
 
 namespace orv {
 
@@ -39,6 +42,42 @@ double Val(QStringView text)
 
 namespace {
 
+// "4.4e-12" as "0.0000000000044", "1e+20" as "100000000000000000000": the same digits
+// in a form that Val reads whole.
+std::string ohneExponent(std::string_view text)
+{
+    const size_t e = text.find('e');
+    if (e == std::string_view::npos)
+        return std::string(text);
+    std::string_view mantisse = text.substr(0, e);
+    std::string vorzeichen;
+    if (!mantisse.empty() && mantisse.front() == '-') {
+        vorzeichen = "-";
+        mantisse.remove_prefix(1);
+    }
+    int exponent = 0;
+    std::string_view exp = text.substr(e + 1);
+    if (!exp.empty() && exp.front() == '+')
+        exp.remove_prefix(1);
+    std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
+    std::string ziffern;
+    long long punkt = -1;
+    for (char c : mantisse) {
+        if (c == '.')
+            punkt = (long long)ziffern.size();
+        else
+            ziffern.push_back(c);
+    }
+    if (punkt < 0)
+        punkt = (long long)ziffern.size();
+    punkt += exponent; // digits before the point
+    if (punkt <= 0)
+        return vorzeichen + "0." + std::string(size_t(-punkt), '0') + ziffern;
+    if (punkt >= (long long)ziffern.size())
+        return vorzeichen + ziffern + std::string(size_t(punkt - (long long)ziffern.size()), '0');
+    return vorzeichen + ziffern.substr(0, size_t(punkt)) + '.' + ziffern.substr(size_t(punkt));
+}
+
 template <typename T>
 QString allgemein(T v, int stellen)
 {
@@ -48,9 +87,8 @@ QString allgemein(T v, int stellen)
     auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, stellen);
     if (ec != std::errc())
         return QStringLiteral("0");
-    QString s = QString::fromLatin1(buf, ptr - buf);
-    s.replace(u'e', u'E');
-    return s;
+    // Never an exponent: Val would stop at the "E" and read another number.
+    return QString::fromStdString(ohneExponent(std::string_view(buf, size_t(ptr - buf))));
 }
 
 QString zuStr(QString kurz, bool negativ)
@@ -77,15 +115,30 @@ double Runden(double v, int dezimalen)
         return 0.0;
     if (dezimalen <= 0)
         return std::nearbyint(v);
-    const double f = std::pow(10.0, dezimalen);
+    // Powers of ten up to 10^22 are exact doubles: the same factor pow() gives, without
+    // its cost on every point of a curve.
+    static constexpr double zehnHoch[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double f = dezimalen < int(std::size(zehnHoch)) ? zehnHoch[dezimalen]
+                                                          : std::pow(10.0, dezimalen);
     return std::nearbyint(v * f) / f;
+}
+
+bool GanzRundenImBereich(double v, long long &ergebnis)
+{
+    const double r = std::nearbyint(v); // NaN stays NaN, and fails both comparisons
+    // -2^63 and 2^63 are exact doubles: the range of long long is [-2^63, 2^63).
+    if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0))
+        return false;
+    ergebnis = static_cast<long long>(r);
+    return true;
 }
 
 long long GanzRunden(double v)
 {
-    if (!std::isfinite(v))
-        return 0;
-    return static_cast<long long>(std::nearbyint(v));
+    long long n = 0;
+    return GanzRundenImBereich(v, n) ? n : 0;
 }
 
 QString Dreistellig(long long n)

@@ -7,6 +7,8 @@
 //  - the Str form (" .5", "-.5", " 3"): a leading blank for zero and positive values
 //    and no zero before the point.
 // Readers use Val: lenient, stops at the first character that is not part of a number.
+// So the writers never use an exponent: very small and very large values are written
+// out in full ("0.0000000000044", "100000000000000000000").
 // Nothing here depends on the C locale.
 
 #include <QString>
@@ -29,8 +31,12 @@ QString StrTextD(double v);
 
 // Rounds to the given number of decimals, halves to the even neighbour (2.5 -> 2).
 double Runden(double v, int dezimalen = 0);
-// Whole number by the same rule (the rounding of a value converted to an integer).
+// Whole number by the same rule (the rounding of a value converted to an integer). A
+// value beyond the range of long long (2^63 and more, infinity, NaN) gives 0.
 long long GanzRunden(double v);
+// The same, false (and ergebnis untouched) for a value beyond the range, so a caller
+// can take it as unknown.
+bool GanzRundenImBereich(double v, long long &ergebnis);
 
 // Three-digit number text ("000" format): 5 -> "005", 1000 -> "1000".
 QString Dreistellig(long long n);

@@ -1,5 +1,6 @@
 #include "bildexport.h"
 
+#include "document/dateischreiben.h"
 #include "document/pfade.h"
 #include "output/ausgabedatei.h"
 #include "output/druckausgabe.h"
@@ -7,7 +8,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QScreen>
 #include <cmath>
 
@@ -68,15 +69,14 @@ bool BildSchreiben(const QImage &bild, const QString &datei, bool alsBmp)
 {
     if (bild.isNull() || datei.isEmpty())
         return false;
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly))
+    // Encoded in memory first: the file is replaced only by the whole picture.
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    const bool ok = alsBmp ? bild.save(&puffer, "BMP") : bild.save(&puffer, "JPEG", 100);
+    if (!ok || bytes.isEmpty())
         return false;
-    const bool ok = alsBmp ? bild.save(&f, "BMP") : bild.save(&f, "JPEG", 100);
-    if (!ok) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return DateiSchreiben(datei, bytes);
 }
 
 bool mnuExportieren_Click(Editor &e, QSize flaechePx)

@@ -1,24 +1,40 @@
 #include "pdfexport.h"
 
+#include "document/dateischreiben.h"
 #include "output/ausgabedatei.h"
 #include "output/druckausgabe.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryFile>
-#include <filesystem>
 
 namespace orv {
+
+bool PdfVollstaendig(const QByteArray &pdf)
+{
+    if (!pdf.startsWith("%PDF-"))
+        return false;
+    const qsizetype marke = pdf.lastIndexOf("startxref");
+    if (marke < 0)
+        return false;
+    const QList<QByteArray> schluss = pdf.mid(marke + 9).simplified().split(' ');
+    if (schluss.size() != 2 || schluss[1] != "%%EOF")
+        return false;
+    bool ok = false;
+    const qlonglong tabelle = schluss[0].toLongLong(&ok);
+    return ok && tabelle > 0 && tabelle < marke && pdf.mid(tabelle, 4) == "xref";
+}
 
 bool PdfSchreiben(Editor &e, const QString &datei)
 {
     const QFileInfo ziel(datei);
     if (datei.isEmpty() || ziel.isDir())
         return false;
-    // Written beside the target first, so a failed export never leaves half a file in
-    // place of a good one.
-    QTemporaryFile zwischen(ziel.absolutePath() + QStringLiteral("/.orvenda-XXXXXX.pdf"));
+    // The printer writes into a file of its own; only a complete PDF read back from it
+    // replaces the target, whole or not at all.
+    QTemporaryFile zwischen(QDir::tempPath() + QStringLiteral("/orvenda-XXXXXX.pdf"));
     if (!zwischen.open())
         return false;
     const QString zwischenName = zwischen.fileName();
@@ -33,22 +49,13 @@ bool PdfSchreiben(Editor &e, const QString &datei)
         if (!GenogrammDrucken(e, drucker))
             return false;
     }
-    if (QFileInfo(zwischenName).size() <= 0)
+    QFile gedruckt(zwischenName);
+    if (!gedruckt.open(QIODevice::ReadOnly))
         return false;
-
-    const QFile::Permissions rechte = ziel.exists()
-        ? QFile::permissions(datei)
-        : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
-              | QFile::ReadGroup | QFile::ReadOther;
-    QFile::setPermissions(zwischenName, rechte);
-    std::error_code fehler;
-    std::filesystem::rename(std::filesystem::path(zwischenName.toStdU16String()),
-                            std::filesystem::path(ziel.absoluteFilePath().toStdU16String()),
-                            fehler);
-    if (fehler)
+    const QByteArray pdf = gedruckt.readAll();
+    if (gedruckt.error() != QFileDevice::NoError || !PdfVollstaendig(pdf))
         return false;
-    zwischen.setAutoRemove(false);
-    return true;
+    return DateiSchreiben(datei, pdf);
 }
 
 bool mnuPDF_Export_Click(Editor &e)

@@ -4,6 +4,7 @@
 
 #include "document/editor.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace orv {
@@ -12,6 +13,12 @@ namespace orv {
 // paper and orientation. The file is replaced only when the new one is complete.
 // Returns false (and leaves any former file untouched) when it cannot be written.
 bool PdfSchreiben(Editor &e, const QString &datei);
+
+// Whether bytes are a whole PDF as the printer writes it: it ends with "startxref", the
+// place of the cross-reference table and "%%EOF", and the table stands at that place,
+// so no byte before it is missing. The printer's own file can be cut short on a full
+// disk without any error being reported.
+bool PdfVollstaendig(const QByteArray &pdf);
 
 // The File menu's PDF export: save dialog with overwrite question, then the PDF; a
 // file that cannot be written is reported. Returns whether a file was written.

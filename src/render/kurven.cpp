@@ -2,6 +2,8 @@
 
 #include "document/zahlen.h"
 
+#include <QPainter>
+
 namespace orv {
 
 void KoeffizientenBerechnen(const QVector<Kurvenpunkt> &punkte, int i, Kurvenpunkt &a,
@@ -40,6 +42,11 @@ void KurveZeichnen(Zeichenflaeche &ziel, QVector<Kurvenpunkt> &punkte, int n, in
         punkte[0] = punkte[1];
         punkte[n + 1] = punkte[n];
     }
+    // Every piece is drawn as Line draws it, with the pen made once for the whole curve
+    // (a curve of a million points has ten million pieces).
+    QPainter &p = ziel.painter();
+    bool stiftGesetzt = false;
+    double endeX = 0, endeY = 0;
     bool zeichnen = false;
     for (int i = 1; i <= n - 1; ++i) {
         Kurvenpunkt a, b, c, d;
@@ -52,13 +59,24 @@ void KurveZeichnen(Zeichenflaeche &ziel, QVector<Kurvenpunkt> &punkte, int n, in
             KurvenpunktBerechnen(a, b, c, d, t, 2.0, x, y);
             if (!zeichnen) {
                 zeichnen = true;
-                ziel.Line(Runden(px, 2), Runden(py, 2), Runden(x, 2), Runden(y, 2), farbe);
+                if (!stiftGesetzt) {
+                    p.setPen(ziel.stift(farbe));
+                    p.setBrush(Qt::NoBrush);
+                    stiftGesetzt = true;
+                }
+                endeX = Runden(x, 2);
+                endeY = Runden(y, 2);
+                p.drawLine(ziel.geraet(Runden(px, 2), Runden(py, 2)), ziel.geraet(endeX, endeY));
             } else {
                 zeichnen = false;
             }
             px = x;
             py = y;
         }
+    }
+    if (stiftGesetzt) {
+        ziel.z().CurrentX = endeX;
+        ziel.z().CurrentY = endeY;
     }
 }
 

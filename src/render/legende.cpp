@@ -9,20 +9,46 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace orv {
 
 namespace {
 
 // The code list keeps its items in ascending text order, as a sorted list control
-// does: every new item goes to its sorted place, after items that compare equal.
-void SortiertEinfuegen(QStringList &liste, const QString &code)
+// does: every new item goes to its sorted place, after items that compare equal
+// (case-insensitively), and an item that equals its neighbour exactly is there once.
+// Items that compare equal are kept together in the order they came, each group
+// without exact repetitions, so a document of any size takes one pass.
+class SortierteCodes {
+public:
+    void einfuegen(const QString &code)
+    {
+        QStringList &gruppe = m_gruppen[code];
+        if (gruppe.isEmpty() || gruppe.last() != code)
+            gruppe.append(code);
+    }
+    QStringList liste() const
+    {
+        QStringList l;
+        for (const auto &[code, gruppe] : m_gruppen)
+            l += gruppe;
+        return l;
+    }
+
+private:
+    struct KleinerOhneFall {
+        bool operator()(const QString &a, const QString &b) const
+        {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        }
+    };
+    std::map<QString, QStringList, KleinerOhneFall> m_gruppen;
+};
+
+void SortiertEinfuegen(SortierteCodes &liste, const QString &code)
 {
-    const auto stelle = std::upper_bound(liste.begin(), liste.end(), code,
-                                         [](const QString &a, const QString &b) {
-                                             return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-                                         });
-    liste.insert(stelle, code);
+    liste.einfuegen(code);
 }
 
 struct Beschriftung {
@@ -79,8 +105,7 @@ const Beschriftung *BeschriftungSuchen(const QString &code)
 
 void LegendeListeAufbauen(Editor &e)
 {
-    QStringList &liste = e.lstLegende;
-    liste.clear();
+    SortierteCodes liste;
     const Genogramm &g = e.doc;
 
     // A record left empty (a gap in a damaged file) stands for no object.
@@ -140,17 +165,14 @@ void LegendeListeAufbauen(Editor &e)
             SortiertEinfuegen(liste, QStringLiteral("61"));
     }
 
-    // The list is sorted, so equal codes stand side by side.
-    for (qsizetype i = liste.size() - 1; i >= 1; --i)
-        if (liste[i] == liste[i - 1])
-            liste.removeAt(i);
+    e.lstLegende = liste.liste();
 
     // Male and female sort to the head of the list.
     if (e.LegendeOhneMW) {
-        if (!liste.isEmpty() && liste.first() == u"01")
-            liste.removeFirst();
-        if (!liste.isEmpty() && liste.first() == u"02")
-            liste.removeFirst();
+        if (!e.lstLegende.isEmpty() && e.lstLegende.first() == u"01")
+            e.lstLegende.removeFirst();
+        if (!e.lstLegende.isEmpty() && e.lstLegende.first() == u"02")
+            e.lstLegende.removeFirst();
     }
 }
 

@@ -88,7 +88,11 @@ void PfeileZeichnen(Editor &e, Zeichenflaeche &ziel, double)
         z.DrawWidth = e.Strichstaerke;
         // An arrow of no length has no direction and no head.
         if (laenge > 0) {
-            const float f = kopfFaktor(GanzRunden(laenge));
+            // A length beyond any whole number (a damaged file) counts as unknown: the
+            // head keeps the size it has on long arrows.
+            long long cm = 0;
+            const float f = GanzRundenImBereich(laenge, cm) ? kopfFaktor(cm)
+                                                            : float(0.224 / double(laenge));
             const Farbe farbe = e.Linienfarben[1];
             ziel.Line(s.x, s.y, ende.x, ende.y, farbe);
             kopfZeichnen(ziel, s, ende, f, farbe);

@@ -4,6 +4,12 @@
 #include "app/einstellungen.h"
 #include "document/inidatei.h"
 
+#include "testhilfe.h"
+#include "volleplatte.h"
+
+#include <QDir>
+#include <unistd.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -230,6 +236,124 @@ private slots:
         QCOMPARE(IniLesen(tief, QStringLiteral("DEFAULT"), QStringLiteral("language")), QStringLiteral("en"));
         QVERIFY(EinstellungEntfernen(tief, QStringLiteral("language")));
         QVERIFY(!IniDatei::laden(tief).hatSchluessel(QStringLiteral("DEFAULT"), QStringLiteral("language")));
+    }
+
+    // A disk that fills up while prog.ini is written: the file stays as it was, also
+    // when it is larger than the 16 KiB a buffered writer keeps.
+    void vollePlatteBehaeltEinstellungen_data()
+    {
+        QTest::addColumn<int>("fremdeBytes");
+        QTest::addColumn<int>("frei");
+        QTest::newRow("small, nothing free") << 0 << 0;
+        QTest::newRow("small, half free") << 0 << 150;
+        QTest::newRow("40 KB, 20 KB free") << 40000 << 20000;
+    }
+    void vollePlatteBehaeltEinstellungen()
+    {
+        QFETCH(int, fremdeBytes);
+        QFETCH(int, frei);
+        const QByteArray vorher = "[DEFAULT]\r\nlanguage=de\r\nnotiz=" + QByteArray(fremdeBytes, 'n')
+                                  + "\r\nclscheme= 1\r\n";
+        dateiSchreiben(m_ini, vorher);
+        Editor e;
+        e.Farbschema = 2;
+        {
+            orvtest::VollePlatte platte(frei);
+            QVERIFY(!EinstellungenSpeichern(e, FensterEinstellungen{}, m_ini));
+            QVERIFY(!EinstellungSchreiben(m_ini, QStringLiteral("agedisplay"), QStringLiteral("1")));
+        }
+        QCOMPARE(orvtest::bytes(m_ini), vorher);
+        QCOMPARE(QDir(m_tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"prog.ini"});
+        QVERIFY(EinstellungenSpeichern(e, FensterEinstellungen{}, m_ini));
+        QCOMPARE(IniLesen(m_ini, QStringLiteral("DEFAULT"), QStringLiteral("clscheme")), QStringLiteral("2"));
+    }
+
+    // Where the settings live, for every state of the file beside the program and of
+    // the one in the user's configuration folder.
+    void progIniWahl_data()
+    {
+        QTest::addColumn<bool>("nebenDa");
+        QTest::addColumn<bool>("lesbar");
+        QTest::addColumn<bool>("schreibbar");
+        QTest::addColumn<bool>("konfigDa");
+        QTest::addColumn<int>("wahl");
+        const int neben = int(ProgIniWahl::Neben), konfig = int(ProgIniWahl::Konfig),
+                  kopie = int(ProgIniWahl::KonfigAusNeben);
+        QTest::newRow("writable beside") << true << true << true << false << neben;
+        QTest::newRow("writable beside, config too") << true << true << true << true << neben;
+        QTest::newRow("none, folder writable") << false << false << true << false << neben;
+        QTest::newRow("read-only beside") << true << true << false << false << kopie;
+        QTest::newRow("read-only beside, config made") << true << true << false << true << konfig;
+        QTest::newRow("none, folder read-only") << false << false << false << false << konfig;
+        QTest::newRow("none, folder read-only, config") << false << false << false << true << konfig;
+        QTest::newRow("unreadable beside") << true << false << true << false << konfig;
+        QTest::newRow("unreadable read-only beside") << true << false << false << true << konfig;
+    }
+    void progIniWahl()
+    {
+        QFETCH(bool, nebenDa);
+        QFETCH(bool, lesbar);
+        QFETCH(bool, schreibbar);
+        QFETCH(bool, konfigDa);
+        QFETCH(int, wahl);
+        QCOMPARE(int(ProgIniWaehlen({nebenDa, lesbar, schreibbar, konfigDa})), wahl);
+    }
+
+    void progIniOrtImBeschreibbarenOrdner()
+    {
+        QTemporaryDir programm, konfig;
+        const QString neben = programm.filePath(QStringLiteral("prog.ini"));
+        QCOMPARE(ProgIniPfadErmitteln(programm.path(), konfig.path()), neben);
+        dateiSchreiben(neben, "[DEFAULT]\r\nlanguage=de\r\n");
+        QCOMPARE(ProgIniPfadErmitteln(programm.path(), konfig.path()), neben);
+        QCOMPARE(QDir(konfig.path()).entryList(QDir::Files), QStringList());
+    }
+
+    // A read-only prog.ini beside the program is read (its copy in the configuration
+    // folder takes the changes and is read from then on); without one in a read-only
+    // folder the configuration folder's is used; an unreadable one is never copied.
+    void progIniOrtNurLesbar()
+    {
+        if (::geteuid() == 0)
+            QSKIP("the superuser may write every file");
+        QTemporaryDir programm, konfigBasis;
+        const QString konfig = konfigBasis.filePath(QStringLiteral("orvenda"));
+        const QString neben = programm.filePath(QStringLiteral("prog.ini"));
+        const QString kopie = konfig + QStringLiteral("/prog.ini");
+        const QByteArray inhalt("[DEFAULT]\r\nlanguage=de\r\nfremd=1\r\n");
+        dateiSchreiben(neben, inhalt);
+        QVERIFY(QFile::setPermissions(neben, QFile::ReadOwner));
+
+        QCOMPARE(ProgIniPfadErmitteln(programm.path(), konfig), kopie);
+        QCOMPARE(orvtest::bytes(kopie), inhalt);
+        Editor e;
+        EinstellungenLaden(e, kopie);
+        QCOMPARE(e.ProgLanguage, QStringLiteral("de"));
+        e.Farbschema = 1;
+        QVERIFY(EinstellungenSpeichern(e, FensterEinstellungen{}, kopie));
+        QCOMPARE(orvtest::bytes(neben), inhalt);
+        // The next start reads the copy, which kept every key.
+        QCOMPARE(ProgIniPfadErmitteln(programm.path(), konfig), kopie);
+        QCOMPARE(IniLesen(kopie, QStringLiteral("DEFAULT"), QStringLiteral("fremd")), QStringLiteral("1"));
+        QCOMPARE(IniLesen(kopie, QStringLiteral("DEFAULT"), QStringLiteral("clscheme")), QStringLiteral("1"));
+
+        // Unreadable beside the program: the configuration folder's, nothing copied.
+        QTemporaryDir programm2, konfig2;
+        const QString neben2 = programm2.filePath(QStringLiteral("prog.ini"));
+        dateiSchreiben(neben2, inhalt);
+        QVERIFY(QFile::setPermissions(neben2, QFileDevice::Permissions()));
+        QCOMPARE(ProgIniPfadErmitteln(programm2.path(), konfig2.path()),
+                 konfig2.filePath(QStringLiteral("prog.ini")));
+        QCOMPARE(QDir(konfig2.path()).entryList(QDir::Files), QStringList());
+        QFile::setPermissions(neben2, QFile::ReadOwner | QFile::WriteOwner);
+
+        // A read-only program folder without a prog.ini.
+        QTemporaryDir programm3, konfig3;
+        QVERIFY(QFile::setPermissions(programm3.path(), QFile::ReadOwner | QFile::ExeOwner));
+        QCOMPARE(ProgIniPfadErmitteln(programm3.path(), konfig3.path()),
+                 konfig3.filePath(QStringLiteral("prog.ini")));
+        QCOMPARE(QDir(konfig3.path()).entryList(QDir::Files), QStringList());
+        QFile::setPermissions(programm3.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     void zahlMitVorzeichenstelle()

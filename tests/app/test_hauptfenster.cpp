@@ -7,6 +7,9 @@
 #include "canvas/seitenansicht.h"
 #include "document/inidatei.h"
 
+#include "testhilfe.h"
+#include "volleplatte.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -182,6 +185,30 @@ private slots:
         QVERIFY2(text.startsWith(QStringLiteral("The file ") + ordner
                                  + QStringLiteral(" could not be written.")),
                  qPrintable(text));
+}
+
+    // Settings that cannot be written at the end are reported, the file stays as it was,
+    // and the program ends all the same.
+    void schliessenAufVollerPlatteMeldet()
+    {
+        const QByteArray vorher("[DEFAULT]\r\nlanguage=de\r\n");
+        auto w = fenster(vorher.constData());
+        w->show();
+        QString text;
+        QTimer::singleShot(0, this, [&text] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                text = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        {
+            orvtest::VollePlatte platte(0);
+            QVERIFY(w->close());
+        }
+        QVERIFY2(text.startsWith(QStringLiteral("Die Datei ") + m_ini
+                                 + QStringLiteral(" konnte nicht geschrieben werden.")),
+                 qPrintable(text));
+        QCOMPARE(orvtest::bytes(m_ini), vorher);
     }
 
     void schliessenAbgebrochenSchreibtNichts()

@@ -87,6 +87,12 @@ private slots:
         QCOMPARE(frei, (QStringList{"001", "003", "004"}));
         FreieNummernNeuAufbauen({}, frei);
         QVERIFY(frei.isEmpty());
+        // Only the first three characters count, and only when they are the number's
+        // three digits: " 04" and "3" take no number, "0060" takes 6.
+        FreieNummernNeuAufbauen({QStringLiteral("0060_x"), QStringLiteral(" 04_x"), QStringLiteral("3"),
+                                 QStringLiteral("002"), QStringLiteral("0A1")},
+                                frei);
+        QCOMPARE(frei, (QStringList{"001", "003", "004", "005"}));
     }
 
     void grenze999()

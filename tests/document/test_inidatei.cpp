@@ -104,6 +104,39 @@ private slots:
         QCOMPARE(ini.schluessel(QStringLiteral("S")).size(), schluessel);
     }
 
+    // Lookups stay right through every kind of edit: a removed key uncovers its
+    // repetition, removed sections give way to later ones of another name.
+    void nachAenderungenGefunden()
+    {
+        IniDatei ini = IniDatei::ausBytes("[A]\nk=1\nx=9\nK=2\n\n[B]\nk=b\n[a]\nk=3\nj=4\n");
+        const QString A = QStringLiteral("A"), k = QStringLiteral("k");
+        QCOMPARE(ini.lesen(A, k), QStringLiteral("1"));
+        QCOMPARE(ini.lesen(A, QStringLiteral("j")), QString()); // only the first [A] counts
+        QCOMPARE(ini.schluessel(QStringLiteral(" a ")), (QStringList{"k", "x"}));
+        QCOMPARE(ini.ungenutzteZeilen(A), 3);
+
+        ini.schluesselEntfernen(A, QStringLiteral("K"));
+        QCOMPARE(ini.lesen(A, k), QStringLiteral("2"));
+        QCOMPARE(ini.ungenutzteZeilen(A), 2);
+        ini.schreiben(A, QStringLiteral("neu"), QStringLiteral("n"));
+        ini.schreiben(A, QStringLiteral("X"), QStringLiteral("8"));
+        QCOMPARE(ini.lesen(A, QStringLiteral("NEU")), QStringLiteral("n"));
+        QCOMPARE(ini.lesen(A, QStringLiteral("x")), QStringLiteral("8"));
+
+        ini.abschnittEntfernen(QStringLiteral("b"));
+        QCOMPARE(ini.lesen(QStringLiteral("B"), k), QString());
+        QCOMPARE(ini.lesen(A, k), QStringLiteral("2"));
+        ini.ungenutzteZeilenEntfernen(A);
+        QCOMPARE(ini.ungenutzteZeilen(A), 0);
+        ini.nummeriertSchreiben(QStringLiteral("C"), {QStringLiteral("c0"), QStringLiteral("c1")});
+        ini.abschnittEntfernen(A);
+        QCOMPARE(ini.lesen(A, k), QString());
+        QCOMPARE(ini.lesen(QStringLiteral("c"), QStringLiteral("1")), QStringLiteral("c1"));
+        ini.schreiben(A, k, QStringLiteral("5"));
+        QCOMPARE(ini.abschnitte(), (QStringList{"C", "A"}));
+        QCOMPARE(ini.zuBytes(), QByteArray("[C]\r\n0=c0\r\n1=c1\r\n[A]\r\nk=5\r\n"));
+    }
+
     // Text whose Windows-1252 bytes are valid UTF-8 ("Ã¼") is written as UTF-8, so it
     // reads back as it was.
     void ansiDasWieUtf8Aussieht()

@@ -4,6 +4,7 @@
 #include "document/zuletztgeoeffnet.h"
 
 #include "testhilfe.h"
+#include "volleplatte.h"
 
 #include <QDir>
 #include <QFile>
@@ -323,16 +324,27 @@ private slots:
     {
         QTest::addColumn<QByteArray>("inhalt");
         QTest::addColumn<qint64>("groesse"); // > 0: a sparse file of that size
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("meldung"); // after the path
+        const QString keine = QStringLiteral(" ist keine Orvenda-Projektdatei.");
         QTest::newRow("picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR[OBJECTS]\n0=x", 29)
-                                 << qint64(0);
-        QTest::newRow("foreign text") << QByteArray("Dear Sir,\nplease find attached.\n") << qint64(0);
-        QTest::newRow("foreign profile") << QByteArray("[Settings]\nColor=red\n") << qint64(0);
-        QTest::newRow("far too large") << QByteArray("[DEFAULT]\n") << qint64(80) * 1024 * 1024;
+                                 << qint64(0) << "de" << keine;
+        QTest::newRow("foreign text") << QByteArray("Dear Sir,\nplease find attached.\n") << qint64(0)
+                                      << "de" << keine;
+        QTest::newRow("foreign profile") << QByteArray("[Settings]\nColor=red\n") << qint64(0)
+                                         << "de" << keine;
+        QTest::newRow("far too large") << QByteArray("[DEFAULT]\n") << qint64(80) * 1024 * 1024 << "de"
+                                       << QStringLiteral(" ist zu groß, um geöffnet zu werden.");
+        QTest::newRow("just too large, English")
+            << QByteArray("[DEFAULT]\n") << qint64(64) * 1024 * 1024 + 1 << "en"
+            << QStringLiteral(" is too large to be opened.");
     }
     void fremdeDateiAendertNichts()
     {
         QFETCH(QByteArray, inhalt);
         QFETCH(qint64, groesse);
+        QFETCH(QString, sprache);
+        QFETCH(QString, meldung);
         const QString p = m_tmp.filePath(QStringLiteral("fremd.gpf"));
         {
             QFile f(p);
@@ -344,14 +356,15 @@ private slots:
         MerkHost host;
         Editor e(&host);
         host.e = &e;
-        e.ProgLanguage = QStringLiteral("de");
+        e.ProgLanguage = sprache;
         e.doc.cboPersonen = {QStringLiteral("001_1_1_1_1.2_0__0_0_A_B___")};
         e.Sichern();
         e.ProjektDatei = QStringLiteral("/alt.gpf");
         QVERIFY(!ProjektLaden(e, p));
         QCOMPARE(host.meldungen,
-                 QStringList{QStringLiteral("Die Datei ") + p
-                             + QStringLiteral(" ist keine Orvenda-Projektdatei.")});
+                 QStringList{(sprache == QLatin1String("de") ? QStringLiteral("Die Datei ")
+                                                             : QStringLiteral("The file "))
+                             + p + meldung});
         QCOMPARE(e.doc.cboPersonen.size(), 1);
         QCOMPARE(e.ProjektDatei, QStringLiteral("/alt.gpf"));
         QVERIFY(e.ZuletztGeoeffnet[0].isEmpty());
@@ -424,6 +437,65 @@ private slots:
         QCOMPARE(bytes(p), vorher);
         QVERIFY(ProjektSchreiben(e));
         QCOMPARE(bytes(p), vorher);
+    }
+
+    // What a save writes reads back as the same document, and the next save writes the
+    // same bytes: also for a person whose 14th field ends in a blank once the fields
+    // beyond it are cut, for legend positions far from 1, and for quoted values.
+    void rundreiseAendertNichts_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::newRow("fixture") << bytes(fixture("projekt_rundreise.gpf"));
+        QTest::newRow("person quoted after cut")
+            << QByteArray("[OBJECTS]\r\n0=\"001_1_2_2_1.2_0__0_0_A_B_1950_000_1\"_x\r\n");
+        QTest::newRow("person double quotes")
+            << QByteArray("[OBJECTS]\r\n0=\"\"001_1_2_2_1.2_0__0_0_A_B_1950_000_1\"\"\r\n");
+        QTest::newRow("arrow double quotes") << QByteArray("[LINEE]\r\n0=\"\"1_1_1_2_2\"\"\r\n");
+        QTest::newRow("arrow quote and blank") << QByteArray("[LINEE]\r\n0=' 1_1_1_2_2 '\r\n");
+        QTest::newRow("legend tiny negative")
+            << QByteArray("[DEFAULT]\r\nlegende=1_-0.00000000000000012_.5_1_1\r\n");
+        QTest::newRow("legend of many digits")
+            << QByteArray("[DEFAULT]\r\nlegende=1_2.4000000953674316_123456789012345678901234567890_1_1\r\n");
+        QTest::newRow("circle line with blanks")
+            << QByteArray("[LINED]\r\n0=1 .5^2_3^ 4_ 5 ^6_\r\n");
+        QTest::newRow("quoted blank")
+            << QByteArray("[LINEE]\r\n0=\" \"\r\n1=1_1_1_2_2\r\n");
+    }
+    void rundreiseAendertNichts()
+    {
+        QFETCH(QByteArray, inhalt);
+        const QString p = m_tmp.filePath(QStringLiteral("rundreise.gpf"));
+        QFile::remove(p);
+        {
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(inhalt), inhalt.size());
+        }
+        MerkHost host;
+        Editor a(&host);
+        host.e = &a;
+        QVERIFY(ProjektLaden(a, p));
+        QVERIFY(ProjektSchreiben(a));
+        const QByteArray erste = bytes(p);
+
+        Editor b;
+        QVERIFY(ProjektLaden(b, p));
+        QCOMPARE(b.doc, a.doc);
+        QCOMPARE(b.LegendeX, a.LegendeX);
+        QCOMPARE(b.LegendeY, a.LegendeY);
+        QVERIFY(ProjektSchreiben(b));
+        QCOMPARE(bytes(p), erste);
+    }
+
+    void personAbgeschnittenUndGetrimmt()
+    {
+        Editor e;
+        QVERIFY(ProjektLaden(e, fixture("projekt_rundreise.gpf")));
+        QCOMPARE(e.doc.cboPersonen,
+                 (QStringList{"001_1_2_2_1.2_0__0_0_Anna_Alt_1950_000_1",
+                              "002_2_5_2_1.2_0__0_0_Bert_Alt_1948_000_1"}));
+        QCOMPARE(e.LegendeX, 4.4e-12);
+        QCOMPARE(e.LegendeY, 1e20);
     }
 
     void fremdeSchluesselUeberlebenAenderung()
@@ -542,6 +614,53 @@ private slots:
         QVERIFY(e.ProjektGeaendert);
         QCOMPARE(e.ZuletztGeoeffnet[0], QStringLiteral("/a.gpf"));
         QVERIFY(!QFile::exists(p));
+    }
+
+    // A disk that fills up during the save: the old file stays as it was, no stray file
+    // is left, the user is told, and the document stays modified and out of the recent
+    // list. Writes below and above the 16 KiB a buffered writer keeps.
+    void vollePlatteBehaeltAlteDatei_data()
+    {
+        QTest::addColumn<int>("personen");
+        QTest::addColumn<int>("frei");
+        QTest::newRow("about 12 KB, 8 KiB free") << 250 << 8192;
+        QTest::newRow("about 12 KB, nothing free") << 250 << 0;
+        QTest::newRow("about 40 KB, 20 KB free") << 850 << 20000;
+    }
+    void vollePlatteBehaeltAlteDatei()
+    {
+        QFETCH(int, personen);
+        QFETCH(int, frei);
+        QTemporaryDir ordner;
+        const QString p = ordner.filePath(QStringLiteral("voll.gpf"));
+        QVERIFY(QFile::copy(fixture("projekt_vollstaendig.gpf"), p));
+        QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner);
+        const QByteArray vorher = bytes(p);
+        MerkHost host;
+        Editor e(&host);
+        host.e = &e;
+        QVERIFY(ProjektLaden(e, p));
+        QStringList zuletzt(e.ZuletztGeoeffnet.begin(), e.ZuletztGeoeffnet.end());
+        for (int i = 0; i < personen; ++i)
+            e.doc.cboPersonen.append(
+                QStringLiteral("%1_1_%2_3_1.2_0__0_0_Vorname_Nachname_1970__").arg(i + 10).arg(i));
+        e.ProjektGeaendert = true;
+        {
+            VollePlatte platte(frei);
+            QVERIFY(!ProjektSchreiben(e));
+        }
+        QCOMPARE(bytes(p), vorher);
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"voll.gpf"});
+        QCOMPARE(host.meldungen.size(), 1);
+        QVERIFY(host.meldungen[0].contains(p));
+        QVERIFY(e.ProjektGeaendert);
+        QCOMPARE(QStringList(e.ZuletztGeoeffnet.begin(), e.ZuletztGeoeffnet.end()), zuletzt);
+        // The next save, with room again, writes the whole document.
+        QVERIFY(ProjektSchreiben(e));
+        QVERIFY(bytes(p).size() > 12000);
+        Editor z;
+        QVERIFY(ProjektLaden(z, p));
+        QCOMPARE(z.doc, e.doc);
     }
 
     void schreibenAtomarBeiUnlesbarerAlterDatei()

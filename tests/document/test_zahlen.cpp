@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <clocale>
+#include <limits>
 
 using namespace orv;
 
@@ -62,6 +63,64 @@ private slots:
         QCOMPARE(KurzTextD(2.0 / 3.0), QString("0.666666666666667"));
         QCOMPARE(StrTextD(0.25), QString(" .25"));
         QCOMPARE(StrTextD(-2.5), QString("-2.5"));
+    }
+
+    // Values far from 1 are written out in full, so Val reads back the same value.
+    void ohneExponent_data()
+    {
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("tiny") << 4.4e-12 << " .0000000000044";
+        QTest::newRow("huge") << 1e20 << " 100000000000000000000";
+        QTest::newRow("negative tiny") << -1.25e-5 << "-.0000125";
+        QTest::newRow("large with point") << 1.5e15 << " 1500000000000000";
+        QTest::newRow("just below 1e-4") << 9.5e-5 << " .000095";
+        QTest::newRow("largest") << 1.79769313486231e308 << " 179769313486231" + QString(294, u'0');
+        QTest::newRow("smallest") << 4.94065645841247e-324
+                                  << " ." + QString(323, u'0') + "494065645841247";
+    }
+    void ohneExponent()
+    {
+        QFETCH(double, wert);
+        QFETCH(QString, text);
+        QCOMPARE(StrTextD(wert), text);
+        QCOMPARE(Val(StrTextD(wert)), wert);
+        QCOMPARE(Val(KurzTextD(wert)), wert);
+        QVERIFY(!KurzText(float(wert)).contains(u'E'));
+    }
+    void einfacheGenauigkeitOhneExponent()
+    {
+        QCOMPARE(KurzText(1e-6f), QString("0.000001"));
+        QCOMPARE(StrText(-3e9f), QString("-3000000000"));
+        QCOMPARE(float(Val(KurzText(1.17549435e-38f))), 1.17549435e-38f);
+    }
+
+    // Rounding to a whole number never leaves the range of long long: beyond it the
+    // value is unknown (0, and false from GanzRundenImBereich).
+    void ganzRundenBereich_data()
+    {
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<bool>("imBereich");
+        QTest::addColumn<qlonglong>("ergebnis");
+        QTest::newRow("2.5") << 2.5 << true << 2LL;
+        QTest::newRow("below 2^63") << 9.2e18 << true << 9200000000000000000LL;
+        QTest::newRow("-2^63") << -9223372036854775808.0 << true
+                               << std::numeric_limits<qlonglong>::min();
+        QTest::newRow("2^63") << 9223372036854775808.0 << false << 0LL;
+        QTest::newRow("1e19") << 1e19 << false << 0LL;
+        QTest::newRow("-1e300") << -1e300 << false << 0LL;
+        QTest::newRow("inf") << std::numeric_limits<double>::infinity() << false << 0LL;
+        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << false << 0LL;
+    }
+    void ganzRundenBereich()
+    {
+        QFETCH(double, wert);
+        QFETCH(bool, imBereich);
+        QFETCH(qlonglong, ergebnis);
+        QCOMPARE(GanzRunden(wert), ergebnis);
+        long long n = 7;
+        QCOMPARE(GanzRundenImBereich(wert, n), imBereich);
+        QCOMPARE(n, imBereich ? ergebnis : 7LL);
     }
 
     void keinLocaleEinfluss()

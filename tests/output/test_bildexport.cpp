@@ -2,6 +2,7 @@
 #include "ausgabehilfe.h"
 
 #include "output/bildexport.h"
+#include "volleplatte.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,6 +64,8 @@ private slots:
     void bereichsBildIstAusschnitt();
     void projektDateiWirdNieErsetzt_data();
     void projektDateiWirdNieErsetzt();
+    void vollePlatteBehaeltAlteDatei_data();
+    void vollePlatteBehaeltAlteDatei();
 };
 
 void TestBildExport::formatNachEndung_data()
@@ -371,6 +374,52 @@ void TestBildExport::projektDateiWirdNieErsetzt()
     QCOMPARE(host.meldungen[0].symbol, Symbol::Ausruf);
     QCOMPARE(host.meldungen[0].titel, QStringLiteral("Orvenda"));
     QVERIFY(host.meldungen[1].text.endsWith(text));
+}
+
+// A disk that fills up while the picture is written: the former file stays as it was,
+// no stray file is left, and the user is told. Below and above 16 KiB written.
+void TestBildExport::vollePlatteBehaeltAlteDatei_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("bereich");
+    QTest::addColumn<int>("frei");
+    QTest::newRow("page bmp, 8 KiB free") << "seite.bmp" << false << 8192;
+    QTest::newRow("page bmp, 40 KB free") << "seite.bmp" << false << 40000;
+    QTest::newRow("page jpeg, 8 KiB free") << "seite.jpg" << false << 8192;
+    QTest::newRow("area, 20 KB free") << "bereich.bmp" << true << 20000;
+}
+
+void TestBildExport::vollePlatteBehaeltAlteDatei()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, bereich);
+    QFETCH(int, frei);
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(fixtureLaden(e, "personen.gpf"));
+    e.ProgLanguage = QStringLiteral("en");
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(name);
+    const QByteArray alt("the former picture");
+    {
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(alt);
+    }
+    host.dateien = {datei};
+    host.antworten = {Knopf::Ja};
+    QImage flaeche(300, 200, QImage::Format_RGB32);
+    flaeche.fill(Qt::white);
+    {
+        VollePlatte platte(frei);
+        QVERIFY(bereich ? !AuswahlAlsBildSpeichern(e, flaeche)
+                        : !mnuExportieren_Click(e, QSize(300, 200)));
+    }
+    QCOMPARE(bytes(datei), alt);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    QCOMPARE(host.meldungen.size(), 2); // the question to replace it, then the failure
+    QVERIFY(host.meldungen[1].text.startsWith(QStringLiteral("The file ") + datei
+                                              + QStringLiteral(" could not be written.")));
 }
 
 QTEST_MAIN(TestBildExport)

@@ -3,6 +3,7 @@
 
 #include "output/druckausgabe.h"
 #include "output/pdfexport.h"
+#include "volleplatte.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,6 +100,9 @@ private slots:
     void unbeschreibbarerOrdnerMeldetFehler();
     void druckenStelltZustandWiederHer();
     void druckModusUeberstehtAusnahme();
+    void vollePlatteBehaeltAlteDatei_data();
+    void vollePlatteBehaeltAlteDatei();
+    void abgeschnittenesPdfIstUnvollstaendig();
 };
 
 void TestPdfExport::eineSeiteInPapierUndAusrichtung_data()
@@ -397,6 +401,66 @@ void TestPdfExport::druckModusUeberstehtAusnahme()
     }
     QVERIFY(!e.DruckAktiv);
     QCOMPARE(e.Strichstaerke, 2);
+}
+
+// A disk that fills up while the PDF is written: the former file stays as it was, no
+// stray file is left, and the user is told.
+void TestPdfExport::vollePlatteBehaeltAlteDatei_data()
+{
+    QTest::addColumn<int>("frei");
+    QTest::newRow("8 KiB free") << 8192;
+    QTest::newRow("12 KB free") << 12000;
+}
+
+void TestPdfExport::vollePlatteBehaeltAlteDatei()
+{
+    QFETCH(int, frei);
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(fixtureLaden(e, "linien.gpf"));
+    e.ProgLanguage = QStringLiteral("de");
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("seite.pdf"));
+    const QByteArray alt("%PDF-1.4 the former file");
+    {
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(alt);
+    }
+    host.dateien = {datei};
+    host.antworten = {Knopf::Ja};
+    {
+        VollePlatte platte(frei);
+        QVERIFY(!mnuPDF_Export_Click(e));
+    }
+    QCOMPARE(bytes(datei), alt);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"seite.pdf"});
+    QCOMPARE(host.meldungen.size(), 2); // the question to replace it, then the failure
+    QVERIFY(host.meldungen[1].text.startsWith(QStringLiteral("Die Datei ") + datei
+                                              + QStringLiteral(" konnte nicht geschrieben werden.")));
+    // With room again the export goes through and is a whole PDF.
+    host.dateien = {datei};
+    host.antworten = {Knopf::Ja};
+    QVERIFY(mnuPDF_Export_Click(e));
+    QVERIFY(PdfVollstaendig(bytes(datei)));
+}
+
+// What the printer wrote is taken only when it is whole: a file cut anywhere is not.
+void TestPdfExport::abgeschnittenesPdfIstUnvollstaendig()
+{
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(fixtureLaden(e, "personen.gpf"));
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("ganz.pdf"));
+    QVERIFY(PdfSchreiben(e, datei));
+    const QByteArray pdf = bytes(datei);
+    QVERIFY(PdfVollstaendig(pdf));
+    for (qsizetype n : {qsizetype(0), qsizetype(5), qsizetype(4096), pdf.size() / 2, pdf.size() - 40,
+                        pdf.size() - 7, pdf.size() - 3})
+        QVERIFY2(!PdfVollstaendig(pdf.left(n)), qPrintable(QString::number(n)));
+    // A block lost in the middle moves the table away from where the end says it is.
+    QVERIFY(!PdfVollstaendig(pdf.left(100) + pdf.mid(4196)));
 }
 
 QTEST_MAIN(TestPdfExport)

@@ -356,6 +356,14 @@ private slots:
             << QStringList{kindLinie("0"), kindLinie("2"), kindLinie("1"), kindLinie("2"),
                            kindLinie("3")}
             << false << QStringList{"60", "61"};
+        // Codes that differ only in case stand together in the order they came, each
+        // exact repetition of its neighbour once.
+        QTest::newRow("codes differing in case")
+            << QStringList{person("001", "b"), person("002", "a"), person("003", "A"),
+                           person("004", "a"), person("005", "a"), person("006", "B"),
+                           person("007", "1")}
+            << QStringList{} << QStringList{} << QStringList{} << false
+            << QStringList{"01", "0a", "0A", "0a", "0b", "0B"};
         QTest::newRow("short and empty records")
             << QStringList{"", "001_2", "002"} << QStringList{"", "_"} << QStringList{""}
             << QStringList{"", "004"} << false << QStringList{"0", "02"};

@@ -52,6 +52,7 @@ private slots:
     void farben_data();
     void farben();
     void ausserhalbDerTabelleUndFehlerhaft();
+    void ausserhalbJederGanzenZahl();
 };
 
 void TestPfeile::kopf_data()
@@ -196,6 +197,20 @@ void TestPfeile::ausserhalbDerTabelleUndFehlerhaft()
     // The long arrow's head is of the usual size (about 0.2 cm deep).
     const QRectF lang = a.vielecke[1].punkte.boundingRect();
     QVERIFY2(lang.height() > 0.25 && lang.height() < 0.4, qPrintable(QString::number(lang.height())));
+}
+
+// A kind or a length beyond any whole number (a damaged file) counts as unknown: one
+// head, of the size a long arrow's head has, at the tip.
+void TestPfeile::ausserhalbJederGanzenZahl()
+{
+    Editor e;
+    e.doc.cboPfeile << QStringLiteral("20000000000000000000_2_5_5_5")
+                    << QStringLiteral("1_0_1_30000000000000000000_1");
+    const Aufzeichnung a = pfeile(e);
+    QCOMPARE(a.vielecke.size(), 2);
+    QVERIFY(dreieck(a.vielecke[0].punkte, {QPointF(5, 5), QPointF(4.6709, 4.8869), QPointF(4.6709, 5.1131)}));
+    const QRectF kopf = a.vielecke[1].punkte.boundingRect();
+    QVERIFY2(kopf.width() < 0.5 && kopf.height() < 0.5, qPrintable(ecken(a.vielecke[1].punkte)));
 }
 
 QTEST_MAIN(TestPfeile)
