@@ -94,6 +94,7 @@ public:
     float PfeilEndeX = 0, PfeilEndeY = 0;
     bool KreislinieGefunden = false;
     QVector<QPointF> KreislinienPunkte;
+    QString KreislinieBeimDruck; // the selected circle line's record as the press found it
     QString NeueKreislinie;
 
 signals:
@@ -113,7 +114,7 @@ private:
     void fertig();
 
     // press rows
-    bool legendeGetroffen() const;
+    bool legendeGetroffen();
     void legendePress(int button, float X, float Y);
     void neuerPfeilPress(float X, float Y);
     void neueTextboxPress(float X, float Y);
@@ -151,7 +152,7 @@ private:
     void pfeilanfangRelease();
     void neuerPfeilRelease(float X, float Y);
     void freihandRelease();
-    void kreislinieMarkiertRelease(float X, float Y);
+    void kreislinieMarkiertRelease();
     void legendeRelease();
     void gruppeRelease();
     void auswahlrahmenRelease();
