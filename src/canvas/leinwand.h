@@ -7,8 +7,10 @@
 // clipboard are reached through EditorHost, so whole mouse sequences run headless.
 //
 // The feedback shapes and lines (Editor::shpMask, shpBox, Line1, Line2, Line5,
-// shpPerson, MarkLine) are state in the Editor that the page widget paints over the
-// kept page image; geaendert() tells the widget and the palette to show the new state.
+// shpPerson, MarkLine, GezogeneKreislinie) are state in the Editor that the page widget
+// paints over the kept page image; geaendert() tells the widget and the palette to show
+// the new state. Each event is one user action (Editor::Benutzeraktion): the repaint
+// requests it makes are drawn once, at its end.
 
 #include "document/editor.h"
 

@@ -19,7 +19,7 @@ namespace {
 // A circle line as the redraw draws a selected one on the screen: the stored points
 // (the last part repeats the first and is left out), rounded to two decimals, smoothed
 // into a closed dashed curve, red, two pixels wide.
-void KreislinieZeichnen(const Editor &e, QPainter &p, const QString &satz)
+void gezogeneKreislinieZeichnen(const Editor &e, QPainter &p, const QString &satz)
 {
     QVector<Kurvenpunkt> punkte{Kurvenpunkt{}};
     const QStringList teile = satz.split(u'_');
@@ -167,9 +167,10 @@ void SeitenAnsicht::rueckmeldungZeichnen(QPainter &p) const
         p.setPen(stift);
         p.drawLine(QLineF(l.p1() * f, l.p2() * f));
     }
-    // the selection frame
+    // a dragged circle line where the pointer has taken it
     if (!m_editor.GezogeneKreislinie.isEmpty())
-        KreislinieZeichnen(m_editor, p, m_editor.GezogeneKreislinie);
+        gezogeneKreislinieZeichnen(m_editor, p, m_editor.GezogeneKreislinie);
+    // the selection frame
     const QRectF &box = m_editor.shpBox;
     if (box.left() > -999.0 && (box.width() > 0 || box.height() > 0)) {
         p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DashLine));
