@@ -451,17 +451,20 @@ void FastVollesDokument(Editor &e)
 
 namespace {
 
-void Laden(Affe &a, const QString &datei, const QTemporaryDir &ordner)
+bool Laden(Affe &a, const QString &datei, const QTemporaryDir &ordner)
 {
     if (datei == QLatin1String("*voll")) {
         FastVollesDokument(a.e);
-    } else if (!datei.isEmpty()) {
-        const QString ziel = ordner.filePath(datei);
-        QFile::remove(ziel);
-        QVERIFY(QFile::copy(QStringLiteral(ORVENDA_FIXTURES "/") + datei, ziel));
-        QFile::setPermissions(ziel, QFile::ReadOwner | QFile::WriteOwner);
-        QVERIFY(ProjektLaden(a.e, ziel));
+        return true;
     }
+    if (datei.isEmpty())
+        return true;
+    const QString ziel = ordner.filePath(datei);
+    QFile::remove(ziel);
+    if (!QFile::copy(QStringLiteral(ORVENDA_FIXTURES "/") + datei, ziel))
+        return false;
+    QFile::setPermissions(ziel, QFile::ReadOwner | QFile::WriteOwner);
+    return ProjektLaden(a.e, ziel);
 }
 
 // What a redraw reads or writes besides the document, and what the user sees of it.
@@ -499,8 +502,8 @@ void TestAffe::gesammeltWieSofort()
     gesammelt.host.sammeln = true;
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
-    Laden(sofort, datei, ordner);
-    Laden(gesammelt, datei, ordner);
+    QVERIFY(Laden(sofort, datei, ordner));
+    QVERIFY(Laden(gesammelt, datei, ordner));
     sofort.ProjektDatei = ordner.filePath(QStringLiteral("sofort.gpf"));
     gesammelt.ProjektDatei = ordner.filePath(QStringLiteral("gesammelt.gpf"));
     const int anzahl = datei == QLatin1String("*voll") ? qMax(1, schritte / 20) : schritte;
@@ -511,7 +514,9 @@ void TestAffe::gesammeltWieSofort()
         const QString wo = QStringLiteral("seed %1 step %2 (%3)").arg(seed).arg(schritt).arg(sofort.letzteAktion);
         QVERIFY2(!gesammelt.e.vorschauFaellig(), qPrintable(wo));
         QVERIFY2(gesammelt.e.doc == sofort.e.doc, qPrintable(wo));
-        QCOMPARE(Zustand(gesammelt), Zustand(sofort));
+        if (Zustand(gesammelt) != Zustand(sofort))
+            QFAIL(qPrintable(wo + QStringLiteral(": ") + Zustand(gesammelt).join(u'|')
+                             + QStringLiteral(" instead of ") + Zustand(sofort).join(u'|')));
         for (int i = 1; i <= Editor::UndoKapazitaet; ++i)
             QVERIFY2(gesammelt.e.undoSlots[i] == sofort.e.undoSlots[i], qPrintable(wo));
         QVERIFY2(gesammelt.host.bild == sofort.host.bild, qPrintable(wo));
