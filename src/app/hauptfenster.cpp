@@ -211,6 +211,7 @@ bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)
         if (std::abs(m_mausradRest) >= 120) {
             const bool vorwaerts = m_mausradRest > 0;
             m_mausradRest = 0;
+            Editor::Benutzeraktion aktion(m_editor);
             mausradDrehen(vorwaerts);
         }
         return true;

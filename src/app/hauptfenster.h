@@ -52,6 +52,7 @@ public:
 
     // ---- EditorHost ----
     void vorschau() override;
+    bool vorschauSammeln() const override { return true; }
     void seiteLeeren() override;
     void befehleAktualisieren() override;
     void auswahlrahmenVerstecken() override;

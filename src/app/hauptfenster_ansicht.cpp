@@ -73,8 +73,10 @@ void Hauptfenster::VorschauGroesseSetzen()
     if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen())
         bildschirm = s->size();
     picVorschau->setFlaeche(ZoomFlaeche(bildschirm, prozent));
-    // The page fit narrows one side of the canvas to the page's proportions.
-    picVorschau->vorschau();
+    // The page fit narrows one side of the canvas to the page's proportions: drawn now,
+    // so the canvas has its size before it is placed.
+    m_editor.Vorschau();
+    m_editor.VorschauNachholen();
     VorschauAnordnen();
 }
 
@@ -133,7 +135,7 @@ void Hauptfenster::cboRaster_Click()
         klein->setChecked(m_rasterStufe == 0);
     if (QAction *gross = aktion(QStringLiteral("mnuRasterGross")))
         gross->setChecked(m_rasterStufe != 0);
-    vorschau();
+    m_editor.Vorschau();
 }
 
 void Hauptfenster::mnuRasterAnzeigen_Click()
@@ -150,7 +152,7 @@ void Hauptfenster::mnuRasterAnzeigen_Click()
         gitter->setChecked(true);
         menueEintrag->setText(en ? QStringLiteral("Hide Grid") : QStringLiteral("Raster ausblenden"));
     }
-    vorschau();
+    m_editor.Vorschau();
 }
 
 // ---- colour scheme ----
@@ -164,7 +166,7 @@ void Hauptfenster::farbschemaSetzen(int schema)
     eintraegeHaken(QStringLiteral("btnFarbschema"), schema + 1);
     m_editor.Farbschema = schema;
     FarbschemaFarbenSetzen(m_editor);
-    vorschau();
+    m_editor.Vorschau();
 }
 
 // ---- tool palette ----
@@ -243,6 +245,7 @@ void Hauptfenster::mnuLegendeEinstellungen_Click()
 
 void Hauptfenster::legendeDialogZeigen()
 {
+    m_editor.VorschauNachholen(); // the window opens over the page as it now is
     mnuLegendeEinstellungen_Click();
 }
 
@@ -273,6 +276,7 @@ void Hauptfenster::standardMauszeiger()
 
 void Hauptfenster::textboxEditorZeigen(bool neu)
 {
+    m_editor.VorschauNachholen(); // the window opens over the page as it now is
     m_editor.NeueTextbox = neu;
     TextboxDialogZeigen(m_editor, this);
     befehleAktualisieren();
@@ -280,18 +284,21 @@ void Hauptfenster::textboxEditorZeigen(bool neu)
 
 void Hauptfenster::bezLinienDialogZeigen(const QString &strAktLinie)
 {
+    m_editor.VorschauNachholen(); // the window opens over the page as it now is
     BezLinienDialogZeigen(m_editor, strAktLinie, this);
     befehleAktualisieren();
 }
 
 void Hauptfenster::pLinienDialogZeigen(const QString &strAktLinie)
 {
+    m_editor.VorschauNachholen(); // the window opens over the page as it now is
     PLinienDialogZeigen(m_editor, strAktLinie, this);
     befehleAktualisieren();
 }
 
 void Hauptfenster::personDialogZeigen()
 {
+    m_editor.VorschauNachholen(); // the window opens over the page as it now is
     PersonDialogZeigen(m_editor, this);
     befehleAktualisieren();
 }
@@ -318,6 +325,7 @@ void Hauptfenster::mnuSchriftart_Click()
 
 bool Hauptfenster::standardSchriftDialogZeigen(int links, int oben)
 {
+    m_editor.VorschauNachholen(); // the window opens over the page as it now is
     SchriftDialog dlg(m_editor, this);
     dlg.move(links, oben);
     return dlg.exec() == QDialog::Accepted;

@@ -77,6 +77,7 @@ void Hauptfenster::befehleAktualisieren()
 Knopf Hauptfenster::meldung(const QString &text, const QString &titel, Knoepfe knoepfe,
                             Symbol symbol)
 {
+    m_editor.VorschauNachholen(); // the window opens over the page as it now is
     QMessageBox box(this);
     box.setWindowTitle(titel);
     box.setText(text);
@@ -128,12 +129,14 @@ Knopf Hauptfenster::meldung(const QString &text, const QString &titel, Knoepfe k
 QString Hauptfenster::dateiOeffnenDialog(const QString &titel, const QString &filter,
                                          const QString &ordner, const QString &name)
 {
+    m_editor.VorschauNachholen();
     return dateiDialog(this, false, titel, filter, ordner, name);
 }
 
 QString Hauptfenster::dateiSpeichernDialog(const QString &titel, const QString &filter,
                                            const QString &ordner, const QString &name)
 {
+    m_editor.VorschauNachholen();
     return dateiDialog(this, true, titel, filter, ordner, name);
 }
 
@@ -176,7 +179,10 @@ void Hauptfenster::showEvent(QShowEvent *ereignis)
     m_ersteAnzeige = false;
     if (m_startDatei.trimmed().isEmpty())
         return;
-    QTimer::singleShot(200, this, [this] { KommandozeileOeffnen(m_editor, m_startDatei); });
+    QTimer::singleShot(200, this, [this] {
+        Editor::Benutzeraktion aktion(m_editor);
+        KommandozeileOeffnen(m_editor, m_startDatei);
+    });
 }
 
 } // namespace orv

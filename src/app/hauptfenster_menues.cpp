@@ -62,11 +62,14 @@ QAction *Hauptfenster::neueTrennlinie(QMenu *menue, const char *name)
 
 void Hauptfenster::menuesEinrichten()
 {
-    // Every item runs its command, then the window shows the new command states.
+    // Every item runs its command, then the window shows the page once and the new
+    // command states.
     auto eintrag = [this](QMenu *m, const char *name, std::function<void()> befehl) {
         QAction *a = neuerEintrag(m, name);
         connect(a, &QAction::triggered, this, [this, befehl] {
+            Editor::Benutzeraktion aktion(m_editor);
             befehl();
+            m_editor.VorschauNachholen();
             befehleAktualisieren();
         });
         return a;
@@ -340,6 +343,7 @@ void Hauptfenster::kontextmenueZeigen(const QString &name)
     QMenu *m = menue(name);
     if (!m)
         return;
+    m_editor.VorschauNachholen();
     if (name == QLatin1String("mnuPerson")) {
         // An institution has no line items; a child has its parents already.
         for (const char *n : {"mnuBeziehungErstellen2", "mnuPartnerschaftsLinie", "mnuKindVon", "mnuStr2"})

@@ -153,6 +153,7 @@ void Hauptfenster::papierAnzeigen(const FensterEinstellungen &f)
 void Hauptfenster::Coolbar1_ButtonClick(const QString &key)
 {
     Editor &e = m_editor;
+    Editor::Benutzeraktion aktion(e);
     if (key == QLatin1String("btnNeuesProjekt")) {
         mnuNeu_Click(e);
     } else if (key == QLatin1String("btnOeffnen")) {
@@ -195,12 +196,14 @@ void Hauptfenster::Coolbar1_ButtonClick(const QString &key)
         e.BildausschnittAktiv = true;
         knopf(QStringLiteral("btnClipboard"))->setChecked(false);
     }
+    e.VorschauNachholen();
     befehleAktualisieren();
 }
 
 void Hauptfenster::Coolbar1_ButtonMenuClick(const QString &knopfKey, int eintrag, const QString &key)
 {
     Editor &e = m_editor;
+    Editor::Benutzeraktion aktion(e);
     QAction *k = knopf(knopfKey);
     if (key == QLatin1String("keyUSLetter")) {
         k->setText(QStringLiteral("US Letter"));

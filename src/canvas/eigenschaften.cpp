@@ -8,6 +8,7 @@ void Leinwand::cmdEigenschaften_Click(int index)
 {
     if (index < 1 || index > 4)
         return;
+    Editor::Benutzeraktion aktion(e);
     QStringList &personen = e.doc.cboPersonen;
     if (e.AktuellerPersonenString.isEmpty() || e.AktuellePerson < 1 || e.AktuellePerson > personen.size())
         return;

@@ -14,6 +14,7 @@ using A = Aktionsmodus;
 
 void Leinwand::mnuKindVon_Click()
 {
+    Editor::Benutzeraktion aktion(e);
     LinienStartSetzen();
     e.AktModus = A::KindVonZiehen;
     fertig();

@@ -88,6 +88,7 @@ void Leinwand::KreislinieTrefferPruefen(float X, float Y)
             e.MarkierungsListBoxenLoeschen();
             e.lstMovedKreisLinien.append(QString::number(i));
             KreisliniePunkteLesen();
+            KreislinieBeimDruck = linien[i];
             e.Vorschau();
             KreislinieGefunden = true;
             return;
@@ -143,12 +144,18 @@ void Leinwand::kreislinieZiehenMove(float X, float Y)
     e.doc.cboFreehandlines[pos] = punkte.join(u'_').replace(u',', u'.');
     KlickpunktX = lw::r(X, 2);
     KlickpunktY = lw::r(Y, 2);
-    e.Vorschau();
+    // the moving curve is drawn over the kept page; the release redraws the page
+    e.GezogeneKreislinie = e.doc.cboFreehandlines[pos];
 }
 
-void Leinwand::kreislinieMarkiertRelease(float X, float Y)
+void Leinwand::kreislinieMarkiertRelease()
 {
-    if (lw::r(X, 2) == DruckpunktX && lw::r(Y, 2) == DruckpunktY)
+    e.GezogeneKreislinie.clear();
+    // A release that leaves the circle line as the press found it changes nothing, at
+    // the press point or away from it; any other one is an undo step and shows at once.
+    const int pos = e.AktKreislinienNr - 1;
+    if (pos < 0 || pos >= e.doc.cboFreehandlines.size()
+        || e.doc.cboFreehandlines[pos] == KreislinieBeimDruck)
         return;
     e.AktKreislinienNr = 0;
     e.AktModus = A::Keine;

@@ -9,8 +9,10 @@ namespace orv {
 
 using A = Aktionsmodus;
 
-bool Leinwand::legendeGetroffen() const
+bool Leinwand::legendeGetroffen()
 {
+    // the legend's place and size as the last redraw set them
+    e.VorschauNachholen();
     return e.LegendeAnzeigen && e.LegendeX < e.MausX && e.MausX < e.LegendeX + e.LegendeBreite
            && e.LegendeY < e.MausY && e.MausY < e.LegendeY + e.LegendeHoehe;
 }

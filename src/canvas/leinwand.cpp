@@ -33,18 +33,22 @@ void Leinwand::markLinesVerstecken()
         l.sichtbar = false;
 }
 
-// End of a press, release, double click or palette command: the main window brings its
-// commands up to date, the widget and the palette show the new state.
+// End of a press, release, double click or palette command: the page is drawn if a
+// repaint was asked for, the main window brings its commands up to date, the widget and
+// the palette show the new state.
 void Leinwand::fertig()
 {
+    e.VorschauNachholen();
     e.host().befehleAktualisieren();
     emit geaendert();
 }
 
 void Leinwand::press(int button, QPointF pos)
 {
+    Editor::Benutzeraktion aktion(e);
     const float X = static_cast<float>(pos.x());
     const float Y = static_cast<float>(pos.y());
+    e.GezogeneKreislinie.clear();
     e.Line5.sichtbar = false;
     e.mnuLoeschen1Aktiv = false;
     e.shpMask.sichtbar = false;
@@ -101,6 +105,7 @@ void Leinwand::press(int button, QPointF pos)
 
 void Leinwand::move(int buttons, QPointF pos)
 {
+    Editor::Benutzeraktion aktion(e);
     const float X = static_cast<float>(pos.x());
     const float Y = static_cast<float>(pos.y());
     emit toolTippVerstecken();
@@ -143,6 +148,7 @@ void Leinwand::move(int buttons, QPointF pos)
 
 void Leinwand::release(int button, QPointF pos)
 {
+    Editor::Benutzeraktion aktion(e);
     const float X = static_cast<float>(pos.x());
     const float Y = static_cast<float>(pos.y());
     markLinesVerstecken();
@@ -163,7 +169,7 @@ void Leinwand::release(int button, QPointF pos)
     case A::PfeilanfangZiehen: pfeilanfangRelease(); break;
     case A::PfeilZiehen: neuerPfeilRelease(X, Y); break;
     case A::KreislinieZeichnen: freihandRelease(); break;
-    case A::KreislinieMarkiert: kreislinieMarkiertRelease(X, Y); break;
+    case A::KreislinieMarkiert: kreislinieMarkiertRelease(); break;
     case A::LegendeVerschieben: legendeRelease(); break;
     case A::AuswahlMarkiert: gruppeRelease(); break;
     case A::AuswahlrahmenZiehen: auswahlrahmenRelease(); break;
@@ -183,6 +189,7 @@ void Leinwand::release(int button, QPointF pos)
 
 void Leinwand::viewportRelease()
 {
+    Editor::Benutzeraktion aktion(e);
     SymbolButtonsZuruecksetzen();
     emit geaendert();
 }

@@ -7,8 +7,10 @@
 // clipboard are reached through EditorHost, so whole mouse sequences run headless.
 //
 // The feedback shapes and lines (Editor::shpMask, shpBox, Line1, Line2, Line5,
-// shpPerson, MarkLine) are state in the Editor that the page widget paints over the
-// kept page image; geaendert() tells the widget and the palette to show the new state.
+// shpPerson, MarkLine, GezogeneKreislinie) are state in the Editor that the page widget
+// paints over the kept page image; geaendert() tells the widget and the palette to show
+// the new state. Each event is one user action (Editor::Benutzeraktion): the repaint
+// requests it makes are drawn once, at its end.
 
 #include "document/editor.h"
 
@@ -94,6 +96,7 @@ public:
     float PfeilEndeX = 0, PfeilEndeY = 0;
     bool KreislinieGefunden = false;
     QVector<QPointF> KreislinienPunkte;
+    QString KreislinieBeimDruck; // the selected circle line's record as the press found it
     QString NeueKreislinie;
 
 signals:
@@ -113,7 +116,7 @@ private:
     void fertig();
 
     // press rows
-    bool legendeGetroffen() const;
+    bool legendeGetroffen();
     void legendePress(int button, float X, float Y);
     void neuerPfeilPress(float X, float Y);
     void neueTextboxPress(float X, float Y);
@@ -151,7 +154,7 @@ private:
     void pfeilanfangRelease();
     void neuerPfeilRelease(float X, float Y);
     void freihandRelease();
-    void kreislinieMarkiertRelease(float X, float Y);
+    void kreislinieMarkiertRelease();
     void legendeRelease();
     void gruppeRelease();
     void auswahlrahmenRelease();

@@ -145,8 +145,11 @@ void Leinwand::beziehungslinieMarkiertRelease(int button)
 
 void Leinwand::doubleClick()
 {
+    Editor::Benutzeraktion aktion(e);
     [&] {
-        // 1. a text box under the pointer
+        // 1. a text box under the pointer (its size as a redraw measured it)
+        if (e.TextboxOhneGroesse())
+            e.VorschauNachholen();
         QRectF rahmen;
         if (const int i = lw::textboxUnterMaus(e, rahmen); i >= 0) {
             const float x = rahmen.x(), y = rahmen.y();
@@ -172,6 +175,7 @@ void Leinwand::doubleClick()
             return;
         }
         // 2. the legend box as last drawn
+        e.VorschauNachholen();
         if (e.LegendeX < e.MausX && e.MausX < e.LegendeX + e.LegendeBreite && e.LegendeY < e.MausY
             && e.MausY < e.LegendeY + e.LegendeHoehe) {
             e.host().legendeDialogZeigen();
@@ -207,20 +211,27 @@ void Leinwand::doubleClick()
 void Leinwand::SymbolDialogOeffnen()
 {
     // The person dialog opens after the current mouse event has finished.
-    QTimer::singleShot(100, this, [this] { e.host().personDialogZeigen(); });
+    QTimer::singleShot(100, this, [this] {
+        Editor::Benutzeraktion aktion(e);
+        e.host().personDialogZeigen();
+    });
 }
 
 void Leinwand::mnuBLinieBearbeiten_Click()
 {
+    Editor::Benutzeraktion aktion(e);
     if (e.AktBezLinienIndex >= 0 && e.AktBezLinienIndex < e.doc.cboBeziehungsLinien.size())
         e.host().bezLinienDialogZeigen(e.doc.cboBeziehungsLinien[e.AktBezLinienIndex]);
 }
 
 void Leinwand::mnuPLiniebearbeiten_Click()
 {
+    Editor::Benutzeraktion aktion(e);
     if (e.AktPLinienIndex >= 0 && e.AktPLinienIndex < e.doc.cboPartnerschaftsLinien.size())
         e.host().pLinienDialogZeigen(e.doc.cboPartnerschaftsLinien[e.AktPLinienIndex]);
     e.Vorschau();
+    // drawn while the line still shows as selected
+    e.VorschauNachholen();
     e.AktModus = A::PartnerschaftslinieBearbeitet;
     fertig();
 }

@@ -13,6 +13,7 @@ using A = Aktionsmodus;
 
 void Leinwand::mnuBeziehungErstellen2_Click()
 {
+    Editor::Benutzeraktion aktion(e);
     personenleisteVerstecken();
     LinienStartSetzen();
     e.AktModus = A::BeziehungslinieZiehen;
@@ -22,6 +23,7 @@ void Leinwand::mnuBeziehungErstellen2_Click()
 
 void Leinwand::mnuPartnerschaftsLinie_Click()
 {
+    Editor::Benutzeraktion aktion(e);
     personenleisteVerstecken();
     LinienStartSetzen();
     e.AktModus = A::PartnerschaftslinieZiehen;
@@ -142,6 +144,11 @@ void Leinwand::partnerschaftslinieKlick()
     // partner A is the one at the lower position; 0 stands for a missing person
     const int a = P == Z ? P : std::min(P, Z);
     const int b = P == Z ? P : std::max(P, Z);
+    // Without a second person nothing is drawn again: the page keeps the target person
+    // marked as the hit test of this press drew it.
+    const int n = int(e.doc.cboPersonen.size());
+    if ((a < 1 || a > n ? 0 : a) == (b < 1 || b > n ? 0 : b) && e.ModusGezeichnet())
+        e.VorschauNachholen();
     PartnerschaftslinieAnlegen(e, a - 1, b - 1);
     Line1Verstecken(e);
     e.shpPerson.rect.moveTo(-5.0, -5.0);
@@ -183,6 +190,8 @@ void Leinwand::BeziehungslinieAnlegen()
     e.MarkierungsListBoxenLoeschen();
     e.AktModus = A::BeziehungslinieMarkiert;
     e.Vorschau();
+    // the dialog opens over the page with the new line shown as selected
+    e.VorschauNachholen();
     e.AktModus = A::BeziehungslinieZiehen;
     emit geaendert();
     e.host().bezLinienDialogZeigen(satz);

@@ -1,6 +1,8 @@
 #include "seitenansicht.h"
 
+#include "document/zahlen.h"
 #include "leinwand.h"
+#include "render/kurven.h"
 #include "render/seite.h"
 #include "werkzeugbilder.h"
 
@@ -12,6 +14,39 @@
 
 namespace orv {
 
+namespace {
+
+// A circle line as the redraw draws a selected one on the screen: the stored points
+// (the last part repeats the first and is left out), rounded to two decimals, smoothed
+// into a closed dashed curve, red, two pixels wide.
+void gezogeneKreislinieZeichnen(const Editor &e, QPainter &p, const QString &satz)
+{
+    QVector<Kurvenpunkt> punkte{Kurvenpunkt{}};
+    const QStringList teile = satz.split(u'_');
+    for (int t = 0; t + 1 < teile.size(); ++t) {
+        const QString &teil = teile.at(t);
+        const qsizetype dach = teil.indexOf(u'^');
+        if (dach < 0)
+            continue;
+        const float x = float(Val(QStringView(teil).left(dach)));
+        const float y = float(Val(QStringView(teil).mid(dach + 1)));
+        punkte.append(Kurvenpunkt{float(Runden(x, 2)), float(Runden(y, 2))});
+    }
+    const int n = int(punkte.size()); // the points P(1)..P(n - 1), then P(n) = P(1)
+    if (n < 2)
+        return;
+    punkte.append(punkte.at(1));
+    punkte.append(Kurvenpunkt{});
+    Zeichenzustand z;
+    z.DrawStyle = 0;
+    z.DrawWidth = 2;
+    Zeichenflaeche ziel(p, z, e.dbSkaleFak * BildschirmPixelProCm, 1.0, e.Blattbreite,
+                        e.Blatthoehe);
+    KurveZeichnen(ziel, punkte, n, e.Glaettungsgrad, RGB(255, 0, 0), true);
+}
+
+} // namespace
+
 SeitenAnsicht::SeitenAnsicht(Editor &editor, QWidget *parent)
     : QWidget(parent), m_editor(editor), m_leinwand(new Leinwand(editor, this)),
       m_flaeche(StandardFlaeche())
@@ -22,7 +57,10 @@ SeitenAnsicht::SeitenAnsicht(Editor &editor, QWidget *parent)
     setFocusPolicy(Qt::ClickFocus);
     m_bild = QImage(QSize(1, 1), QImage::Format_RGB32);
     m_bild.fill(Qt::white);
-    m_leinwand->setBildquelle([this] { return m_bild; });
+    m_leinwand->setBildquelle([this] {
+        m_editor.VorschauNachholen();
+        return m_bild;
+    });
     connect(m_leinwand, &Leinwand::geaendert, this, [this] {
         zeigerSetzen();
         update();
@@ -48,8 +86,10 @@ void SeitenAnsicht::setFlaeche(QSize flaechePx)
 void SeitenAnsicht::vorschau()
 {
     VorschauZeichnen(m_editor, m_bild, m_zustand, m_flaeche);
-    // a stroke drawn straight onto the canvas lasts until the next redraw
+    // a stroke drawn straight onto the canvas lasts until the next redraw, and so does
+    // the curve of a dragged circle line
     m_editor.Freihandstriche.clear();
+    m_editor.GezogeneKreislinie.clear();
     if (size() != m_bild.size()) {
         setFixedSize(m_bild.size());
         updateGeometry();
@@ -127,6 +167,9 @@ void SeitenAnsicht::rueckmeldungZeichnen(QPainter &p) const
         p.setPen(stift);
         p.drawLine(QLineF(l.p1() * f, l.p2() * f));
     }
+    // a dragged circle line where the pointer has taken it
+    if (!m_editor.GezogeneKreislinie.isEmpty())
+        gezogeneKreislinieZeichnen(m_editor, p, m_editor.GezogeneKreislinie);
     // the selection frame
     const QRectF &box = m_editor.shpBox;
     if (box.left() > -999.0 && (box.width() > 0 || box.height() > 0)) {

@@ -2,7 +2,7 @@
 // The page canvas (picVorschau): keeps a picture of the page and paints it, with the
 // feedback shapes and lines of the mouse handling over it. vorschau() redraws the
 // picture synchronously through the render path, so the side effects of the render
-// steps have happened when it returns. Mouse events go to the canvas controller
+// steps have happened when it returns; the host calls it once per user action. Mouse events go to the canvas controller
 // (leinwand()) in page centimetres.
 
 #include "document/editor.h"

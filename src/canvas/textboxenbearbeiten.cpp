@@ -29,18 +29,24 @@ void Leinwand::textboxMarkiertPress()
 {
     emit geaendert();
     e.host().textboxEditorZeigen(false);
+    e.VorschauNachholen(); // a redraw ends the text tool's mode
     e.AktModus = A::TextboxBearbeiten;
 }
 
 void Leinwand::mnuTextbearbeiten_Click()
 {
+    Editor::Benutzeraktion aktion(e);
     e.host().textboxEditorZeigen(false);
+    e.VorschauNachholen(); // a redraw ends the text tool's mode
     e.AktModus = A::TextboxBearbeiten;
     fertig();
 }
 
 bool Leinwand::textboxTreffer()
 {
+    // the hit test reads the sizes a redraw measures
+    if (e.TextboxOhneGroesse())
+        e.VorschauNachholen();
     QRectF rahmen;
     if (const int i = lw::textboxUnterMaus(e, rahmen); i >= 0) {
         const float x = rahmen.x(), y = rahmen.y();
@@ -106,6 +112,7 @@ void Leinwand::textboxRelease(int button, float X, float Y)
         e.Sichern();
         // the marker goes once the release has finished
         QTimer::singleShot(60, this, [this] {
+            Editor::Benutzeraktion aktion(e);
             e.MarkerEntfernen();
             emit geaendert();
         });

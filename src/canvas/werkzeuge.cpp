@@ -11,9 +11,14 @@ using A = Aktionsmodus;
 
 void Leinwand::cmdSymb_Click(int index)
 {
+    Editor::Benutzeraktion aktion(e);
     e.MarkierungsListBoxenLoeschen();
     personenleisteVerstecken();
     e.Vorschau();
+    // The page shows what the mode being left marks (a selected line stays red until the
+    // next redraw); the text tool draws the page once more below, with the marker gone.
+    if (index != 10)
+        e.VorschauNachholen();
     e.AktModus = A::SymbolSetzen;
     AuswahlrahmenVerstecken(e);
     e.Mauszeiger = 1;
@@ -41,6 +46,7 @@ void Leinwand::cmdSymb_Click(int index)
     case 10:
         e.Mauszeiger = 2;
         e.MarkerEntfernen();
+        e.VorschauNachholen(); // a redraw ends the text tool's mode
         e.AktModus = A::TextboxSetzen;
         e.NeueTextbox = true;
         e.cmdSymbGedrueckt[10] = true;
@@ -103,6 +109,7 @@ void Leinwand::SymbolButtonsZuruecksetzen()
 
 void Leinwand::cmdZwillinge_Click()
 {
+    Editor::Benutzeraktion aktion(e);
     e.AktModus = A::SymbolSetzen;
     e.Symbolgroesse = e.GrosseSymbolStandardgroesse;
     e.Symbolcode = 8;

@@ -122,6 +122,8 @@ void SymbolGroesseAendern(Editor &e, float schritt)
     }
     AuswahlrahmenVerstecken(e);
     e.Vorschau();
+    if (e.ModusGezeichnet())
+        e.VorschauNachholen();
     e.AktModus = Aktionsmodus::Keine;
     e.Sichern();
 }

@@ -6,6 +6,10 @@ Editor::Editor(EditorHost *host) : m_host(host ? host : &m_stille) {}
 
 void Editor::Sichern()
 {
+    // The snapshot holds the document as drawn: a box measured by a due redraw is
+    // measured before it is copied.
+    if (m_vorschauFaellig && TextboxOhneGroesse())
+        VorschauNachholen();
     if (UndoBelegt > 0)
         ++UndoAnzahl;
     ++UndoPosition;
@@ -68,7 +72,7 @@ void Editor::UndoSpeicherLaden()
     shpBox = QRectF(-1000.0, -1000.0, 0.0, 0.0);
     m_host->seiteLeeren();
     doc = undoSlots[UndoPosition];
-    m_host->vorschau();
+    Vorschau();
 }
 
 void Editor::RueckgaengigStatusSetzen()
@@ -99,7 +103,7 @@ void Editor::DokumentLeeren()
     m_host->auswahlrahmenVerstecken();
     shpBox = QRectF(-1000.0, -1000.0, 0.0, 0.0);
     m_host->seiteLeeren();
-    m_host->vorschau();
+    Vorschau();
 }
 
 void Editor::FreiePersNrErmitteln()
@@ -142,13 +146,61 @@ void Editor::MarkerEntfernen()
     Marker_X = Marker_Y = -1000.0f;
     MarkierungBreite = MarkierungHoehe = 0.01f;
     shpMask.rect = QRectF(-1000.0, -1000.0, 20.0, 20.0);
-    m_host->vorschau();
+    Vorschau();
 }
 
 void Editor::KeineAktion()
 {
     MarkerEntfernen();
+    if (ModusGezeichnet())
+        VorschauNachholen();
     AktModus = Aktionsmodus::Keine;
+}
+
+void Editor::Vorschau()
+{
+    const bool textwerkzeug = AktModus == Aktionsmodus::TextboxSetzen
+                              || AktModus == Aktionsmodus::TextboxBearbeiten;
+    if (m_aktionen > 0 && !textwerkzeug && m_host->vorschauSammeln()) {
+        m_vorschauFaellig = true;
+        return;
+    }
+    m_vorschauFaellig = false;
+    m_host->vorschau();
+}
+
+void Editor::VorschauNachholen()
+{
+    if (!m_vorschauFaellig)
+        return;
+    m_vorschauFaellig = false;
+    m_host->vorschau();
+}
+
+bool Editor::TextboxOhneGroesse() const
+{
+    for (const QString &box : doc.cboTextboxen) {
+        const QStringList felder = box.split(u'_');
+        if (felder.size() > TextboxFeld::Text
+            && (felder.value(TextboxFeld::Breite).trimmed().isEmpty()
+                || felder.value(TextboxFeld::Hoehe).trimmed().isEmpty()))
+            return true;
+    }
+    return false;
+}
+
+bool Editor::ModusGezeichnet() const
+{
+    switch (AktModus) {
+    case Aktionsmodus::BeziehungslinieMarkiert:
+    case Aktionsmodus::PartnerschaftslinieMarkiert:
+    case Aktionsmodus::KindlinieMarkiert:
+    case Aktionsmodus::BeziehungslinieZiehen:
+    case Aktionsmodus::PartnerschaftslinieZiehen:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void Editor::AuswahlZuruecksetzen()

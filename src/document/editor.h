@@ -62,6 +62,10 @@ public:
     virtual ~EditorHost() = default;
     // Redraws the whole page (side effects of the render steps happen before it returns).
     virtual void vorschau() {}
+    // True for a host that keeps a picture of the page which is shown only when the
+    // program waits for input again: the repaint requests of one user action are then
+    // collected into one redraw (Editor::Vorschau). False draws at every request.
+    virtual bool vorschauSammeln() const { return false; }
     // Clears the page canvas.
     virtual void seiteLeeren() {}
     // Enables and disables undo, redo and the other commands from the editor state.
@@ -214,6 +218,9 @@ public:
     Hilfslinie Line5;                // rubber line / outline of an arrow
     std::array<Hilfslinie, 6> MarkLine; // corner marks around the person under the pointer
     QVector<QLineF> Freihandstriche; // the stroke of a circle line being drawn
+    // The record of a selected circle line while it is dragged, drawn over the kept page
+    // as the redraw draws a selected one; "" when none. The release redraws the page.
+    QString GezogeneKreislinie;
     int Mauszeiger = 0;              // 0 arrow, 1 cross, 2 text tool, 3 move
     // Palette and person bar looks.
     std::array<bool, 21> cmdSymbGedrueckt{};    // palette buttons 1..20: pressed look
@@ -344,11 +351,49 @@ public:
     // lists were replaced: nothing may name a record that is gone.
     void AuswahlZuruecksetzen();
 
-    void Vorschau() { m_host->vorschau(); }
+    // ---- repaint ----
+    // Asks for a redraw of the page. Inside a user action (a Benutzeraktion is alive) and
+    // with a host that collects, the request only marks the page as due and the redraw
+    // runs once, when the outermost action ends, or earlier through VorschauNachholen().
+    // Otherwise, and while a text tool mode is set (the redraw ends those modes, and the
+    // code reads the mode right after asking), it redraws at once.
+    void Vorschau();
+    // Runs a due redraw now. Called wherever code is about to read what a redraw writes
+    // (measured text-box sizes, the legend's place and size, the arrow selection, the
+    // text tool modes, the page picture), to change a mode the page shows, or before a
+    // window opens over the page.
+    void VorschauNachholen();
+    bool vorschauFaellig() const { return m_vorschauFaellig; }
+    // Some text box has no measured size yet: a redraw would write one into the document.
+    bool TextboxOhneGroesse() const;
+    // The page draws something of the current mode: the highlight of a selected
+    // relationship, partnership or child line, or the line being drawn to a person.
+    // Code that leaves such a mode right after asking for a redraw runs the redraw first,
+    // so the page shows what it showed when every request drew at once.
+    bool ModusGezeichnet() const;
+
+    // One user action (a mouse press, move or release, a command): repaint requests made
+    // while one is alive are collected; the outermost one draws the page once at its end.
+    class Benutzeraktion {
+    public:
+        explicit Benutzeraktion(Editor &e) : m_e(e) { ++m_e.m_aktionen; }
+        ~Benutzeraktion()
+        {
+            if (--m_e.m_aktionen == 0)
+                m_e.VorschauNachholen();
+        }
+        Benutzeraktion(const Benutzeraktion &) = delete;
+        Benutzeraktion &operator=(const Benutzeraktion &) = delete;
+
+    private:
+        Editor &m_e;
+    };
 
 private:
     EditorHost m_stille;
     EditorHost *m_host;
+    int m_aktionen = 0;
+    bool m_vorschauFaellig = false;
 };
 
 } // namespace orv

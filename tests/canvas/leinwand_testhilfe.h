@@ -1,7 +1,9 @@
 #pragma once
 // A headless host for whole mouse sequences on the canvas controller: it redraws the page
 // into an image (so the render steps' side effects happen), records the popups, dialogs,
-// messages and captured pictures, and lets a test decide what a dialog does.
+// messages and captured pictures, and lets a test decide what a dialog does. With sammeln
+// set it collects the repaint requests of one user action as the main window does, and
+// draws a due page before a popup, dialog or message opens over it.
 
 #include "canvas/leinwand.h"
 #include "render/seite.h"
@@ -19,6 +21,7 @@ struct LeinwandHost : orv::EditorHost {
     orv::Zeichenzustand zustand;
     QSize flaeche{800, 1131};
     int vorschauen = 0;
+    bool sammeln = false;
     QStringList menues;      // popups in the order shown
     QStringList dialoge;     // dialogs in the order shown, with their record
     QStringList meldungen;
@@ -34,36 +37,50 @@ struct LeinwandHost : orv::EditorHost {
         ++vorschauen;
         orv::VorschauZeichnen(*e, bild, zustand, flaeche);
     }
+    bool vorschauSammeln() const override { return sammeln; }
     void kontextmenueZeigen(const QString &name) override
     {
+        e->VorschauNachholen();
         menues << name;
         if (beiMenue)
             beiMenue(name);
     }
     void textboxEditorZeigen(bool neu) override
     {
+        e->VorschauNachholen();
         dialoge << (neu ? QStringLiteral("Textbox neu") : QStringLiteral("Textbox"));
         if (beiTextboxEditor)
             beiTextboxEditor(neu);
     }
     void bezLinienDialogZeigen(const QString &satz) override
     {
+        e->VorschauNachholen();
         dialoge << QStringLiteral("BezLinie ") + satz;
         if (beiBezLinienDialog)
             beiBezLinienDialog(satz);
     }
     void pLinienDialogZeigen(const QString &satz) override
     {
+        e->VorschauNachholen();
         dialoge << QStringLiteral("PLinie ") + satz;
         if (beiPLinienDialog)
             beiPLinienDialog(satz);
     }
-    void personDialogZeigen() override { dialoge << QStringLiteral("Person"); }
-    void legendeDialogZeigen() override { dialoge << QStringLiteral("Legende"); }
+    void personDialogZeigen() override
+    {
+        e->VorschauNachholen();
+        dialoge << QStringLiteral("Person");
+    }
+    void legendeDialogZeigen() override
+    {
+        e->VorschauNachholen();
+        dialoge << QStringLiteral("Legende");
+    }
     void bildInZwischenablage(const QImage &b) override { zwischenablage = b; }
     void auswahlAlsBildSpeichern(const QImage &b) override { gespeichert = b; }
     orv::Knopf meldung(const QString &text, const QString &titel, orv::Knoepfe, orv::Symbol) override
     {
+        e->VorschauNachholen();
         meldungen << titel + QStringLiteral(": ") + text;
         return orv::Knopf::Ok;
     }

@@ -2,6 +2,9 @@
 // tool choice, a mouse gesture at a random place or on an object, a popup item, a dialog
 // answer or a document command. After each step the document must still be sound; at the
 // end it must save and load back to the same lists. A failure names the seed and step.
+// A second walk runs the same steps twice, once drawing the page at every repaint request
+// and once drawing it once per user action as the main window does: the documents, the
+// editor state and the pages must agree after every step.
 
 #include "leinwand_testhilfe.h"
 
@@ -142,11 +145,26 @@ struct Affe {
         return w < 7 ? 1 : w < 9 ? 2 : 4;
     }
 
+    // A command of a menu: one user action, the page drawn at its end, as the main window
+    // runs its items.
+    template <class Befehl>
+    void alsAktion(Befehl befehl)
+    {
+        Editor::Benutzeraktion aktion(e);
+        befehl();
+        e.VorschauNachholen();
+    }
+
     // What a chosen popup item does; sometimes the popup is just closed.
     void menue(const QString &name)
     {
         if (zahl(3) == 0)
             return;
+        alsAktion([&] { menueBefehl(name); });
+    }
+
+    void menueBefehl(const QString &name)
+    {
         if (name == QLatin1String("mnuPerson")) {
             switch (zahl(9)) {
             case 0: l.mnuBeziehungErstellen2_Click(); break;
@@ -222,7 +240,9 @@ struct Affe {
     // A command of the menus and the toolbar, offered as the main window offers it.
     void befehl()
     {
-        switch (zahl(18)) {
+        const int wahl = zahl(18);
+        letzteAktion += QStringLiteral(", command %1").arg(wahl);
+        switch (wahl) {
         case 0: if (e.mnuLoeschen1Aktiv) mnuLoeschen1_Click(e); break;
         case 1: if (AusschneidenKopierenMoeglich(e)) mnuAusschneiden_Click(e); break;
         case 2: if (AusschneidenKopierenMoeglich(e)) mnuKopieren_Click(e); break;
@@ -304,7 +324,7 @@ struct Affe {
             const QPointF p = ort();
             l.press(knopf(), p);
         } else {
-            befehl();
+            alsAktion([&] { befehl(); });
         }
     }
 
@@ -393,6 +413,8 @@ class TestAffe : public QObject {
 private slots:
     void zufallsgang_data();
     void zufallsgang();
+    void gesammeltWieSofort_data() { zufallsgang_data(); }
+    void gesammeltWieSofort();
 };
 
 void TestAffe::zufallsgang_data()
@@ -426,6 +448,81 @@ void FastVollesDokument(Editor &e)
 }
 
 } // namespace
+
+namespace {
+
+bool Laden(Affe &a, const QString &datei, const QTemporaryDir &ordner)
+{
+    if (datei == QLatin1String("*voll")) {
+        FastVollesDokument(a.e);
+        return true;
+    }
+    if (datei.isEmpty())
+        return true;
+    const QString ziel = ordner.filePath(datei);
+    QFile::remove(ziel);
+    if (!QFile::copy(QStringLiteral(ORVENDA_FIXTURES "/") + datei, ziel))
+        return false;
+    QFile::setPermissions(ziel, QFile::ReadOwner | QFile::WriteOwner);
+    return ProjektLaden(a.e, ziel);
+}
+
+// What a redraw reads or writes besides the document, and what the user sees of it.
+QStringList Zustand(const Affe &a)
+{
+    const Editor &e = a.e;
+    QStringList z;
+    z << QString::number(int(e.AktModus)) << e.lstMovedPers.join(u',') << e.lstMovedPLines.join(u',')
+      << e.lstMovedText.join(u',') << e.lstMovedKreisLinien.join(u',') << e.lstMovedPfeile.join(u',')
+      << QString::number(e.AktuellePerson) << QString::number(e.AktuelleTextBox)
+      << QString::number(e.AktBezLinienIndex) << QString::number(e.AktPLinienIndex)
+      << QString::number(e.AktKindlinienIndex) << QString::number(e.AktPfeilIndex)
+      << QString::number(e.AktKreislinienNr) << QString::number(e.PfeilGewaehltFlag)
+      << QString::number(e.LegendeX) << QString::number(e.LegendeY) << QString::number(e.LegendeBreite)
+      << QString::number(e.LegendeHoehe) << QString::number(e.LegendeHoeheLeer)
+      << QString::number(e.TextboxMarkierungHoehe) << QString::number(e.Marker_X)
+      << QString::number(e.Marker_Y) << QString::number(e.ProjektGeaendert)
+      << QString::number(e.UndoPosition) << QString::number(e.UndoAnzahl) << QString::number(e.RedoAnzahl)
+      << QString::number(e.Linienfarben[1]) << QString::number(e.Blattbreite) << QString::number(e.dbSkaleFak)
+      << a.host.menues.join(u',') << a.host.dialoge.join(u',') << a.host.meldungen.join(u',');
+    return z;
+}
+
+} // namespace
+
+void TestAffe::gesammeltWieSofort()
+{
+    QFETCH(QString, datei);
+    QFETCH(quint32, seed);
+    const int schritte = qEnvironmentVariableIntValue("ORVENDA_AFFE_SCHRITTE") > 0
+                             ? qEnvironmentVariableIntValue("ORVENDA_AFFE_SCHRITTE") : 120;
+    if (qEnvironmentVariableIntValue("ORVENDA_AFFE_SEED") > 0)
+        seed = quint32(qEnvironmentVariableIntValue("ORVENDA_AFFE_SEED"));
+    Affe sofort(seed), gesammelt(seed);
+    gesammelt.host.sammeln = true;
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    QVERIFY(Laden(sofort, datei, ordner));
+    QVERIFY(Laden(gesammelt, datei, ordner));
+    sofort.ProjektDatei = ordner.filePath(QStringLiteral("sofort.gpf"));
+    gesammelt.ProjektDatei = ordner.filePath(QStringLiteral("gesammelt.gpf"));
+    const int anzahl = datei == QLatin1String("*voll") ? qMax(1, schritte / 20) : schritte;
+    for (int schritt = 1; schritt <= anzahl; ++schritt) {
+        sofort.schritt = gesammelt.schritt = schritt;
+        sofort.schrittAusfuehren();
+        gesammelt.schrittAusfuehren();
+        const QString wo = QStringLiteral("seed %1 step %2 (%3)").arg(seed).arg(schritt).arg(sofort.letzteAktion);
+        QVERIFY2(!gesammelt.e.vorschauFaellig(), qPrintable(wo));
+        QVERIFY2(gesammelt.e.doc == sofort.e.doc, qPrintable(wo));
+        if (Zustand(gesammelt) != Zustand(sofort))
+            QFAIL(qPrintable(wo + QStringLiteral(": ") + Zustand(gesammelt).join(u'|')
+                             + QStringLiteral(" instead of ") + Zustand(sofort).join(u'|')));
+        for (int i = 1; i <= Editor::UndoKapazitaet; ++i)
+            QVERIFY2(gesammelt.e.undoSlots[i] == sofort.e.undoSlots[i], qPrintable(wo));
+        QVERIFY2(gesammelt.host.bild == sofort.host.bild, qPrintable(wo));
+        QVERIFY2(gesammelt.host.vorschauen <= sofort.host.vorschauen, qPrintable(wo));
+    }
+}
 
 void TestAffe::zufallsgang()
 {
