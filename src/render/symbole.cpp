@@ -357,14 +357,17 @@ PersonWerte PersonWerteLesen(const QStringList &felder)
         return w;
     const double nr = Val(felder[PersonFeld::Nummer]);
     const float code = float(SymboltypWert(felder[PersonFeld::Symboltyp]));
-    const double s = Val(felder[PersonFeld::Groesse]);
+    double s = Val(felder[PersonFeld::Groesse]);
     const double x = Val(felder[PersonFeld::X]);
     const double y = Val(felder[PersonFeld::Y]);
-    if (!endlich(nr, 32767.5) || code != std::floor(code) || !bekannterCode(int(code))
-        || !(s > 0) || !endlich(s, 1000) || !endlich(x, 100000) || !endlich(y, 100000))
+    if (!endlich(nr, 32767.5) || code == 8.0f || !endlich(x, 100000) || !endlich(y, 100000))
         return w;
+    // A damaged size still leaves a trace: the person is drawn with size 0.
+    if (!(s > 0) || !endlich(s, 1000))
+        s = 0;
     w.nr = int(GanzRunden(nr));
-    w.code = int(code);
+    w.code = code == std::floor(code) && bekannterCode(int(code)) ? int(code) : 0;
+    w.mitTexten = code <= 2.0f || code >= 9.0f;
     formWerte(w, x, y, float(s));
     auto feld = [&](int i) { return i < felder.size() ? felder[i] : QString(); };
     w.index = feld(PersonFeld::Index);
@@ -386,6 +389,7 @@ void PersonSymbolZeichnen(Editor &e, Zeichenflaeche &ziel, double skala, int sym
     PersonWerte w;
     w.code = symboltyp;
     formWerte(w, x, y, float(groesse));
+    w.mitTexten = symboltyp <= 2 || symboltyp >= 9;
     w.index = index ? QStringLiteral("1") : QStringLiteral("0");
     w.tot = tot;
     w.sucht = sucht;
