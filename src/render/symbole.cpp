@@ -9,6 +9,7 @@
 
 #include <QPointF>
 #include <QVector>
+#include <algorithm>
 #include <cmath>
 
 namespace orv {
@@ -327,6 +328,15 @@ bool bekannterCode(int code)
     return (code >= 1 && code <= 7) || (code >= 9 && code <= 12);
 }
 
+// The symbol of a type value, 0 for a value that names no symbol.
+int symbolCode(float code)
+{
+    if (!(code >= 1.0f && code <= 12.0f) || code != std::floor(code))
+        return 0;
+    const int c = int(code);
+    return bekannterCode(c) ? c : 0;
+}
+
 // Working values of a symbol from its centre and size.
 void formWerte(PersonWerte &w, double x, double y, float s)
 {
@@ -356,7 +366,8 @@ PersonWerte PersonWerteLesen(const QStringList &felder)
     if (felder.size() <= PersonFeld::Groesse)
         return w;
     const double nr = Val(felder[PersonFeld::Nummer]);
-    const float code = float(SymboltypWert(felder[PersonFeld::Symboltyp]));
+    // The type in single precision; a value far beyond every type stays beyond them.
+    const float code = float(std::clamp(SymboltypWert(felder[PersonFeld::Symboltyp]), -1e6, 1e6));
     double s = Val(felder[PersonFeld::Groesse]);
     const double x = Val(felder[PersonFeld::X]);
     const double y = Val(felder[PersonFeld::Y]);
@@ -366,7 +377,7 @@ PersonWerte PersonWerteLesen(const QStringList &felder)
     if (!(s > 0) || !endlich(s, 1000))
         s = 0;
     w.nr = int(GanzRunden(nr));
-    w.code = code == std::floor(code) && bekannterCode(int(code)) ? int(code) : 0;
+    w.code = symbolCode(code);
     w.mitTexten = code <= 2.0f || code >= 9.0f;
     formWerte(w, x, y, float(s));
     auto feld = [&](int i) { return i < felder.size() ? felder[i] : QString(); };

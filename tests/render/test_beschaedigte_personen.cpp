@@ -75,6 +75,9 @@ private slots:
         QTest::newRow("code 9.5") << "9.5" << "1.2" << 5.63 << false;
         QTest::newRow("code 13") << "13" << "1.2" << 5.63 << false;
         QTest::newRow("code 1e11") << "100000000000" << "1.2" << 5.63 << false;
+        QTest::newRow("code -1e11") << "-100000000000" << "1.2" << 5.63 << false;
+        QTest::newRow("code 1e39") << "1" + QString(39, u'0') << "1.2" << 5.63 << false;
+        QTest::newRow("code 1e300") << "1" + QString(300, u'0') << "1.2" << 5.63 << false;
         QTest::newRow("code 2.5") << "2.5" << "1.2" << -1.0 << false;
         QTest::newRow("code 8.5") << "8.5" << "1.2" << -1.0 << false;
         QTest::newRow("code 8") << "8" << "1.2" << -1.0 << false;
