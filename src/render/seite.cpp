@@ -84,6 +84,11 @@ void SeiteZeichnen(Editor &e, QPainter &p, Zeichenzustand &zustand, double pxPro
     RenderSchritteAusfuehren(e, ziel, skala);
 }
 
+void VorschauInhaltZeichnen(Editor &e, QPainter &p, Zeichenzustand &zustand, double skala)
+{
+    SeiteZeichnen(e, p, zustand, skala * BildschirmPixelProCm, 1.0, skala);
+}
+
 double VorschauZeichnen(Editor &e, QImage &bild, Zeichenzustand &zustand, QSize flaechePx)
 {
     QSizeF flaecheCm(flaechePx.width() / BildschirmPixelProCm,
@@ -98,7 +103,7 @@ double VorschauZeichnen(Editor &e, QImage &bild, Zeichenzustand &zustand, QSize 
     bild.setDotsPerMeterY(3780);
     bild.fill(Qt::white);
     QPainter p(&bild);
-    SeiteZeichnen(e, p, zustand, skala * BildschirmPixelProCm, 1.0, skala);
+    VorschauInhaltZeichnen(e, p, zustand, skala);
     return skala;
 }
 

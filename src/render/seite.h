@@ -44,6 +44,11 @@ void RenderSchritteAusfuehren(Editor &e, Zeichenflaeche &ziel, double skala);
 void SeiteZeichnen(Editor &e, QPainter &p, Zeichenzustand &zustand, double pxProCm,
                    double pixelFaktor, double skala);
 
+// What the screen repaint draws on the fitted page once the page is white: every layer
+// at the page scale skala, in screen pixels. VorschauZeichnen draws it into its image;
+// a measurement may record it on another device of the same size.
+void VorschauInhaltZeichnen(Editor &e, QPainter &p, Zeichenzustand &zustand, double skala);
+
 // The screen repaint (Vorschau) into an image: fits the page into a canvas of
 // flaechePx screen pixels, makes bild the fitted size (one side shrinks), clears it and
 // draws the page. Returns the page scale.
