@@ -1,10 +1,45 @@
 #include "zeichenflaeche.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <QVarLengthArray>
 #include <QPainterPath>
 #include <QtMath>
 
 namespace orv {
+
+// One font state on one device resolution: the font, its metrics and the widths of the
+// lines measured in it.
+struct SchriftEintrag {
+    QString name;
+    double groesse = 0;
+    bool fett = false;
+    bool kursiv = false;
+    bool unterstrichen = false;
+    int dpi = 0;
+    QFont font;
+    std::unique_ptr<QFontMetricsF> fm;
+    qreal aufstieg = 0;
+    qreal hoehe = 0;
+    QHash<QString, qreal> breiten;
+
+    qreal breite(const QString &zeile)
+    {
+        const auto it = breiten.constFind(zeile);
+        if (it != breiten.constEnd())
+            return it.value();
+        // The table only grows with the texts of the document; keep it bounded all the same.
+        if (breiten.size() >= 20000)
+            breiten.clear();
+        const qreal b = fm->horizontalAdvance(zeile);
+        breiten.insert(zeile, b);
+        return b;
+    }
+};
+
+struct Schriftspeicher {
+    std::vector<std::unique_ptr<SchriftEintrag>> eintraege;
+};
 
 QColor zuQColor(Farbe f)
 {
@@ -19,6 +54,10 @@ Zeichenflaeche::Zeichenflaeche(QPainter &painter, Zeichenzustand &zustand, doubl
 {
     m_p.setRenderHint(QPainter::Antialiasing, true);
     m_p.setRenderHint(QPainter::TextAntialiasing, true);
+    if (m_p.device())
+        m_dpi = m_p.device()->logicalDpiY();
+    if (!m_z.schriften)
+        m_z.schriften = std::make_shared<Schriftspeicher>();
 }
 
 void Zeichenflaeche::Cls()
@@ -53,26 +92,71 @@ QPen Zeichenflaeche::stift(Farbe farbe) const
     return pen;
 }
 
+const QPen &Zeichenflaeche::stiftFuer(Farbe farbe, bool voll)
+{
+    const int breite = m_z.DrawWidth;
+    const int stil = m_z.DrawStyle;
+    for (const Stift &s : m_stifte)
+        if (s.farbe == farbe && s.breite == breite && s.stil == stil && s.voll == voll)
+            return s.pen;
+    QPen pen = stift(farbe);
+    if (voll && pen.style() != Qt::NoPen)
+        pen.setStyle(Qt::SolidLine);
+    m_stifte.push_back({farbe, breite, stil, voll, pen});
+    return m_stifte.back().pen;
+}
+
+const QBrush &Zeichenflaeche::pinselFuer(Farbe farbe)
+{
+    for (const Pinsel &p : m_pinsel)
+        if (p.farbe == farbe)
+            return p.brush;
+    m_pinsel.push_back({farbe, QBrush(zuQColor(farbe))});
+    return m_pinsel.back().brush;
+}
+
+// The brush of FillStyle and FillColor.
+void Zeichenflaeche::fuellungSetzen()
+{
+    if (m_z.FillStyle == 0)
+        m_p.setBrush(pinselFuer(m_z.FillColor));
+    else
+        m_p.setBrush(m_keinPinsel);
+}
+
 void Zeichenflaeche::Line(double x1, double y1, double x2, double y2, std::optional<Farbe> farbe)
 {
-    m_p.setPen(stift(farbe.value_or(m_z.ForeColor)));
-    m_p.setBrush(Qt::NoBrush);
+    m_p.setPen(stiftFuer(farbe.value_or(m_z.ForeColor)));
+    m_p.setBrush(m_keinPinsel);
     m_p.drawLine(geraet(x1, y1), geraet(x2, y2));
     m_z.CurrentX = x2;
     m_z.CurrentY = y2;
+}
+
+void Zeichenflaeche::Linien(const QVector<QLineF> &streckenCm, std::optional<Farbe> farbe)
+{
+    if (streckenCm.isEmpty())
+        return;
+    QVarLengthArray<QLineF, 64> strecken;
+    strecken.reserve(streckenCm.size());
+    for (const QLineF &l : streckenCm)
+        strecken.append(QLineF(geraet(l.x1(), l.y1()), geraet(l.x2(), l.y2())));
+    m_p.setPen(stiftFuer(farbe.value_or(m_z.ForeColor)));
+    m_p.setBrush(m_keinPinsel);
+    m_p.drawLines(strecken.constData(), int(strecken.size()));
+    m_z.CurrentX = streckenCm.last().x2();
+    m_z.CurrentY = streckenCm.last().y2();
 }
 
 void Zeichenflaeche::Box(double x1, double y1, double x2, double y2, std::optional<Farbe> farbe,
                          bool gefuellt)
 {
     const Farbe f = farbe.value_or(m_z.ForeColor);
-    m_p.setPen(stift(f));
+    m_p.setPen(stiftFuer(f));
     if (gefuellt)
-        m_p.setBrush(zuQColor(f));
-    else if (m_z.FillStyle == 0)
-        m_p.setBrush(zuQColor(m_z.FillColor));
+        m_p.setBrush(pinselFuer(f));
     else
-        m_p.setBrush(Qt::NoBrush);
+        fuellungSetzen();
     m_p.drawRect(QRectF(geraet(qMin(x1, x2), qMin(y1, y2)), geraet(qMax(x1, x2), qMax(y1, y2))));
     m_z.CurrentX = x2;
     m_z.CurrentY = y2;
@@ -90,8 +174,8 @@ void Zeichenflaeche::Circle(double x, double y, double r, std::optional<Farbe> f
     else if (aspect > 1.0)
         rx = r / aspect;
     const QRectF rahmen(geraet(x - rx, y - ry), geraet(x + rx, y + ry));
-    m_p.setPen(stift(farbe.value_or(m_z.ForeColor)));
-    m_p.setBrush(m_z.FillStyle == 0 ? QBrush(zuQColor(m_z.FillColor)) : QBrush(Qt::NoBrush));
+    m_p.setPen(stiftFuer(farbe.value_or(m_z.ForeColor)));
+    fuellungSetzen();
     m_z.CurrentX = x;
     m_z.CurrentY = y;
     if (!start && !ende) {
@@ -113,7 +197,7 @@ void Zeichenflaeche::Circle(double x, double y, double r, std::optional<Farbe> f
         m_p.drawPie(rahmen, a16, s16);
         return;
     }
-    m_p.setBrush(Qt::NoBrush);
+    m_p.setBrush(m_keinPinsel);
     m_p.drawArc(rahmen, a16, s16);
     const QPointF mitte = geraet(x, y);
     auto randpunkt = [&](double w) {
@@ -129,12 +213,12 @@ void Zeichenflaeche::Polygon(const QVector<QPointF> &punkteCm)
 {
     if (punkteCm.size() < 2)
         return;
-    QVector<QPointF> punkte;
+    QVarLengthArray<QPointF, 16> punkte;
     punkte.reserve(punkteCm.size());
     for (const QPointF &p : punkteCm)
         punkte.append(geraet(p.x(), p.y()));
-    m_p.setPen(stift(m_z.ForeColor));
-    m_p.setBrush(m_z.FillStyle == 0 ? QBrush(zuQColor(m_z.FillColor)) : QBrush(Qt::NoBrush));
+    m_p.setPen(stiftFuer(m_z.ForeColor));
+    fuellungSetzen();
     m_p.drawPolygon(punkte.constData(), int(punkte.size()));
 }
 
@@ -142,15 +226,12 @@ void Zeichenflaeche::GefuelltesPolygon(const QVector<QPointF> &punkteCm, Farbe f
 {
     if (punkteCm.size() < 2)
         return;
-    QVector<QPointF> punkte;
+    QVarLengthArray<QPointF, 16> punkte;
     punkte.reserve(punkteCm.size());
     for (const QPointF &p : punkteCm)
         punkte.append(geraet(p.x(), p.y()));
-    QPen pen = stift(farbe);
-    if (pen.style() != Qt::NoPen)
-        pen.setStyle(Qt::SolidLine);
-    m_p.setPen(pen);
-    m_p.setBrush(zuQColor(farbe));
+    m_p.setPen(stiftFuer(farbe, true));
+    m_p.setBrush(pinselFuer(farbe));
     m_p.drawPolygon(punkte.constData(), int(punkte.size()));
 }
 
@@ -166,45 +247,117 @@ QFont Zeichenflaeche::aktuelleSchrift() const
 }
 
 namespace {
+
+bool mehrzeilig(const QString &text)
+{
+    for (const QChar c : text)
+        if (c == u'\n' || c == u'\r')
+            return true;
+    return false;
+}
+
 QStringList zeilen(const QString &text)
 {
+    if (!mehrzeilig(text))
+        return {text};
     QString t = text;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(u'\r', u'\n');
     return t.split(u'\n');
 }
+
 } // namespace
+
+SchriftEintrag &Zeichenflaeche::schrift()
+{
+    const double groesse = m_z.FontSize > 0.01 ? m_z.FontSize : 0.01;
+    auto passt = [&](const SchriftEintrag &s) {
+        return s.groesse == groesse && s.fett == m_z.FontBold && s.kursiv == m_z.FontItalic
+               && s.unterstrichen == m_z.FontUnderline && s.dpi == m_dpi && s.name == m_z.FontName;
+    };
+    if (m_schrift && passt(*m_schrift))
+        return *m_schrift;
+    auto &eintraege = m_z.schriften->eintraege;
+    for (const auto &s : eintraege)
+        if (passt(*s)) {
+            m_schrift = s.get();
+            return *s;
+        }
+    // A document uses a handful of fonts; text boxes may bring more, so keep it bounded.
+    if (eintraege.size() >= 64) {
+        eintraege.clear();
+        m_gesetzteSchrift = nullptr;
+    }
+    auto s = std::make_unique<SchriftEintrag>();
+    s->name = m_z.FontName;
+    s->groesse = groesse;
+    s->fett = m_z.FontBold;
+    s->kursiv = m_z.FontItalic;
+    s->unterstrichen = m_z.FontUnderline;
+    s->dpi = m_dpi;
+    s->font = aktuelleSchrift();
+    s->fm = std::make_unique<QFontMetricsF>(s->font, m_p.device());
+    s->aufstieg = s->fm->ascent();
+    s->hoehe = s->fm->height();
+    eintraege.push_back(std::move(s));
+    m_schrift = eintraege.back().get();
+    return *m_schrift;
+}
+
+void Zeichenflaeche::schriftSetzen(const SchriftEintrag &s)
+{
+    if (m_gesetzteSchrift == &s)
+        return;
+    m_p.setFont(s.font);
+    m_gesetzteSchrift = &s;
+}
 
 void Zeichenflaeche::Print(const QString &text)
 {
-    const QFont f = aktuelleSchrift();
-    m_p.setFont(f);
-    m_p.setPen(zuQColor(m_z.ForeColor));
-    const QFontMetricsF fm(f, m_p.device());
-    for (const QString &zeile : zeilen(text)) {
-        const QPointF oben = geraet(m_z.CurrentX, m_z.CurrentY);
-        if (!m_z.FontTransparent) {
-            m_p.fillRect(QRectF(oben, QSizeF(fm.horizontalAdvance(zeile), fm.height())), Qt::white);
-        }
-        m_p.drawText(QPointF(oben.x(), oben.y() + fm.ascent()), zeile);
-        m_z.CurrentX = 0;
-        m_z.CurrentY += fm.height() / m_pxProCm;
+    SchriftEintrag &s = schrift();
+    schriftSetzen(s);
+    const Farbe farbe = m_z.ForeColor;
+    const QPen *textStift = nullptr;
+    for (const Stift &t : m_textStifte)
+        if (t.farbe == farbe)
+            textStift = &t.pen;
+    if (!textStift) {
+        m_textStifte.push_back({farbe, 0, 0, true, QPen(zuQColor(farbe), 0, Qt::SolidLine)});
+        textStift = &m_textStifte.back().pen;
     }
+    m_p.setPen(*textStift);
+    auto zeile = [&](const QString &z) {
+        const QPointF oben = geraet(m_z.CurrentX, m_z.CurrentY);
+        if (!m_z.FontTransparent)
+            m_p.fillRect(QRectF(oben, QSizeF(s.breite(z), s.hoehe)), Qt::white);
+        m_p.drawText(QPointF(oben.x(), oben.y() + s.aufstieg), z);
+        m_z.CurrentX = 0;
+        m_z.CurrentY += s.hoehe / m_pxProCm;
+    };
+    if (!mehrzeilig(text)) {
+        zeile(text);
+        return;
+    }
+    for (const QString &z : zeilen(text))
+        zeile(z);
 }
 
 double Zeichenflaeche::TextWidth(const QString &text)
 {
-    const QFontMetricsF fm(aktuelleSchrift(), m_p.device());
+    SchriftEintrag &s = schrift();
+    if (!mehrzeilig(text))
+        return s.breite(text) / m_pxProCm;
     double breite = 0;
     for (const QString &zeile : zeilen(text))
-        breite = qMax(breite, fm.horizontalAdvance(zeile));
+        breite = qMax(breite, s.breite(zeile));
     return breite / m_pxProCm;
 }
 
 double Zeichenflaeche::TextHeight(const QString &text)
 {
-    const QFontMetricsF fm(aktuelleSchrift(), m_p.device());
-    return fm.height() * zeilen(text).size() / m_pxProCm;
+    SchriftEintrag &s = schrift();
+    const qsizetype n = mehrzeilig(text) ? zeilen(text).size() : 1;
+    return s.hoehe * n / m_pxProCm;
 }
 
 } // namespace orv

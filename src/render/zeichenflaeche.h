@@ -7,11 +7,14 @@
 #include "document/editor.h"
 
 #include <QFont>
+#include <QLineF>
 #include <QPainter>
 #include <QPointF>
 #include <QString>
 #include <QVector>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace orv {
 
@@ -21,6 +24,9 @@ inline constexpr Farbe FensterTextFarbe = RGB(0, 0, 0);
 inline constexpr Farbe Hell3DFarbe = RGB(227, 227, 227);
 
 QColor zuQColor(Farbe f);
+
+struct Schriftspeicher;
+struct SchriftEintrag;
 
 // The state that one step leaves for the next (and for the next redraw).
 struct Zeichenzustand {
@@ -37,6 +43,9 @@ struct Zeichenzustand {
     bool FontTransparent = true;
     double CurrentX = 0.0;
     double CurrentY = 0.0;
+    // The fonts this target has drawn with, their metrics and the widths of the texts
+    // measured in them, kept from one redraw to the next.
+    std::shared_ptr<Schriftspeicher> schriften;
 };
 
 class Zeichenflaeche {
@@ -58,6 +67,10 @@ public:
     void Cls();
     // A line in the given colour or ForeColor, with DrawWidth and DrawStyle.
     void Line(double x1, double y1, double x2, double y2, std::optional<Farbe> farbe = {});
+    // Several lines (page centimetres) in one colour, pen width and style, drawn as the
+    // same Line calls one after the other draw them; the last end becomes the current
+    // position.
+    void Linien(const QVector<QLineF> &streckenCm, std::optional<Farbe> farbe = {});
     // A rectangle outline, its interior by FillStyle and FillColor; gefuellt fills it
     // with the line colour instead (the "BF" form).
     void Box(double x1, double y1, double x2, double y2, std::optional<Farbe> farbe = {},
@@ -87,12 +100,39 @@ public:
     QPointF geraet(double x, double y) const { return {x * m_pxProCm, y * m_pxProCm}; }
 
 private:
+    struct Stift {
+        Farbe farbe;
+        int breite;
+        int stil;
+        bool voll;
+        QPen pen;
+    };
+    struct Pinsel {
+        Farbe farbe;
+        QBrush brush;
+    };
+    // The pen for farbe with the current DrawWidth and DrawStyle (voll: always solid),
+    // made once per redraw.
+    const QPen &stiftFuer(Farbe farbe, bool voll = false);
+    const QBrush &pinselFuer(Farbe farbe);
+    void fuellungSetzen();
+    // The font of the current font state, with its metrics.
+    SchriftEintrag &schrift();
+    void schriftSetzen(const SchriftEintrag &s);
+
     QPainter &m_p;
     Zeichenzustand &m_z;
     double m_pxProCm;
     double m_pixelFaktor;
     double m_breite;
     double m_hoehe;
+    std::vector<Stift> m_stifte;
+    std::vector<Pinsel> m_pinsel;
+    std::vector<Stift> m_textStifte;
+    const QBrush m_keinPinsel{Qt::NoBrush};
+    SchriftEintrag *m_schrift = nullptr; // the font state last looked up
+    const SchriftEintrag *m_gesetzteSchrift = nullptr; // the font set on the painter
+    int m_dpi = 96;
 };
 
 } // namespace orv
