@@ -2,6 +2,8 @@
 
 #include "render/rendersteps.h"
 
+#include "document/alter.h"
+
 #include <QPainter>
 #include <cmath>
 
@@ -67,6 +69,8 @@ void FarbschemaFarbenSetzen(Editor &e)
 
 void RenderSchritteAusfuehren(Editor &e, Zeichenflaeche &ziel, double skala)
 {
+    // Every age on the page counts from the same day, read once.
+    const HeuteFesthalten heute;
     RasterZeichnen(e, ziel, skala);
     LinienZeichnen(e, ziel, skala);
     KreislinienZeichnen(e, ziel, skala);
