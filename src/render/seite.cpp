@@ -90,7 +90,11 @@ void SeiteZeichnen(Editor &e, QPainter &p, Zeichenzustand &zustand, double pxPro
 
 void VorschauInhaltZeichnen(Editor &e, QPainter &p, Zeichenzustand &zustand, double skala)
 {
-    SeiteZeichnen(e, p, zustand, skala * BildschirmPixelProCm, 1.0, skala);
+    Zeichenflaeche ziel(p, zustand, skala * BildschirmPixelProCm, 1.0, e.Blattbreite,
+                        e.Blatthoehe);
+    ziel.setBildschirm(true);
+    ziel.Cls();
+    RenderSchritteAusfuehren(e, ziel, skala);
 }
 
 double VorschauZeichnen(Editor &e, QImage &bild, Zeichenzustand &zustand, QSize flaechePx)

@@ -92,17 +92,25 @@ QPen Zeichenflaeche::stift(Farbe farbe) const
     return pen;
 }
 
-const QPen &Zeichenflaeche::stiftFuer(Farbe farbe, bool voll)
+const QPen &Zeichenflaeche::stiftFuer(Farbe farbe, bool voll, bool schraeg)
 {
     const int breite = m_z.DrawWidth;
     const int stil = m_z.DrawStyle;
+    // On the screen image a slanted line of a wide round-capped pen goes through the
+    // general stroker, which is slow; a square cap drawn back to the round cap's area
+    // (see strecke()) looks the same and is drawn directly. Lines along the axes keep
+    // their round caps: the stroker is quick with them.
+    const bool eckig = schraeg && m_bildschirm && qMax(1, breite) * m_pixelFaktor > 1;
     for (const Stift &s : m_stifte)
-        if (s.farbe == farbe && s.breite == breite && s.stil == stil && s.voll == voll)
+        if (s.farbe == farbe && s.breite == breite && s.stil == stil && s.voll == voll
+            && s.eckig == eckig)
             return s.pen;
     QPen pen = stift(farbe);
     if (voll && pen.style() != Qt::NoPen)
         pen.setStyle(Qt::SolidLine);
-    m_stifte.push_back({farbe, breite, stil, voll, pen});
+    if (eckig && pen.style() == Qt::SolidLine)
+        pen.setCapStyle(Qt::SquareCap);
+    m_stifte.push_back({farbe, breite, stil, voll, eckig, pen});
     return m_stifte.back().pen;
 }
 
@@ -124,11 +132,38 @@ void Zeichenflaeche::fuellungSetzen()
         m_p.setBrush(m_keinPinsel);
 }
 
+namespace {
+
+bool schraeg(const QLineF &l)
+{
+    return l.x1() != l.x2() && l.y1() != l.y2();
+}
+
+} // namespace
+
+// A line in device pixels for the pen. A square cap stands for a round cap: each end is
+// drawn back so that the cap covers the round cap's area (w x w/2 for a half disc of
+// diameter w).
+QLineF Zeichenflaeche::strecke(const QLineF &cm, const QPen &pen) const
+{
+    const QPointF a = geraet(cm.x1(), cm.y1());
+    const QPointF b = geraet(cm.x2(), cm.y2());
+    if (pen.capStyle() != Qt::SquareCap)
+        return {a, b};
+    const double laenge = QLineF(a, b).length();
+    if (!(laenge > 1.0))
+        return {a, b};
+    const QPointF zurueck = (b - a) * (pen.widthF() * (1.0 - M_PI / 4.0) / 2.0 / laenge);
+    return {a + zurueck, b - zurueck};
+}
+
 void Zeichenflaeche::Line(double x1, double y1, double x2, double y2, std::optional<Farbe> farbe)
 {
-    m_p.setPen(stiftFuer(farbe.value_or(m_z.ForeColor)));
+    const QLineF cm(x1, y1, x2, y2);
+    const QPen &pen = stiftFuer(farbe.value_or(m_z.ForeColor), false, schraeg(cm));
+    m_p.setPen(pen);
     m_p.setBrush(m_keinPinsel);
-    m_p.drawLine(geraet(x1, y1), geraet(x2, y2));
+    m_p.drawLine(strecke(cm, pen));
     m_z.CurrentX = x2;
     m_z.CurrentY = y2;
 }
@@ -137,13 +172,26 @@ void Zeichenflaeche::Linien(const QVector<QLineF> &streckenCm, std::optional<Far
 {
     if (streckenCm.isEmpty())
         return;
-    QVarLengthArray<QLineF, 64> strecken;
-    strecken.reserve(streckenCm.size());
-    for (const QLineF &l : streckenCm)
-        strecken.append(QLineF(geraet(l.x1(), l.y1()), geraet(l.x2(), l.y2())));
-    m_p.setPen(stiftFuer(farbe.value_or(m_z.ForeColor)));
+    const Farbe f = farbe.value_or(m_z.ForeColor);
     m_p.setBrush(m_keinPinsel);
-    m_p.drawLines(strecken.constData(), int(strecken.size()));
+    // One call for every run of lines that share their pen, in the order given.
+    QVarLengthArray<QLineF, 64> strecken;
+    const QPen *pen = nullptr;
+    auto zeichnen = [&] {
+        if (!strecken.isEmpty()) {
+            m_p.setPen(*pen);
+            m_p.drawLines(strecken.constData(), int(strecken.size()));
+            strecken.clear();
+        }
+    };
+    for (const QLineF &l : streckenCm) {
+        const QPen &p = stiftFuer(f, false, schraeg(l));
+        if (pen && &p != pen)
+            zeichnen();
+        pen = &p;
+        strecken.append(strecke(l, p));
+    }
+    zeichnen();
     m_z.CurrentX = streckenCm.last().x2();
     m_z.CurrentY = streckenCm.last().y2();
 }
@@ -322,7 +370,7 @@ void Zeichenflaeche::Print(const QString &text)
         if (t.farbe == farbe)
             textStift = &t.pen;
     if (!textStift) {
-        m_textStifte.push_back({farbe, 0, 0, true, QPen(zuQColor(farbe), 0, Qt::SolidLine)});
+        m_textStifte.push_back({farbe, 0, 0, true, false, QPen(zuQColor(farbe), 0, Qt::SolidLine)});
         textStift = &m_textStifte.back().pen;
     }
     m_p.setPen(*textStift);

@@ -12,6 +12,7 @@
 #include <QPointF>
 #include <QString>
 #include <QVector>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -56,6 +57,10 @@ public:
     // resolution gives font sizes in points their size.
     Zeichenflaeche(QPainter &painter, Zeichenzustand &zustand, double pxProCm,
                    double pixelFaktor, double seitenBreite, double seitenHoehe);
+
+    // Drawing for the screen image (and the image export, which shows the screen's
+    // page): wide slanted lines get the look of round caps by a quicker form.
+    void setBildschirm(bool ja) { m_bildschirm = ja; }
 
     Zeichenzustand &z() { return m_z; }
     QPainter &painter() { return m_p; }
@@ -105,16 +110,18 @@ private:
         int breite;
         int stil;
         bool voll;
+        bool eckig;
         QPen pen;
     };
     struct Pinsel {
         Farbe farbe;
         QBrush brush;
     };
-    // The pen for farbe with the current DrawWidth and DrawStyle (voll: always solid),
-    // made once per redraw.
-    const QPen &stiftFuer(Farbe farbe, bool voll = false);
+    // The pen for farbe with the current DrawWidth and DrawStyle (voll: always solid;
+    // schraeg: for a line along neither axis), made once per redraw.
+    const QPen &stiftFuer(Farbe farbe, bool voll = false, bool schraeg = false);
     const QBrush &pinselFuer(Farbe farbe);
+    QLineF strecke(const QLineF &cm, const QPen &pen) const;
     void fuellungSetzen();
     // The font of the current font state, with its metrics.
     SchriftEintrag &schrift();
@@ -126,13 +133,15 @@ private:
     double m_pixelFaktor;
     double m_breite;
     double m_hoehe;
-    std::vector<Stift> m_stifte;
-    std::vector<Pinsel> m_pinsel;
-    std::vector<Stift> m_textStifte;
+    // deques: a pen handed out stays where it is while more are made
+    std::deque<Stift> m_stifte;
+    std::deque<Pinsel> m_pinsel;
+    std::deque<Stift> m_textStifte;
     const QBrush m_keinPinsel{Qt::NoBrush};
     SchriftEintrag *m_schrift = nullptr; // the font state last looked up
     const SchriftEintrag *m_gesetzteSchrift = nullptr; // the font set on the painter
     int m_dpi = 96;
+    bool m_bildschirm = false;
 };
 
 } // namespace orv
