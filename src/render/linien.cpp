@@ -34,45 +34,49 @@ bool imMusterbereich(std::initializer_list<float> werte)
     return true;
 }
 
-void linie(Zeichenflaeche &ziel, Pt a, Pt b, Farbe farbe)
+// The pieces of one pattern line, drawn together with one pen.
+using Strecken = QVector<QLineF>;
+
+void linie(Strecken &s, Pt a, Pt b)
 {
-    ziel.Line(a.x, a.y, b.x, b.y, farbe);
+    s.append(QLineF(a.x, a.y, b.x, b.y));
 }
 
 enum class Muster { Keines, Einfach, Doppelt, Dreifach, Gestrichelt, Abgebrochen };
 
 // Two lines 0.1 cm to either side of AB. The offset comes from slightly moved ends, so
 // a line whose ends coincide still gets one.
-void doppelt(Zeichenflaeche &ziel, Pt a, Pt b, Farbe farbe)
+void doppelt(Strecken &s, Pt a, Pt b)
 {
     const float dy = float(a.y - b.y + 0.001);
     const float dx = float(b.x - a.x + 0.001);
     const float l = std::sqrt(dx * dx + dy * dy);
     const float ox = float(dy * 0.1 / l);
     const float oy = float(dx * 0.1 / l);
-    linie(ziel, {a.x - ox, a.y - oy}, {b.x - ox, b.y - oy}, farbe);
-    linie(ziel, {a.x + ox, a.y + oy}, {b.x + ox, b.y + oy}, farbe);
+    linie(s, {a.x - ox, a.y - oy}, {b.x - ox, b.y - oy});
+    linie(s, {a.x + ox, a.y + oy}, {b.x + ox, b.y + oy});
 }
 
-void gestrichelt(Zeichenflaeche &ziel, Pt a, Pt b, float laenge, Farbe farbe)
+void gestrichelt(Strecken &s, Pt a, Pt b, float laenge)
 {
     if (!imMusterbereich({a.x, a.y, b.x, b.y})) {
-        linie(ziel, a, b, farbe);
+        linie(s, a, b);
         return;
     }
     const long long m = GanzRunden(laenge / 0.35);
     const long long n = m + 1;
     const float sx = (b.x - a.x) / float(n);
     const float sy = (b.y - a.y) / float(n);
+    s.reserve(s.size() + qsizetype(m) + 1);
     for (long long j = 0; j <= m; ++j) {
         const Pt p{a.x + float(j) * sx, a.y + float(j) * sy};
-        linie(ziel, p, {p.x + sx / 2, p.y + sy / 2}, farbe);
+        linie(s, p, {p.x + sx / 2, p.y + sy / 2});
     }
 }
 
 // Two pieces with a gap of 0.2 cm around the middle and a bar 0.4 cm long across the
 // line at each edge of the gap.
-void abgebrochen(Zeichenflaeche &ziel, Pt a, Pt b, float laenge, Farbe farbe)
+void abgebrochen(Strecken &s, Pt a, Pt b, float laenge)
 {
     if (a.y != b.y && laenge > 0) {
         const float h = float((laenge - 0.2) / 2);
@@ -82,23 +86,23 @@ void abgebrochen(Zeichenflaeche &ziel, Pt a, Pt b, float laenge, Farbe farbe)
         const Pt e2{b.x - h * ux, b.y - h * uy};
         const float px = float((a.y - b.y) * 0.2 / laenge);
         const float py = float((b.x - a.x) * 0.2 / laenge);
-        linie(ziel, a, e1, farbe);
-        linie(ziel, e2, b, farbe);
-        linie(ziel, {e1.x - px, e1.y - py}, {e1.x + px, e1.y + py}, farbe);
-        linie(ziel, {e2.x - px, e2.y - py}, {e2.x + px, e2.y + py}, farbe);
+        linie(s, a, e1);
+        linie(s, e2, b);
+        linie(s, {e1.x - px, e1.y - py}, {e1.x + px, e1.y + py});
+        linie(s, {e2.x - px, e2.y - py}, {e2.x + px, e2.y + py});
         return;
     }
     const float y = a.y;
     const float h = b.x > a.x ? float((b.x - a.x - 0.2) / 2) : float((b.x - a.x + 0.2) / 2);
-    linie(ziel, a, {a.x + h, y}, farbe);
-    linie(ziel, {b.x - h, y}, b, farbe);
-    ziel.Line(a.x + h, y - 0.2, a.x + h, y + 0.2, farbe);
-    ziel.Line(b.x - h, y - 0.2, b.x - h, y + 0.2, farbe);
+    linie(s, a, {a.x + h, y});
+    linie(s, {b.x - h, y}, b);
+    s.append(QLineF(a.x + h, y - 0.2, a.x + h, y + 0.2));
+    s.append(QLineF(b.x - h, y - 0.2, b.x - h, y + 0.2));
 }
 
 // Whole teeth of 0.4 cm along the line, their points 0.2 cm to either side, starting at
 // A on the left side of the direction A to B.
-void zickzack(Zeichenflaeche &ziel, Pt a, Pt b, float laenge, Farbe farbe)
+void zickzack(Strecken &s, Pt a, Pt b, float laenge)
 {
     if (!(laenge > 0) || !imMusterbereich({a.x, a.y, b.x, b.y}))
         return;
@@ -114,8 +118,8 @@ void zickzack(Zeichenflaeche &ziel, Pt a, Pt b, float laenge, Farbe farbe)
         const Pt p1{a.x + s1 * ux + wx, a.y + s1 * uy + wy};
         const Pt p2{a.x + s2 * ux - wx, a.y + s2 * uy - wy};
         const Pt p3{a.x + s3 * ux + wx, a.y + s3 * uy + wy};
-        linie(ziel, p1, p2, farbe);
-        linie(ziel, p2, p3, farbe);
+        linie(s, p1, p2);
+        linie(s, p2, p3);
     }
 }
 
@@ -123,6 +127,7 @@ void beziehungslinienZeichnen(Editor &e, Zeichenflaeche &ziel)
 {
     Muster muster = Muster::Keines;
     bool mitZickzack = false;
+    Strecken strecken;
     for (const QString &satz : std::as_const(e.doc.cboBeziehungsLinien)) {
         const Datensatz d(satz);
         if (d.anzahl() < 6)
@@ -142,20 +147,24 @@ void beziehungslinienZeichnen(Editor &e, Zeichenflaeche &ziel)
         const float dx = b.x - a.x;
         const float dy = b.y - a.y;
         const float laenge = std::sqrt(dx * dx + dy * dy);
-        const Farbe farbe = e.Linienfarben[3];
+        strecken.clear();
         switch (muster) {
         case Muster::Keines: break;
-        case Muster::Einfach: linie(ziel, a, b, farbe); break;
-        case Muster::Doppelt: doppelt(ziel, a, b, farbe); break;
+        case Muster::Einfach: linie(strecken, a, b); break;
+        case Muster::Doppelt: doppelt(strecken, a, b); break;
         case Muster::Dreifach:
-            linie(ziel, a, b, farbe);
-            doppelt(ziel, a, b, farbe);
+            linie(strecken, a, b);
+            doppelt(strecken, a, b);
             break;
-        case Muster::Gestrichelt: gestrichelt(ziel, a, b, laenge, farbe); break;
-        case Muster::Abgebrochen: abgebrochen(ziel, a, b, laenge, e.Linienfarben[2]); break;
+        case Muster::Gestrichelt: gestrichelt(strecken, a, b, laenge); break;
+        case Muster::Abgebrochen: abgebrochen(strecken, a, b, laenge); break;
         }
-        if (mitZickzack)
-            zickzack(ziel, a, b, laenge, e.Linienfarben[2]);
+        ziel.Linien(strecken, muster == Muster::Abgebrochen ? e.Linienfarben[2] : e.Linienfarben[3]);
+        if (mitZickzack) {
+            strecken.clear();
+            zickzack(strecken, a, b, laenge);
+            ziel.Linien(strecken, e.Linienfarben[2]);
+        }
     }
 }
 
@@ -164,7 +173,8 @@ QString element(const QStringList &liste, int i)
     return i < liste.size() ? liste.at(i) : QString();
 }
 
-void partnerschaftslinieZeichnen(Zeichenflaeche &ziel, const Datensatz &d, double skala)
+void partnerschaftslinieZeichnen(Zeichenflaeche &ziel, const Datensatz &d, double skala,
+                                 Strecken &strecken)
 {
     auto &z = ziel.z();
     const float f2 = float(d.wert(2));
@@ -178,35 +188,38 @@ void partnerschaftslinieZeichnen(Zeichenflaeche &ziel, const Datensatz &d, doubl
     const float xa = float(d.wert(10));
     const float xb = float(d.wert(11));
 
+    Strecken &linien = strecken;
+    linien.clear();
     if (d.feld(12) != QLatin1String("1") || !imMusterbereich({xL, xR, y0, ya, yb})) {
-        ziel.Line(xL, y0, xR, y5);
-        ziel.Line(xa, y0, xa, ya);
-        ziel.Line(xb, y0, xb, yb);
+        linien.append(QLineF(xL, y0, xR, y5));
+        linien.append(QLineF(xa, y0, xa, ya));
+        linien.append(QLineF(xb, y0, xb, yb));
     } else {
         // Distant: dashes 0.2 cm long every 0.35 cm; the bar ends exactly at its right end.
         float s = xL;
         if (!(xR - 0.2 >= s + 0.2))
-            ziel.Line(xL, y0, xL + 0.2, y0);
+            linien.append(QLineF(xL, y0, xL + 0.2, y0));
         while (xR - 0.2 >= s + 0.2) {
-            ziel.Line(s, y0, s + 0.2, y0);
+            linien.append(QLineF(s, y0, s + 0.2, y0));
             s = float(s + 0.35);
         }
-        ziel.Line(s, y0, xR, y0);
+        linien.append(QLineF(s, y0, xR, y0));
         for (const auto &[x, y] : {std::pair{xa, ya}, std::pair{xb, yb}}) {
             float t = y0;
             if (y < y0) {
                 while (t - 0.2 >= y) {
-                    ziel.Line(x, t, x, t - 0.2);
+                    linien.append(QLineF(x, t, x, t - 0.2));
                     t = float(t - 0.35);
                 }
             } else {
                 while (t + 0.2 <= y) {
-                    ziel.Line(x, t, x, t + 0.2);
+                    linien.append(QLineF(x, t, x, t + 0.2));
                     t = float(t + 0.35);
                 }
             }
         }
     }
+    ziel.Linien(linien);
 
     // Status dates and marks.
     const QStringList daten = d.feld(13).split(u'#');
@@ -259,7 +272,8 @@ QHash<QString, float> groessenNachNummer(const QStringList &personen)
     return groessen;
 }
 
-void kindlinieZeichnen(Zeichenflaeche &ziel, const Datensatz &d, float groesse, double skala)
+void kindlinieZeichnen(Zeichenflaeche &ziel, const Datensatz &d, float groesse, double skala,
+                       Strecken &strecken)
 {
     auto &z = ziel.z();
     const long long k = GanzRunden(d.wert(1));
@@ -282,11 +296,14 @@ void kindlinieZeichnen(Zeichenflaeche &ziel, const Datensatz &d, float groesse, 
     if (n >= 1) {
         const float sx = dx / float(n);
         const float sy = dy / float(n);
+        strecken.clear();
+        strecken.reserve(qsizetype(n));
         for (long long j = 0; j < n; ++j) {
             const float x = xc + float(j) * sx;
             const float y = yc + float(j) * sy;
-            ziel.Line(x, y, x + sx / 2, y + sy / 2, Schwarz);
+            strecken.append(QLineF(x, y, x + sx / 2, y + sy / 2));
         }
+        ziel.Linien(strecken, Schwarz);
     }
     z.FontBold = false;
     z.FontSize = 7 * skala;
@@ -312,11 +329,12 @@ void LinienZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
     z.ForeColor = Schwarz;
     z.FontUnderline = false;
     const auto &plinien = e.doc.cboPartnerschaftsLinien;
+    Strecken strecken;
     for (const QString &satz : plinien) {
         const Datensatz d(satz);
         if (d.anzahl() < PLinieFeld::Anzahl)
             continue;
-        partnerschaftslinieZeichnen(ziel, d, skala);
+        partnerschaftslinieZeichnen(ziel, d, skala, strecken);
     }
 
     // Nothing that marks the selection on the screen goes onto paper: the printed page
@@ -350,7 +368,7 @@ void LinienZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
         const Datensatz d(satz);
         if (d.anzahl() < KindLinieFeld::Anzahl)
             continue;
-        kindlinieZeichnen(ziel, d, kindGroesse(d), skala);
+        kindlinieZeichnen(ziel, d, kindGroesse(d), skala, strecken);
     }
 
     if (druck)

@@ -54,8 +54,8 @@ void kopfZeichnen(Zeichenflaeche &ziel, Pt fuss, Pt spitze, float f, Farbe farbe
     const Pt r{(1 - f) * spitze.x + f * fuss.x, (1 - f) * spitze.y + f * fuss.y};
     const Pt c1{r.x + 0.16 * std::cos(theta - 3 * Pi / 4), r.y + 0.16 * std::sin(theta - 3 * Pi / 4)};
     const Pt c2{r.x + 0.16 * std::cos(theta - 5 * Pi / 4), r.y + 0.16 * std::sin(theta - 5 * Pi / 4)};
-    ziel.Line(spitze.x, spitze.y, c1.x, c1.y, farbe);
-    ziel.Line(spitze.x, spitze.y, c2.x, c2.y, farbe);
+    ziel.Linien({QLineF(spitze.x, spitze.y, c1.x, c1.y), QLineF(spitze.x, spitze.y, c2.x, c2.y)},
+                farbe);
     ziel.GefuelltesPolygon({QPointF(spitze.x, spitze.y), QPointF(c1.x, c1.y), QPointF(c2.x, c2.y)},
                            farbe);
 }

@@ -42,16 +42,16 @@ struct Form {
 
 void diagonalen(Zeichenflaeche &z, const Form &f, std::optional<Farbe> farbe = {})
 {
-    z.Line(f.w.L, f.w.T, f.R(), f.U(), farbe);
-    z.Line(f.w.L, f.U(), f.R(), f.w.T, farbe);
+    z.Linien({QLineF(f.w.L, f.w.T, f.R(), f.U()), QLineF(f.w.L, f.U(), f.R(), f.w.T)}, farbe);
 }
 
 // The cross of circular symbols: inset by k, its ends lie on the circle.
 void kreuzInKreis(Zeichenflaeche &z, const Form &f, std::optional<Farbe> farbe = {})
 {
     const double k = f.w.k;
-    z.Line(f.w.L + k, f.w.T + k, f.R() - k, f.U() - k, farbe);
-    z.Line(f.w.L + k, f.U() - k, f.R() - k, f.w.T + k, farbe);
+    z.Linien({QLineF(f.w.L + k, f.w.T + k, f.R() - k, f.U() - k),
+              QLineF(f.w.L + k, f.U() - k, f.R() - k, f.w.T + k)},
+             farbe);
 }
 
 QVector<QPointF> dreieck(const Form &f)
@@ -129,12 +129,14 @@ void doppelZickzack(Zeichenflaeche &z, const PersonWerte &w)
 {
     double y0 = w.y - 1.0;
     const double x = w.x;
+    QVector<QLineF> linien;
     for (int n = 0; n < 2; ++n) {
-        z.Line(x - 0.5, y0, x - 0.25, y0 + 0.25);
-        z.Line(x - 0.25, y0 + 0.25, x + 0.25, y0 - 0.25);
-        z.Line(x + 0.25, y0 - 0.25, x + 0.5, y0);
+        linien.append(QLineF(x - 0.5, y0, x - 0.25, y0 + 0.25));
+        linien.append(QLineF(x - 0.25, y0 + 0.25, x + 0.25, y0 - 0.25));
+        linien.append(QLineF(x + 0.25, y0 - 0.25, x + 0.5, y0));
         y0 -= 0.1;
     }
+    z.Linien(linien);
 }
 
 // Steps 1 to 7 of a symbol: the shape, the grey halves, the inner figures, the index
@@ -252,8 +254,9 @@ void symbolFigur(Editor &e, Zeichenflaeche &z, const PersonWerte &w)
         zz.FillStyle = 1;
         if (w.tot) {
             const double i = double(0.1666f);
-            z.Line(w.L + i, T + i, f.R() - i, f.U() - i, Schwarz);
-            z.Line(w.L + i, f.U() - i, f.R() - i, T + i, Schwarz);
+            z.Linien({QLineF(w.L + i, T + i, f.R() - i, f.U() - i),
+                      QLineF(w.L + i, f.U() - i, f.R() - i, T + i)},
+                     Schwarz);
         }
         break;
     }
@@ -268,10 +271,12 @@ void auswahlRahmen(Zeichenflaeche &z, const PersonWerte &w)
     const Form f{w};
     auto &zz = z.z();
     auto linien = [&](const QVector<QPointF> &p, bool geschlossen) {
+        QVector<QLineF> l;
         for (int i = 0; i + 1 < p.size(); ++i)
-            z.Line(p[i].x(), p[i].y(), p[i + 1].x(), p[i + 1].y(), Rot);
+            l.append(QLineF(p[i], p[i + 1]));
         if (geschlossen)
-            z.Line(p.last().x(), p.last().y(), p.first().x(), p.first().y(), Rot);
+            l.append(QLineF(p.last(), p.first()));
+        z.Linien(l, Rot);
     };
     switch (w.code) {
     case 1:
@@ -285,9 +290,9 @@ void auswahlRahmen(Zeichenflaeche &z, const PersonWerte &w)
     case 3:
     case 7: {
         const double mx = w.L + double(w.s) / 2.0;
-        z.Line(w.L, f.U(), mx, w.T, Rot);
-        z.Line(f.R(), f.U(), mx, w.T, Rot);
-        z.Line(w.L, f.U(), f.R(), f.U(), Rot);
+        z.Linien({QLineF(w.L, f.U(), mx, w.T), QLineF(f.R(), f.U(), mx, w.T),
+                  QLineF(w.L, f.U(), f.R(), f.U())},
+                 Rot);
         if (w.code == 7)
             diagonalen(z, f, Rot);
         break;
@@ -310,12 +315,10 @@ void auswahlRahmen(Zeichenflaeche &z, const PersonWerte &w)
     case 12: {
         const double x = w.x, y = w.y, T = w.T;
         const double q = f.q(), hw = f.hw();
-        z.Line(x - q, T, x + q, T, Rot);
-        z.Line(x + q, T, x + hw, y, Rot);
-        z.Line(x + hw, y, x + q, y + f.hh(), Rot);
-        z.Line(x + q, f.U(), x - q, f.U(), Rot);
-        z.Line(x - q, f.U(), x - hw, y, Rot);
-        z.Line(x - hw, y, x - q, T, Rot);
+        z.Linien({QLineF(x - q, T, x + q, T), QLineF(x + q, T, x + hw, y),
+                  QLineF(x + hw, y, x + q, y + f.hh()), QLineF(x + q, f.U(), x - q, f.U()),
+                  QLineF(x - q, f.U(), x - hw, y), QLineF(x - hw, y, x - q, T)},
+                 Rot);
         break;
     }
     default:

@@ -174,15 +174,33 @@ void Zeichenflaeche::Linien(const QVector<QLineF> &streckenCm, std::optional<Far
         return;
     const Farbe f = farbe.value_or(m_z.ForeColor);
     m_p.setBrush(m_keinPinsel);
+    if (!m_bildschirm) {
+        // Printer and PDF get every line as a path of its own, as they always did.
+        for (const QLineF &l : streckenCm) {
+            const QPen &p = stiftFuer(f, false, schraeg(l));
+            m_p.setPen(p);
+            m_p.drawLine(strecke(l, p));
+        }
+        m_z.CurrentX = streckenCm.last().x2();
+        m_z.CurrentY = streckenCm.last().y2();
+        return;
+    }
     // One call for every run of lines that share their pen, in the order given.
     QVarLengthArray<QLineF, 64> strecken;
     const QPen *pen = nullptr;
     auto zeichnen = [&] {
-        if (!strecken.isEmpty()) {
-            m_p.setPen(*pen);
+        if (strecken.isEmpty())
+            return;
+        m_p.setPen(*pen);
+        // The stroker would join the lines of one call into one area; lines that meet
+        // are drawn one by one, as each line on its own would be drawn.
+        if (pen->capStyle() == Qt::RoundCap && pen->widthF() > 1) {
+            for (const QLineF &l : strecken)
+                m_p.drawLine(l);
+        } else {
             m_p.drawLines(strecken.constData(), int(strecken.size()));
-            strecken.clear();
         }
+        strecken.clear();
     };
     for (const QLineF &l : streckenCm) {
         const QPen &p = stiftFuer(f, false, schraeg(l));

@@ -73,8 +73,8 @@ public:
     // A line in the given colour or ForeColor, with DrawWidth and DrawStyle.
     void Line(double x1, double y1, double x2, double y2, std::optional<Farbe> farbe = {});
     // Several lines (page centimetres) in one colour, pen width and style, drawn as the
-    // same Line calls one after the other draw them; the last end becomes the current
-    // position.
+    // same Line calls one after the other draw them (on the screen image in one call);
+    // the last end becomes the current position.
     void Linien(const QVector<QLineF> &streckenCm, std::optional<Farbe> farbe = {});
     // A rectangle outline, its interior by FillStyle and FillColor; gefuellt fills it
     // with the line colour instead (the "BF" form).
