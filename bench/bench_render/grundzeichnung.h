@@ -190,14 +190,17 @@ private:
     std::unique_ptr<GrundzugEngine> m_engine;
 };
 
-// Records the screen repaint of e into a canvas of flaechePx screen pixels, exactly as
-// VorschauZeichnen draws it into its image: the repaint after one into the image with the
-// same drawing state zustand, as on the screen, where one repaint follows another.
+// Records what the screen repaint of e into a canvas of flaechePx screen pixels draws on
+// the page it starts from (the white page with the grid, copied from the grid page the
+// drawing state keeps), exactly as VorschauZeichnen draws it into its image: the repaint
+// after one into the image with the same drawing state zustand, as on the screen, where
+// one repaint follows another.
 inline Grundzeichnung Aufnehmen(Editor &e, QSize flaechePx, Zeichenzustand &zustand)
 {
     // The image repaint fits the page and gives the image's size and scale.
     QImage bild;
     const double skala = VorschauZeichnen(e, bild, zustand, flaechePx);
+    VorschauSeiteVorbereiten(e, bild, zustand, skala);
     Grundzeichnung z;
     z.groesse = bild.size();
     GrundzugGeraet geraet(z);

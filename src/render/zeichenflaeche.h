@@ -28,6 +28,7 @@ QColor zuQColor(Farbe f);
 
 struct Schriftspeicher;
 struct SchriftEintrag;
+struct Rasterseite;
 
 // The state that one step leaves for the next (and for the next redraw).
 struct Zeichenzustand {
@@ -47,6 +48,8 @@ struct Zeichenzustand {
     // The fonts this target has drawn with, their metrics and the widths of the texts
     // measured in them, kept from one redraw to the next.
     std::shared_ptr<Schriftspeicher> schriften;
+    // The white page with its grid that the screen repaint last started from.
+    std::shared_ptr<Rasterseite> rasterseite;
 };
 
 class Zeichenflaeche {

@@ -66,8 +66,8 @@ private slots:
         QVERIFY(soll.value(QStringLiteral("lines")) > 5000);
     }
 
-    // Played back with the pens of the repaint, the primitives give the repaint's page: the
-    // recording misses nothing that the repaint draws.
+    // Played back with the pens of the repaint on the page with the grid, the primitives
+    // give the repaint's page: the recording misses nothing that the repaint draws.
     void wiedergabeGibtDieSeite()
     {
         Editor e;
@@ -77,11 +77,11 @@ private slots:
         Zeichenzustand zustand;
         const Grundzeichnung programm = Aufnehmen(e, flaeche, zustand);
         QImage seite;
-        VorschauZeichnen(e, seite, zustand, flaeche);
+        const double skala = VorschauZeichnen(e, seite, zustand, flaeche);
         QImage wiedergabe(programm.groesse, QImage::Format_RGB32);
         wiedergabe.setDotsPerMeterX(3780);
         wiedergabe.setDotsPerMeterY(3780);
-        wiedergabe.fill(Qt::white);
+        VorschauSeiteVorbereiten(e, wiedergabe, zustand, skala);
         {
             QPainter p(&wiedergabe);
             Abspielen(programm, p, false);
