@@ -3,6 +3,7 @@
 #include "render/rendersteps.h"
 
 #include "document/zahlen.h"
+#include "render/felder.h"
 
 #include <QHash>
 #include <cmath>
@@ -129,12 +130,12 @@ void beziehungslinienZeichnen(Editor &e, Zeichenflaeche &ziel)
     bool mitZickzack = false;
     Strecken strecken;
     for (const QString &satz : std::as_const(e.doc.cboBeziehungsLinien)) {
-        const Datensatz d(satz);
+        const Felder d(satz);
         if (d.anzahl() < 6)
             continue;
         const Pt a{float(d.wert(2)), float(d.wert(3))};
         const Pt b{float(d.wert(4)), float(d.wert(5))};
-        const QString art = d.feld(1);
+        const QStringView art = d.feld(1);
         // An unknown kind keeps the pattern of the line before it.
         if (art.size() == 1 && art[0] >= u'0' && art[0] <= u'7') {
             static const Muster tabelle[8] = {Muster::Einfach, Muster::Doppelt, Muster::Dreifach,
@@ -168,12 +169,12 @@ void beziehungslinienZeichnen(Editor &e, Zeichenflaeche &ziel)
     }
 }
 
-QString element(const QStringList &liste, int i)
+QString element(const QList<QStringView> &liste, int i)
 {
-    return i < liste.size() ? liste.at(i) : QString();
+    return i < liste.size() ? liste.at(i).toString() : QString();
 }
 
-void partnerschaftslinieZeichnen(Zeichenflaeche &ziel, const Datensatz &d, double skala,
+void partnerschaftslinieZeichnen(Zeichenflaeche &ziel, const Felder &d, double skala,
                                  Strecken &strecken)
 {
     auto &z = ziel.z();
@@ -222,7 +223,7 @@ void partnerschaftslinieZeichnen(Zeichenflaeche &ziel, const Datensatz &d, doubl
     ziel.Linien(linien);
 
     // Status dates and marks.
-    const QStringList daten = d.feld(13).split(u'#');
+    const QList<QStringView> daten = d.feld(13).split(u'#');
     const double m = (d.wert(2) + d.wert(4)) / 2;
     z.FillStyle = 1;
     z.FontName = QStringLiteral("Arial");
@@ -236,7 +237,7 @@ void partnerschaftslinieZeichnen(Zeichenflaeche &ziel, const Datensatz &d, doubl
         if (!text.isEmpty())
             ziel.Print(text);
     };
-    const QString status = d.feld(1);
+    const QStringView status = d.feld(1);
     if (status == QLatin1String("0")) {
         const QString text = element(daten, 0);
         drucken(text, m - ziel.TextWidth(text) / 2, y0 - 0.3);
@@ -262,17 +263,20 @@ void partnerschaftslinieZeichnen(Zeichenflaeche &ziel, const Datensatz &d, doubl
     }
 }
 
-// Person number -> symbol size; the last person with a number wins.
-QHash<QString, float> groessenNachNummer(const QStringList &personen)
+// Person number -> symbol size; the last person with a number wins. The numbers are
+// views into the person records.
+QHash<QStringView, float> groessenNachNummer(const QStringList &personen)
 {
-    QHash<QString, float> groessen;
+    QHash<QStringView, float> groessen;
     groessen.reserve(personen.size());
-    for (const QString &p : personen)
-        groessen.insert(Feld(p, 0), float(FeldWert(p, 4)));
+    for (const QString &p : personen) {
+        const Felder f(p);
+        groessen.insert(f.feld(PersonFeld::Nummer), float(f.wert(PersonFeld::Groesse)));
+    }
     return groessen;
 }
 
-void kindlinieZeichnen(Zeichenflaeche &ziel, const Datensatz &d, float groesse, double skala,
+void kindlinieZeichnen(Zeichenflaeche &ziel, const Felder &d, float groesse, double skala,
                        Strecken &strecken)
 {
     auto &z = ziel.z();
@@ -331,7 +335,7 @@ void LinienZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
     const auto &plinien = e.doc.cboPartnerschaftsLinien;
     Strecken strecken;
     for (const QString &satz : plinien) {
-        const Datensatz d(satz);
+        const Felder d(satz);
         if (d.anzahl() < PLinieFeld::Anzahl)
             continue;
         partnerschaftslinieZeichnen(ziel, d, skala, strecken);
@@ -346,7 +350,7 @@ void LinienZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
         if (e.AktBezLinienIndex >= 0 && e.AktBezLinienIndex < bl.size()) {
             const QString &satz = bl.at(e.AktBezLinienIndex);
             if (!satz.trimmed().isEmpty()) {
-                const Datensatz d(satz);
+                const Felder d(satz);
                 ziel.Line(d.wert(2), d.wert(3), d.wert(4), d.wert(5));
             }
         }
@@ -355,17 +359,17 @@ void LinienZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
     }
 
     const auto &kinder = e.doc.cboKindlinien;
-    const QHash<QString, float> groessen = groessenNachNummer(e.doc.cboPersonen);
+    const QHash<QStringView, float> groessen = groessenNachNummer(e.doc.cboPersonen);
     // A child whose person is missing takes the size of the child line before it.
     float groesse = 0;
-    auto kindGroesse = [&](const Datensatz &d) {
+    auto kindGroesse = [&](const Felder &d) {
         const auto it = groessen.constFind(d.feld(0));
         if (it != groessen.constEnd())
             groesse = it.value();
         return groesse;
     };
     for (const QString &satz : kinder) {
-        const Datensatz d(satz);
+        const Felder d(satz);
         if (d.anzahl() < KindLinieFeld::Anzahl)
             continue;
         kindlinieZeichnen(ziel, d, kindGroesse(d), skala, strecken);
@@ -375,7 +379,7 @@ void LinienZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
         return;
     if (e.AktModus == Aktionsmodus::KindlinieMarkiert && e.AktKindlinienIndex >= 0
         && e.AktKindlinienIndex < kinder.size()) {
-        const Datensatz d(kinder.at(e.AktKindlinienIndex));
+        const Felder d(kinder.at(e.AktKindlinienIndex));
         if (d.anzahl() >= KindLinieFeld::Anzahl) {
             const float g = kindGroesse(d);
             z.DrawWidth = 3;
@@ -384,7 +388,7 @@ void LinienZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
     }
     if (e.AktModus == Aktionsmodus::PartnerschaftslinieMarkiert && e.AktPLinienIndex >= 0
         && e.AktPLinienIndex < plinien.size()) {
-        const Datensatz d(plinien.at(e.AktPLinienIndex));
+        const Felder d(plinien.at(e.AktPLinienIndex));
         if (d.anzahl() >= 6) {
             z.DrawWidth = 3;
             ziel.Line(d.wert(2), d.wert(3), d.wert(4), d.wert(5), Hervorhebung);

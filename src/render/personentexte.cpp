@@ -25,12 +25,12 @@ TextGroessen textGroessen(float s)
 } // namespace
 
 void PersonTexteZeichnen(Editor &e, Zeichenflaeche &ziel, double skala,
-                         const QStringList &felder, const PersonWerte &w)
+                         const Felder &felder, const PersonWerte &w)
 {
     if (!w.gueltig || !w.mitTexten)
         return;
     auto &zz = ziel.z();
-    auto feld = [&](int i) { return felder.value(i); };
+    auto feld = [&](int i) { return felder.text(i); };
 
     const QString vorname = feld(PersonFeld::Vorname);
     const QString nachname = feld(PersonFeld::Nachname);

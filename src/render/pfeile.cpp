@@ -3,6 +3,7 @@
 #include "render/rendersteps.h"
 
 #include "document/zahlen.h"
+#include "render/felder.h"
 
 #include <cmath>
 
@@ -77,7 +78,7 @@ void PfeileZeichnen(Editor &e, Zeichenflaeche &ziel, double)
 
     const auto &liste = e.doc.cboPfeile;
     for (int i = 0; i < liste.size(); ++i) {
-        const Datensatz d(liste.at(i));
+        const Felder d(liste.at(i));
         if (d.anzahl() < PfeilFeld::Anzahl)
             continue;
         const long long art = GanzRunden(d.wert(0));

@@ -363,17 +363,17 @@ Farbe SymbolFuellfarbe(const Editor &e)
     }
 }
 
-PersonWerte PersonWerteLesen(const QStringList &felder)
+PersonWerte PersonWerteLesen(const Felder &felder)
 {
     PersonWerte w;
-    if (felder.size() <= PersonFeld::Groesse)
+    if (felder.anzahl() <= PersonFeld::Groesse)
         return w;
-    const double nr = Val(felder[PersonFeld::Nummer]);
+    const double nr = felder.wert(PersonFeld::Nummer);
     // The type in single precision; a value far beyond every type stays beyond them.
-    const float code = float(std::clamp(SymboltypWert(felder[PersonFeld::Symboltyp]), -1e6, 1e6));
-    double s = Val(felder[PersonFeld::Groesse]);
-    const double x = Val(felder[PersonFeld::X]);
-    const double y = Val(felder[PersonFeld::Y]);
+    const float code = float(std::clamp(SymboltypWert(felder.feld(PersonFeld::Symboltyp)), -1e6, 1e6));
+    double s = felder.wert(PersonFeld::Groesse);
+    const double x = felder.wert(PersonFeld::X);
+    const double y = felder.wert(PersonFeld::Y);
     if (!endlich(nr, 32767.5) || code == 8.0f || !endlich(x, 100000) || !endlich(y, 100000))
         return w;
     // A damaged size still leaves a trace: the person is drawn with size 0.
@@ -383,11 +383,10 @@ PersonWerte PersonWerteLesen(const QStringList &felder)
     w.code = symbolCode(code);
     w.mitTexten = code <= 2.0f || code >= 9.0f;
     formWerte(w, x, y, float(s));
-    auto feld = [&](int i) { return i < felder.size() ? felder[i] : QString(); };
-    w.index = feld(PersonFeld::Index);
-    w.tot = feld(PersonFeld::Tod).startsWith(u'$');
-    w.sucht = feld(PersonFeld::Sucht) == QLatin1String("1");
-    w.krank = feld(PersonFeld::Krankheit) == QLatin1String("1");
+    w.index = felder.text(PersonFeld::Index);
+    w.tot = felder.feld(PersonFeld::Tod).startsWith(u'$');
+    w.sucht = felder.feld(PersonFeld::Sucht) == QLatin1String("1");
+    w.krank = felder.feld(PersonFeld::Krankheit) == QLatin1String("1");
     w.gueltig = true;
     return w;
 }
@@ -441,33 +440,33 @@ void SymboleUndTexteZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
     const QStringList &personen = e.doc.cboPersonen;
     for (int i = 0; i < personen.size(); ++i) {
         zz.FillColor = F;
-        const QStringList felder = personen[i].split(u'_');
+        const Felder felder(personen[i]);
         const PersonWerte w = PersonWerteLesen(felder);
         if (!w.gueltig)
             continue;
 
         // The bar between monozygotic twins runs from centre to centre before either
         // symbol is drawn, so only the part between the symbols shows.
-        const QString zwilling = felder.value(PersonFeld::Zwilling);
+        const QStringView zwilling = felder.feld(PersonFeld::Zwilling);
         if (zwilling.startsWith(QLatin1String("1E"))) {
-            const QString p = zwilling.mid(2, 3);
-            const QString eigene = felder[PersonFeld::Nummer];
+            const QStringView p = zwilling.mid(2, 3);
+            const QStringView eigene = felder.feld(PersonFeld::Nummer);
             bool schonGezeichnet = false;
             for (const QString &z : std::as_const(e.lstZWPartner))
-                if (z.left(3) == eigene) {
+                if (QStringView(z).left(3) == eigene) {
                     schonGezeichnet = true;
                     break;
                 }
             if (!schonGezeichnet && !p.isEmpty()) {
                 for (const QString &anderer : personen) {
-                    if (anderer.left(3) != p)
+                    if (QStringView(anderer).left(3) != p)
                         continue;
-                    const QStringList g = anderer.split(u'_');
+                    const Felder g(anderer);
                     zz.DrawWidth = e.Strichstaerke;
-                    ziel.Line(float(Runden(w.x, 1)), float(Runden(Val(felder[PersonFeld::Y]), 1)),
-                              float(Runden(Val(g.value(PersonFeld::X)), 1)),
-                              float(Runden(Val(g.value(PersonFeld::Y)), 1)), Schwarz);
-                    e.lstZWPartner.append(p);
+                    ziel.Line(float(Runden(w.x, 1)), float(Runden(felder.wert(PersonFeld::Y), 1)),
+                              float(Runden(g.wert(PersonFeld::X), 1)),
+                              float(Runden(g.wert(PersonFeld::Y), 1)), Schwarz);
+                    e.lstZWPartner.append(p.toString());
                 }
             }
         }

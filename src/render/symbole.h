@@ -2,6 +2,7 @@
 // Person symbols: one symbol shape with its marks, as drawn on the page by the person
 // step and as a sample in the legend.
 
+#include "render/felder.h"
 #include "render/zeichenflaeche.h"
 
 #include <QSizeF>
@@ -50,11 +51,11 @@ struct PersonWerte {
     bool sucht = false;
     bool krank = false;
 };
-PersonWerte PersonWerteLesen(const QStringList &felder);
+PersonWerte PersonWerteLesen(const Felder &felder);
 
 // The names beside and the age, year and death texts inside one person's symbol.
 void PersonTexteZeichnen(Editor &e, Zeichenflaeche &ziel, double skala,
-                         const QStringList &felder, const PersonWerte &w);
+                         const Felder &felder, const PersonWerte &w);
 
 // The text-box layer: draws every box, stores measured sizes, frames selected boxes on
 // the screen and resets the text-box action modes.
