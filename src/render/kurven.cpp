@@ -1,6 +1,7 @@
 #include "kurven.h"
 
 #include "document/zahlen.h"
+#include "render/runden.h"
 
 namespace orv {
 
@@ -54,7 +55,8 @@ void KurveZeichnen(Zeichenflaeche &ziel, QVector<Kurvenpunkt> &punkte, int n, in
             KurvenpunktBerechnen(a, b, c, d, t, 2.0, x, y);
             if (!zeichnen) {
                 zeichnen = true;
-                stuecke.append(QLineF(Runden(px, 2), Runden(py, 2), Runden(x, 2), Runden(y, 2)));
+                stuecke.append(QLineF(RundenHundertstel(px), RundenHundertstel(py),
+                                      RundenHundertstel(x), RundenHundertstel(y)));
             } else {
                 zeichnen = false;
             }
