@@ -96,11 +96,13 @@ const QPen &Zeichenflaeche::stiftFuer(Farbe farbe, bool voll, bool schraeg)
 {
     const int breite = m_z.DrawWidth;
     const int stil = m_z.DrawStyle;
-    // On the screen image a slanted line of a wide round-capped pen goes through the
-    // general stroker, which is slow; a square cap drawn back to the round cap's area
-    // (see strecke()) looks the same and is drawn directly. Lines along the axes keep
-    // their round caps: the stroker is quick with them.
-    const bool eckig = schraeg && m_bildschirm && qMax(1, breite) * m_pixelFaktor > 1;
+    // On the screen image a slanted line of a round-capped pen wider than one pixel goes
+    // through the general stroker, which is slow; up to two pixels a square cap drawn back
+    // to the round cap's area (see strecke()) looks the same and is drawn directly. Lines
+    // along the axes keep their round caps (the stroker is quick with them), and so do
+    // the few wider pens (highlights), whose corners would show.
+    const double pixel = qMax(1, breite) * m_pixelFaktor;
+    const bool eckig = schraeg && m_bildschirm && pixel > 1 && pixel <= 2;
     for (const Stift &s : m_stifte)
         if (s.farbe == farbe && s.breite == breite && s.stil == stil && s.voll == voll
             && s.eckig == eckig)
