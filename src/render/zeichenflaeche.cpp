@@ -39,6 +39,9 @@ struct SchriftEintrag {
 
 struct Schriftspeicher {
     std::vector<std::unique_ptr<SchriftEintrag>> eintraege;
+    // Counts the times the entries were thrown away, so that no drawing target keeps
+    // using one of them.
+    quint64 generation = 0;
 };
 
 QColor zuQColor(Farbe f)
@@ -343,9 +346,15 @@ SchriftEintrag &Zeichenflaeche::schrift()
         return s.groesse == groesse && s.fett == m_z.FontBold && s.kursiv == m_z.FontItalic
                && s.unterstrichen == m_z.FontUnderline && s.dpi == m_dpi && s.name == m_z.FontName;
     };
+    Schriftspeicher &speicher = *m_z.schriften;
+    if (m_generation != speicher.generation) {
+        m_schrift = nullptr;
+        m_gesetzteSchrift = nullptr;
+        m_generation = speicher.generation;
+    }
     if (m_schrift && passt(*m_schrift))
         return *m_schrift;
-    auto &eintraege = m_z.schriften->eintraege;
+    auto &eintraege = speicher.eintraege;
     for (const auto &s : eintraege)
         if (passt(*s)) {
             m_schrift = s.get();
@@ -355,6 +364,7 @@ SchriftEintrag &Zeichenflaeche::schrift()
     if (eintraege.size() >= 64) {
         eintraege.clear();
         m_gesetzteSchrift = nullptr;
+        m_generation = ++speicher.generation;
     }
     auto s = std::make_unique<SchriftEintrag>();
     s->name = m_z.FontName;

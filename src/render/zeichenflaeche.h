@@ -143,6 +143,7 @@ private:
     const QBrush m_keinPinsel{Qt::NoBrush};
     SchriftEintrag *m_schrift = nullptr; // the font state last looked up
     const SchriftEintrag *m_gesetzteSchrift = nullptr; // the font set on the painter
+    quint64 m_generation = 0; // of the font entries the two pointers above point into
     int m_dpi = 96;
     bool m_bildschirm = false;
 };
