@@ -5,9 +5,9 @@
 #include "document/zahlen.h"
 #include "render/felder.h"
 
-#include <QHash>
 #include <cmath>
 #include <initializer_list>
+#include <unordered_map>
 
 namespace orv {
 
@@ -263,15 +263,27 @@ void partnerschaftslinieZeichnen(Zeichenflaeche &ziel, const Felder &d, double s
     }
 }
 
+// Person numbers are short: a plain hash of their characters is quicker than QHash's.
+struct NummerHash {
+    size_t operator()(QStringView t) const noexcept
+    {
+        size_t h = 1469598103934665603ull;
+        for (const QChar c : t)
+            h = (h ^ c.unicode()) * 1099511628211ull;
+        return h;
+    }
+};
+using Groessen = std::unordered_map<QStringView, float, NummerHash>;
+
 // Person number -> symbol size; the last person with a number wins. The numbers are
 // views into the person records.
-QHash<QStringView, float> groessenNachNummer(const QStringList &personen)
+Groessen groessenNachNummer(const QStringList &personen)
 {
-    QHash<QStringView, float> groessen;
-    groessen.reserve(personen.size());
+    Groessen groessen;
+    groessen.reserve(size_t(personen.size()));
     for (const QString &p : personen) {
         const Felder f(p);
-        groessen.insert(f.feld(PersonFeld::Nummer), float(f.wert(PersonFeld::Groesse)));
+        groessen[f.feld(PersonFeld::Nummer)] = float(f.wert(PersonFeld::Groesse));
     }
     return groessen;
 }
@@ -359,13 +371,13 @@ void LinienZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
     }
 
     const auto &kinder = e.doc.cboKindlinien;
-    const QHash<QStringView, float> groessen = groessenNachNummer(e.doc.cboPersonen);
+    const Groessen groessen = groessenNachNummer(e.doc.cboPersonen);
     // A child whose person is missing takes the size of the child line before it.
     float groesse = 0;
     auto kindGroesse = [&](const Felder &d) {
-        const auto it = groessen.constFind(d.feld(0));
-        if (it != groessen.constEnd())
-            groesse = it.value();
+        const auto it = groessen.find(d.feld(0));
+        if (it != groessen.end())
+            groesse = it->second;
         return groesse;
     };
     for (const QString &satz : kinder) {

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <unordered_map>
 #include <QVarLengthArray>
 #include <QPainterPath>
 #include <QtMath>
@@ -21,18 +22,28 @@ struct SchriftEintrag {
     std::unique_ptr<QFontMetricsF> fm;
     qreal aufstieg = 0;
     qreal hoehe = 0;
-    QHash<QString, qreal> breiten;
+    // The texts are short: a plain hash of their characters is quicker than QHash's.
+    struct TextHash {
+        size_t operator()(const QString &t) const noexcept
+        {
+            size_t h = 1469598103934665603ull;
+            for (const QChar c : t)
+                h = (h ^ c.unicode()) * 1099511628211ull;
+            return h;
+        }
+    };
+    std::unordered_map<QString, qreal, TextHash> breiten;
 
     qreal breite(const QString &zeile)
     {
-        const auto it = breiten.constFind(zeile);
-        if (it != breiten.constEnd())
-            return it.value();
+        const auto it = breiten.find(zeile);
+        if (it != breiten.end())
+            return it->second;
         // The table only grows with the texts of the document; keep it bounded all the same.
         if (breiten.size() >= 20000)
             breiten.clear();
         const qreal b = fm->horizontalAdvance(zeile);
-        breiten.insert(zeile, b);
+        breiten.emplace(zeile, b);
         return b;
     }
 };
