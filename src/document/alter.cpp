@@ -8,6 +8,7 @@ namespace orv {
 
 namespace {
 QDate g_heute;
+thread_local QDate t_festgehalten;
 }
 
 void Altersberechnung::setHeuteFuerTests(const QDate &heute)
@@ -17,7 +18,21 @@ void Altersberechnung::setHeuteFuerTests(const QDate &heute)
 
 QDate Altersberechnung::heute()
 {
-    return g_heute.isValid() ? g_heute : QDate::currentDate();
+    if (g_heute.isValid())
+        return g_heute;
+    return t_festgehalten.isValid() ? t_festgehalten : QDate::currentDate();
+}
+
+HeuteFesthalten::HeuteFesthalten() : m_aeusserer(!t_festgehalten.isValid())
+{
+    if (m_aeusserer)
+        t_festgehalten = QDate::currentDate();
+}
+
+HeuteFesthalten::~HeuteFesthalten()
+{
+    if (m_aeusserer)
+        t_festgehalten = QDate();
 }
 
 int AlterBerechnen(const QDate &geburt, const QDate &heute)

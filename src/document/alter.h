@@ -25,6 +25,20 @@ private:
     void AlterUndJahrErmitteln();
 };
 
+// Holds today's date while it lives (one redraw): every age worked out meanwhile counts
+// from the same day, read from the clock once. An inner holder keeps the outer one's day;
+// a day set for tests comes first all the same.
+class HeuteFesthalten {
+public:
+    HeuteFesthalten();
+    ~HeuteFesthalten();
+    HeuteFesthalten(const HeuteFesthalten &) = delete;
+    HeuteFesthalten &operator=(const HeuteFesthalten &) = delete;
+
+private:
+    bool m_aeusserer;
+};
+
 // Age in whole years at today's date; a birthday that falls on today counts as reached.
 int AlterBerechnen(const QDate &geburt, const QDate &heute);
 

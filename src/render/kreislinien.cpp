@@ -2,6 +2,8 @@
 #include "render/rendersteps.h"
 
 #include "document/zahlen.h"
+#include "render/runden.h"
+#include "render/felder.h"
 #include "render/kurven.h"
 
 namespace orv {
@@ -18,18 +20,18 @@ void KreislinienZeichnen(Editor &e, Zeichenflaeche &ziel, double)
     QVector<Kurvenpunkt> punkte;
     const auto &liste = e.doc.cboFreehandlines;
     for (int i = 0; i < liste.size(); ++i) {
-        const QList<QStringView> teile = QStringView(liste.at(i)).split(u'_');
+        const Felder teile(liste.at(i));
         // The last part repeats the first point; the curve is closed here instead.
         punkte.clear();
         punkte.append(Kurvenpunkt{});
-        for (int t = 0; t + 1 < teile.size(); ++t) {
-            const QStringView teil = teile.at(t);
+        for (int t = 0; t + 1 < teile.anzahl(); ++t) {
+            const QStringView teil = teile.feld(t);
             const qsizetype dach = teil.indexOf(u'^');
             if (dach < 0)
                 continue; // a part that is no point
             const float x = float(Val(teil.left(dach)));
             const float y = float(Val(teil.mid(dach + 1)));
-            punkte.append(Kurvenpunkt{float(Runden(x, 2)), float(Runden(y, 2))});
+            punkte.append(Kurvenpunkt{float(RundenHundertstel(x)), float(RundenHundertstel(y))});
         }
         const int u = int(punkte.size()) - 1; // curve points P(1)..P(u)
         if (u < 1)

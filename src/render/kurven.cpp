@@ -1,8 +1,7 @@
 #include "kurven.h"
 
 #include "document/zahlen.h"
-
-#include <QPainter>
+#include "render/runden.h"
 
 namespace orv {
 
@@ -42,12 +41,9 @@ void KurveZeichnen(Zeichenflaeche &ziel, QVector<Kurvenpunkt> &punkte, int n, in
         punkte[0] = punkte[1];
         punkte[n + 1] = punkte[n];
     }
-    // Every piece is drawn as Line draws it, with the pen made once for the whole curve
-    // (a curve of a million points has ten million pieces).
-    QPainter &p = ziel.painter();
-    bool stiftGesetzt = false;
-    double endeX = 0, endeY = 0;
     bool zeichnen = false;
+    QVector<QLineF> stuecke;
+    stuecke.reserve(qsizetype(n) * steps / 2 + 1);
     for (int i = 1; i <= n - 1; ++i) {
         Kurvenpunkt a, b, c, d;
         KoeffizientenBerechnen(punkte, i, a, b, c, d);
@@ -59,14 +55,8 @@ void KurveZeichnen(Zeichenflaeche &ziel, QVector<Kurvenpunkt> &punkte, int n, in
             KurvenpunktBerechnen(a, b, c, d, t, 2.0, x, y);
             if (!zeichnen) {
                 zeichnen = true;
-                if (!stiftGesetzt) {
-                    p.setPen(ziel.stift(farbe));
-                    p.setBrush(Qt::NoBrush);
-                    stiftGesetzt = true;
-                }
-                endeX = Runden(x, 2);
-                endeY = Runden(y, 2);
-                p.drawLine(ziel.geraet(Runden(px, 2), Runden(py, 2)), ziel.geraet(endeX, endeY));
+                stuecke.append(QLineF(RundenHundertstel(px), RundenHundertstel(py),
+                                      RundenHundertstel(x), RundenHundertstel(y)));
             } else {
                 zeichnen = false;
             }
@@ -74,10 +64,7 @@ void KurveZeichnen(Zeichenflaeche &ziel, QVector<Kurvenpunkt> &punkte, int n, in
             py = y;
         }
     }
-    if (stiftGesetzt) {
-        ziel.z().CurrentX = endeX;
-        ziel.z().CurrentY = endeY;
-    }
+    ziel.Linien(stuecke, farbe);
 }
 
 } // namespace orv

@@ -3,10 +3,11 @@
 #include "render/rendersteps.h"
 
 #include "document/zahlen.h"
+#include "render/felder.h"
 
-#include <QHash>
 #include <cmath>
 #include <initializer_list>
+#include <unordered_map>
 
 namespace orv {
 
@@ -34,45 +35,49 @@ bool imMusterbereich(std::initializer_list<float> werte)
     return true;
 }
 
-void linie(Zeichenflaeche &ziel, Pt a, Pt b, Farbe farbe)
+// The pieces of one pattern line, drawn together with one pen.
+using Strecken = QVector<QLineF>;
+
+void linie(Strecken &s, Pt a, Pt b)
 {
-    ziel.Line(a.x, a.y, b.x, b.y, farbe);
+    s.append(QLineF(a.x, a.y, b.x, b.y));
 }
 
 enum class Muster { Keines, Einfach, Doppelt, Dreifach, Gestrichelt, Abgebrochen };
 
 // Two lines 0.1 cm to either side of AB. The offset comes from slightly moved ends, so
 // a line whose ends coincide still gets one.
-void doppelt(Zeichenflaeche &ziel, Pt a, Pt b, Farbe farbe)
+void doppelt(Strecken &s, Pt a, Pt b)
 {
     const float dy = float(a.y - b.y + 0.001);
     const float dx = float(b.x - a.x + 0.001);
     const float l = std::sqrt(dx * dx + dy * dy);
     const float ox = float(dy * 0.1 / l);
     const float oy = float(dx * 0.1 / l);
-    linie(ziel, {a.x - ox, a.y - oy}, {b.x - ox, b.y - oy}, farbe);
-    linie(ziel, {a.x + ox, a.y + oy}, {b.x + ox, b.y + oy}, farbe);
+    linie(s, {a.x - ox, a.y - oy}, {b.x - ox, b.y - oy});
+    linie(s, {a.x + ox, a.y + oy}, {b.x + ox, b.y + oy});
 }
 
-void gestrichelt(Zeichenflaeche &ziel, Pt a, Pt b, float laenge, Farbe farbe)
+void gestrichelt(Strecken &s, Pt a, Pt b, float laenge)
 {
     if (!imMusterbereich({a.x, a.y, b.x, b.y})) {
-        linie(ziel, a, b, farbe);
+        linie(s, a, b);
         return;
     }
     const long long m = GanzRunden(laenge / 0.35);
     const long long n = m + 1;
     const float sx = (b.x - a.x) / float(n);
     const float sy = (b.y - a.y) / float(n);
+    s.reserve(s.size() + qsizetype(m) + 1);
     for (long long j = 0; j <= m; ++j) {
         const Pt p{a.x + float(j) * sx, a.y + float(j) * sy};
-        linie(ziel, p, {p.x + sx / 2, p.y + sy / 2}, farbe);
+        linie(s, p, {p.x + sx / 2, p.y + sy / 2});
     }
 }
 
 // Two pieces with a gap of 0.2 cm around the middle and a bar 0.4 cm long across the
 // line at each edge of the gap.
-void abgebrochen(Zeichenflaeche &ziel, Pt a, Pt b, float laenge, Farbe farbe)
+void abgebrochen(Strecken &s, Pt a, Pt b, float laenge)
 {
     if (a.y != b.y && laenge > 0) {
         const float h = float((laenge - 0.2) / 2);
@@ -82,23 +87,23 @@ void abgebrochen(Zeichenflaeche &ziel, Pt a, Pt b, float laenge, Farbe farbe)
         const Pt e2{b.x - h * ux, b.y - h * uy};
         const float px = float((a.y - b.y) * 0.2 / laenge);
         const float py = float((b.x - a.x) * 0.2 / laenge);
-        linie(ziel, a, e1, farbe);
-        linie(ziel, e2, b, farbe);
-        linie(ziel, {e1.x - px, e1.y - py}, {e1.x + px, e1.y + py}, farbe);
-        linie(ziel, {e2.x - px, e2.y - py}, {e2.x + px, e2.y + py}, farbe);
+        linie(s, a, e1);
+        linie(s, e2, b);
+        linie(s, {e1.x - px, e1.y - py}, {e1.x + px, e1.y + py});
+        linie(s, {e2.x - px, e2.y - py}, {e2.x + px, e2.y + py});
         return;
     }
     const float y = a.y;
     const float h = b.x > a.x ? float((b.x - a.x - 0.2) / 2) : float((b.x - a.x + 0.2) / 2);
-    linie(ziel, a, {a.x + h, y}, farbe);
-    linie(ziel, {b.x - h, y}, b, farbe);
-    ziel.Line(a.x + h, y - 0.2, a.x + h, y + 0.2, farbe);
-    ziel.Line(b.x - h, y - 0.2, b.x - h, y + 0.2, farbe);
+    linie(s, a, {a.x + h, y});
+    linie(s, {b.x - h, y}, b);
+    s.append(QLineF(a.x + h, y - 0.2, a.x + h, y + 0.2));
+    s.append(QLineF(b.x - h, y - 0.2, b.x - h, y + 0.2));
 }
 
 // Whole teeth of 0.4 cm along the line, their points 0.2 cm to either side, starting at
 // A on the left side of the direction A to B.
-void zickzack(Zeichenflaeche &ziel, Pt a, Pt b, float laenge, Farbe farbe)
+void zickzack(Strecken &s, Pt a, Pt b, float laenge)
 {
     if (!(laenge > 0) || !imMusterbereich({a.x, a.y, b.x, b.y}))
         return;
@@ -114,8 +119,8 @@ void zickzack(Zeichenflaeche &ziel, Pt a, Pt b, float laenge, Farbe farbe)
         const Pt p1{a.x + s1 * ux + wx, a.y + s1 * uy + wy};
         const Pt p2{a.x + s2 * ux - wx, a.y + s2 * uy - wy};
         const Pt p3{a.x + s3 * ux + wx, a.y + s3 * uy + wy};
-        linie(ziel, p1, p2, farbe);
-        linie(ziel, p2, p3, farbe);
+        linie(s, p1, p2);
+        linie(s, p2, p3);
     }
 }
 
@@ -123,13 +128,14 @@ void beziehungslinienZeichnen(Editor &e, Zeichenflaeche &ziel)
 {
     Muster muster = Muster::Keines;
     bool mitZickzack = false;
+    Strecken strecken;
     for (const QString &satz : std::as_const(e.doc.cboBeziehungsLinien)) {
-        const Datensatz d(satz);
+        const Felder d(satz);
         if (d.anzahl() < 6)
             continue;
         const Pt a{float(d.wert(2)), float(d.wert(3))};
         const Pt b{float(d.wert(4)), float(d.wert(5))};
-        const QString art = d.feld(1);
+        const QStringView art = d.feld(1);
         // An unknown kind keeps the pattern of the line before it.
         if (art.size() == 1 && art[0] >= u'0' && art[0] <= u'7') {
             static const Muster tabelle[8] = {Muster::Einfach, Muster::Doppelt, Muster::Dreifach,
@@ -142,29 +148,34 @@ void beziehungslinienZeichnen(Editor &e, Zeichenflaeche &ziel)
         const float dx = b.x - a.x;
         const float dy = b.y - a.y;
         const float laenge = std::sqrt(dx * dx + dy * dy);
-        const Farbe farbe = e.Linienfarben[3];
+        strecken.clear();
         switch (muster) {
         case Muster::Keines: break;
-        case Muster::Einfach: linie(ziel, a, b, farbe); break;
-        case Muster::Doppelt: doppelt(ziel, a, b, farbe); break;
+        case Muster::Einfach: linie(strecken, a, b); break;
+        case Muster::Doppelt: doppelt(strecken, a, b); break;
         case Muster::Dreifach:
-            linie(ziel, a, b, farbe);
-            doppelt(ziel, a, b, farbe);
+            linie(strecken, a, b);
+            doppelt(strecken, a, b);
             break;
-        case Muster::Gestrichelt: gestrichelt(ziel, a, b, laenge, farbe); break;
-        case Muster::Abgebrochen: abgebrochen(ziel, a, b, laenge, e.Linienfarben[2]); break;
+        case Muster::Gestrichelt: gestrichelt(strecken, a, b, laenge); break;
+        case Muster::Abgebrochen: abgebrochen(strecken, a, b, laenge); break;
         }
-        if (mitZickzack)
-            zickzack(ziel, a, b, laenge, e.Linienfarben[2]);
+        ziel.Linien(strecken, muster == Muster::Abgebrochen ? e.Linienfarben[2] : e.Linienfarben[3]);
+        if (mitZickzack) {
+            strecken.clear();
+            zickzack(strecken, a, b, laenge);
+            ziel.Linien(strecken, e.Linienfarben[2]);
+        }
     }
 }
 
-QString element(const QStringList &liste, int i)
+QString element(const QList<QStringView> &liste, int i)
 {
-    return i < liste.size() ? liste.at(i) : QString();
+    return i < liste.size() ? liste.at(i).toString() : QString();
 }
 
-void partnerschaftslinieZeichnen(Zeichenflaeche &ziel, const Datensatz &d, double skala)
+void partnerschaftslinieZeichnen(Zeichenflaeche &ziel, const Felder &d, double skala,
+                                 Strecken &strecken)
 {
     auto &z = ziel.z();
     const float f2 = float(d.wert(2));
@@ -178,38 +189,41 @@ void partnerschaftslinieZeichnen(Zeichenflaeche &ziel, const Datensatz &d, doubl
     const float xa = float(d.wert(10));
     const float xb = float(d.wert(11));
 
+    Strecken &linien = strecken;
+    linien.clear();
     if (d.feld(12) != QLatin1String("1") || !imMusterbereich({xL, xR, y0, ya, yb})) {
-        ziel.Line(xL, y0, xR, y5);
-        ziel.Line(xa, y0, xa, ya);
-        ziel.Line(xb, y0, xb, yb);
+        linien.append(QLineF(xL, y0, xR, y5));
+        linien.append(QLineF(xa, y0, xa, ya));
+        linien.append(QLineF(xb, y0, xb, yb));
     } else {
         // Distant: dashes 0.2 cm long every 0.35 cm; the bar ends exactly at its right end.
         float s = xL;
         if (!(xR - 0.2 >= s + 0.2))
-            ziel.Line(xL, y0, xL + 0.2, y0);
+            linien.append(QLineF(xL, y0, xL + 0.2, y0));
         while (xR - 0.2 >= s + 0.2) {
-            ziel.Line(s, y0, s + 0.2, y0);
+            linien.append(QLineF(s, y0, s + 0.2, y0));
             s = float(s + 0.35);
         }
-        ziel.Line(s, y0, xR, y0);
+        linien.append(QLineF(s, y0, xR, y0));
         for (const auto &[x, y] : {std::pair{xa, ya}, std::pair{xb, yb}}) {
             float t = y0;
             if (y < y0) {
                 while (t - 0.2 >= y) {
-                    ziel.Line(x, t, x, t - 0.2);
+                    linien.append(QLineF(x, t, x, t - 0.2));
                     t = float(t - 0.35);
                 }
             } else {
                 while (t + 0.2 <= y) {
-                    ziel.Line(x, t, x, t + 0.2);
+                    linien.append(QLineF(x, t, x, t + 0.2));
                     t = float(t + 0.35);
                 }
             }
         }
     }
+    ziel.Linien(linien);
 
     // Status dates and marks.
-    const QStringList daten = d.feld(13).split(u'#');
+    const QList<QStringView> daten = d.feld(13).split(u'#');
     const double m = (d.wert(2) + d.wert(4)) / 2;
     z.FillStyle = 1;
     z.FontName = QStringLiteral("Arial");
@@ -223,7 +237,7 @@ void partnerschaftslinieZeichnen(Zeichenflaeche &ziel, const Datensatz &d, doubl
         if (!text.isEmpty())
             ziel.Print(text);
     };
-    const QString status = d.feld(1);
+    const QStringView status = d.feld(1);
     if (status == QLatin1String("0")) {
         const QString text = element(daten, 0);
         drucken(text, m - ziel.TextWidth(text) / 2, y0 - 0.3);
@@ -249,17 +263,33 @@ void partnerschaftslinieZeichnen(Zeichenflaeche &ziel, const Datensatz &d, doubl
     }
 }
 
-// Person number -> symbol size; the last person with a number wins.
-QHash<QString, float> groessenNachNummer(const QStringList &personen)
+// Person numbers are short: a plain hash of their characters is quicker than QHash's.
+struct NummerHash {
+    size_t operator()(QStringView t) const noexcept
+    {
+        size_t h = 1469598103934665603ull;
+        for (const QChar c : t)
+            h = (h ^ c.unicode()) * 1099511628211ull;
+        return h;
+    }
+};
+using Groessen = std::unordered_map<QStringView, float, NummerHash>;
+
+// Person number -> symbol size; the last person with a number wins. The numbers are
+// views into the person records.
+Groessen groessenNachNummer(const QStringList &personen)
 {
-    QHash<QString, float> groessen;
-    groessen.reserve(personen.size());
-    for (const QString &p : personen)
-        groessen.insert(Feld(p, 0), float(FeldWert(p, 4)));
+    Groessen groessen;
+    groessen.reserve(size_t(personen.size()));
+    for (const QString &p : personen) {
+        const Felder f(p);
+        groessen[f.feld(PersonFeld::Nummer)] = float(f.wert(PersonFeld::Groesse));
+    }
     return groessen;
 }
 
-void kindlinieZeichnen(Zeichenflaeche &ziel, const Datensatz &d, float groesse, double skala)
+void kindlinieZeichnen(Zeichenflaeche &ziel, const Felder &d, float groesse, double skala,
+                       Strecken &strecken)
 {
     auto &z = ziel.z();
     const long long k = GanzRunden(d.wert(1));
@@ -282,11 +312,14 @@ void kindlinieZeichnen(Zeichenflaeche &ziel, const Datensatz &d, float groesse, 
     if (n >= 1) {
         const float sx = dx / float(n);
         const float sy = dy / float(n);
+        strecken.clear();
+        strecken.reserve(qsizetype(n));
         for (long long j = 0; j < n; ++j) {
             const float x = xc + float(j) * sx;
             const float y = yc + float(j) * sy;
-            ziel.Line(x, y, x + sx / 2, y + sy / 2, Schwarz);
+            strecken.append(QLineF(x, y, x + sx / 2, y + sy / 2));
         }
+        ziel.Linien(strecken, Schwarz);
     }
     z.FontBold = false;
     z.FontSize = 7 * skala;
@@ -312,11 +345,12 @@ void LinienZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
     z.ForeColor = Schwarz;
     z.FontUnderline = false;
     const auto &plinien = e.doc.cboPartnerschaftsLinien;
+    Strecken strecken;
     for (const QString &satz : plinien) {
-        const Datensatz d(satz);
+        const Felder d(satz);
         if (d.anzahl() < PLinieFeld::Anzahl)
             continue;
-        partnerschaftslinieZeichnen(ziel, d, skala);
+        partnerschaftslinieZeichnen(ziel, d, skala, strecken);
     }
 
     // Nothing that marks the selection on the screen goes onto paper: the printed page
@@ -328,7 +362,7 @@ void LinienZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
         if (e.AktBezLinienIndex >= 0 && e.AktBezLinienIndex < bl.size()) {
             const QString &satz = bl.at(e.AktBezLinienIndex);
             if (!satz.trimmed().isEmpty()) {
-                const Datensatz d(satz);
+                const Felder d(satz);
                 ziel.Line(d.wert(2), d.wert(3), d.wert(4), d.wert(5));
             }
         }
@@ -337,27 +371,27 @@ void LinienZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
     }
 
     const auto &kinder = e.doc.cboKindlinien;
-    const QHash<QString, float> groessen = groessenNachNummer(e.doc.cboPersonen);
+    const Groessen groessen = groessenNachNummer(e.doc.cboPersonen);
     // A child whose person is missing takes the size of the child line before it.
     float groesse = 0;
-    auto kindGroesse = [&](const Datensatz &d) {
-        const auto it = groessen.constFind(d.feld(0));
-        if (it != groessen.constEnd())
-            groesse = it.value();
+    auto kindGroesse = [&](const Felder &d) {
+        const auto it = groessen.find(d.feld(0));
+        if (it != groessen.end())
+            groesse = it->second;
         return groesse;
     };
     for (const QString &satz : kinder) {
-        const Datensatz d(satz);
+        const Felder d(satz);
         if (d.anzahl() < KindLinieFeld::Anzahl)
             continue;
-        kindlinieZeichnen(ziel, d, kindGroesse(d), skala);
+        kindlinieZeichnen(ziel, d, kindGroesse(d), skala, strecken);
     }
 
     if (druck)
         return;
     if (e.AktModus == Aktionsmodus::KindlinieMarkiert && e.AktKindlinienIndex >= 0
         && e.AktKindlinienIndex < kinder.size()) {
-        const Datensatz d(kinder.at(e.AktKindlinienIndex));
+        const Felder d(kinder.at(e.AktKindlinienIndex));
         if (d.anzahl() >= KindLinieFeld::Anzahl) {
             const float g = kindGroesse(d);
             z.DrawWidth = 3;
@@ -366,7 +400,7 @@ void LinienZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
     }
     if (e.AktModus == Aktionsmodus::PartnerschaftslinieMarkiert && e.AktPLinienIndex >= 0
         && e.AktPLinienIndex < plinien.size()) {
-        const Datensatz d(plinien.at(e.AktPLinienIndex));
+        const Felder d(plinien.at(e.AktPLinienIndex));
         if (d.anzahl() >= 6) {
             z.DrawWidth = 3;
             ziel.Line(d.wert(2), d.wert(3), d.wert(4), d.wert(5), Hervorhebung);

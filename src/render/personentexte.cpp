@@ -22,20 +22,15 @@ TextGroessen textGroessen(float s)
     return {8, 11};
 }
 
-bool hatTexte(int code)
-{
-    return code == 1 || code == 2 || code >= 9;
-}
-
 } // namespace
 
 void PersonTexteZeichnen(Editor &e, Zeichenflaeche &ziel, double skala,
-                         const QStringList &felder, const PersonWerte &w)
+                         const Felder &felder, const PersonWerte &w)
 {
-    if (!w.gueltig || !hatTexte(w.code))
+    if (!w.gueltig || !w.mitTexten)
         return;
     auto &zz = ziel.z();
-    auto feld = [&](int i) { return felder.value(i); };
+    auto feld = [&](int i) { return felder.text(i); };
 
     const QString vorname = feld(PersonFeld::Vorname);
     const QString nachname = feld(PersonFeld::Nachname);

@@ -3,6 +3,7 @@
 #include "render/rendersteps.h"
 
 #include "document/zahlen.h"
+#include "render/felder.h"
 
 #include <cmath>
 
@@ -54,8 +55,8 @@ void kopfZeichnen(Zeichenflaeche &ziel, Pt fuss, Pt spitze, float f, Farbe farbe
     const Pt r{(1 - f) * spitze.x + f * fuss.x, (1 - f) * spitze.y + f * fuss.y};
     const Pt c1{r.x + 0.16 * std::cos(theta - 3 * Pi / 4), r.y + 0.16 * std::sin(theta - 3 * Pi / 4)};
     const Pt c2{r.x + 0.16 * std::cos(theta - 5 * Pi / 4), r.y + 0.16 * std::sin(theta - 5 * Pi / 4)};
-    ziel.Line(spitze.x, spitze.y, c1.x, c1.y, farbe);
-    ziel.Line(spitze.x, spitze.y, c2.x, c2.y, farbe);
+    ziel.Linien({QLineF(spitze.x, spitze.y, c1.x, c1.y), QLineF(spitze.x, spitze.y, c2.x, c2.y)},
+                farbe);
     ziel.GefuelltesPolygon({QPointF(spitze.x, spitze.y), QPointF(c1.x, c1.y), QPointF(c2.x, c2.y)},
                            farbe);
 }
@@ -77,7 +78,7 @@ void PfeileZeichnen(Editor &e, Zeichenflaeche &ziel, double)
 
     const auto &liste = e.doc.cboPfeile;
     for (int i = 0; i < liste.size(); ++i) {
-        const Datensatz d(liste.at(i));
+        const Felder d(liste.at(i));
         if (d.anzahl() < PfeilFeld::Anzahl)
             continue;
         const long long art = GanzRunden(d.wert(0));

@@ -20,14 +20,17 @@ void RasterZeichnen(Editor &e, Zeichenflaeche &ziel, double)
         return;
     const Farbe grau = RGB(240, 240, 240);
     // The lines keep the pen width and style the target holds.
+    QVector<QLineF> linien;
+    linien.reserve(qsizetype(nx + ny));
     for (long long i = 1; i <= nx; ++i) {
         const float x = float(i) * s;
-        ziel.Line(x, 0, x, e.Blatthoehe, grau);
+        linien.append(QLineF(x, 0, x, e.Blatthoehe));
     }
     for (long long j = 1; j <= ny; ++j) {
         const float y = float(j) * s;
-        ziel.Line(0, y, e.Blattbreite, y, grau);
+        linien.append(QLineF(0, y, e.Blattbreite, y));
     }
+    ziel.Linien(linien, grau);
 }
 
 } // namespace orv

@@ -2,8 +2,11 @@
 
 #include "render/rendersteps.h"
 
+#include "document/alter.h"
+
 #include <QPainter>
 #include <cmath>
+#include <cstring>
 
 namespace orv {
 
@@ -65,9 +68,13 @@ void FarbschemaFarbenSetzen(Editor &e)
     }
 }
 
-void RenderSchritteAusfuehren(Editor &e, Zeichenflaeche &ziel, double skala)
+namespace {
+
+// The layers after the grid.
+void SchritteNachDemRaster(Editor &e, Zeichenflaeche &ziel, double skala)
 {
-    RasterZeichnen(e, ziel, skala);
+    // Every age on the page counts from the same day, read once.
+    const HeuteFesthalten heute;
     LinienZeichnen(e, ziel, skala);
     KreislinienZeichnen(e, ziel, skala);
     PfeileZeichnen(e, ziel, skala);
@@ -76,12 +83,88 @@ void RenderSchritteAusfuehren(Editor &e, Zeichenflaeche &ziel, double skala)
         LegendeZeichnen(e, ziel, skala);
 }
 
+} // namespace
+
+// The white page with the grid for one page size, scale, grid step and grid pen, and the
+// text position that drawing the grid leaves.
+struct Rasterseite {
+    QImage bild;
+    double skala = 0;
+    double blattbreite = 0;
+    double blatthoehe = 0;
+    float rastergroesse = 0;
+    int drawWidth = 0;
+    int drawStyle = 0;
+    double currentX = 0;
+    double currentY = 0;
+};
+
+void RenderSchritteAusfuehren(Editor &e, Zeichenflaeche &ziel, double skala)
+{
+    RasterZeichnen(e, ziel, skala);
+    SchritteNachDemRaster(e, ziel, skala);
+}
+
 void SeiteZeichnen(Editor &e, QPainter &p, Zeichenzustand &zustand, double pxProCm,
                    double pixelFaktor, double skala)
 {
     Zeichenflaeche ziel(p, zustand, pxProCm, pixelFaktor, e.Blattbreite, e.Blatthoehe);
     ziel.Cls();
     RenderSchritteAusfuehren(e, ziel, skala);
+}
+
+void VorschauSeiteVorbereiten(Editor &e, QImage &bild, Zeichenzustand &zustand, double skala)
+{
+    // What clearing the page leaves.
+    zustand.CurrentX = 0;
+    zustand.CurrentY = 0;
+    if (e.DruckAktiv || !e.RasterSichtbar || !(e.Rastergroesse > 0)) {
+        zustand.rasterseite.reset();
+        bild.fill(Qt::white);
+        return;
+    }
+    std::shared_ptr<Rasterseite> &r = zustand.rasterseite;
+    const bool gleich = r && r->bild.size() == bild.size() && r->bild.format() == bild.format()
+                        && r->skala == skala && r->blattbreite == e.Blattbreite
+                        && r->blatthoehe == e.Blatthoehe && r->rastergroesse == e.Rastergroesse
+                        && r->drawWidth == zustand.DrawWidth && r->drawStyle == zustand.DrawStyle;
+    if (!gleich) {
+        if (!r)
+            r = std::make_shared<Rasterseite>();
+        r->bild = QImage(bild.size(), bild.format());
+        r->bild.setDotsPerMeterX(bild.dotsPerMeterX());
+        r->bild.setDotsPerMeterY(bild.dotsPerMeterY());
+        r->bild.fill(Qt::white);
+        r->skala = skala;
+        r->blattbreite = e.Blattbreite;
+        r->blatthoehe = e.Blatthoehe;
+        r->rastergroesse = e.Rastergroesse;
+        r->drawWidth = zustand.DrawWidth;
+        r->drawStyle = zustand.DrawStyle;
+        {
+            QPainter p(&r->bild);
+            Zeichenflaeche ziel(p, zustand, skala * BildschirmPixelProCm, 1.0, e.Blattbreite,
+                                e.Blatthoehe);
+            ziel.setBildschirm(true);
+            RasterZeichnen(e, ziel, skala);
+        }
+        r->currentX = zustand.CurrentX;
+        r->currentY = zustand.CurrentY;
+    }
+    if (bild.bytesPerLine() == r->bild.bytesPerLine() && bild.sizeInBytes() == r->bild.sizeInBytes())
+        std::memcpy(bild.bits(), r->bild.constBits(), size_t(bild.sizeInBytes()));
+    else
+        bild = r->bild.copy();
+    zustand.CurrentX = r->currentX;
+    zustand.CurrentY = r->currentY;
+}
+
+void VorschauInhaltZeichnen(Editor &e, QPainter &p, Zeichenzustand &zustand, double skala)
+{
+    Zeichenflaeche ziel(p, zustand, skala * BildschirmPixelProCm, 1.0, e.Blattbreite,
+                        e.Blatthoehe);
+    ziel.setBildschirm(true);
+    SchritteNachDemRaster(e, ziel, skala);
 }
 
 double VorschauZeichnen(Editor &e, QImage &bild, Zeichenzustand &zustand, QSize flaechePx)
@@ -96,9 +179,9 @@ double VorschauZeichnen(Editor &e, QImage &bild, Zeichenzustand &zustand, QSize 
     // 96 dots per inch, so font sizes in points come out as on the screen.
     bild.setDotsPerMeterX(3780);
     bild.setDotsPerMeterY(3780);
-    bild.fill(Qt::white);
+    VorschauSeiteVorbereiten(e, bild, zustand, skala);
     QPainter p(&bild);
-    SeiteZeichnen(e, p, zustand, skala * BildschirmPixelProCm, 1.0, skala);
+    VorschauInhaltZeichnen(e, p, zustand, skala);
     return skala;
 }
 

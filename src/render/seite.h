@@ -44,9 +44,20 @@ void RenderSchritteAusfuehren(Editor &e, Zeichenflaeche &ziel, double skala);
 void SeiteZeichnen(Editor &e, QPainter &p, Zeichenzustand &zustand, double pxProCm,
                    double pixelFaktor, double skala);
 
+// The start of the screen repaint at the page scale skala: bild (already of the fitted
+// size) becomes the white page with the grid, and zustand is left as clearing the page
+// and drawing the grid leave it. The grid page is kept in zustand and copied as long as
+// nothing it depends on changes.
+void VorschauSeiteVorbereiten(Editor &e, QImage &bild, Zeichenzustand &zustand, double skala);
+
+// What the screen repaint draws on the page that VorschauSeiteVorbereiten made: every
+// layer after the grid, at the page scale skala, in screen pixels. VorschauZeichnen draws
+// it into its image; a measurement may record it on another device of the same size.
+void VorschauInhaltZeichnen(Editor &e, QPainter &p, Zeichenzustand &zustand, double skala);
+
 // The screen repaint (Vorschau) into an image: fits the page into a canvas of
-// flaechePx screen pixels, makes bild the fitted size (one side shrinks), clears it and
-// draws the page. Returns the page scale.
+// flaechePx screen pixels, makes bild the fitted size (one side shrinks) and draws the
+// page. Returns the page scale.
 double VorschauZeichnen(Editor &e, QImage &bild, Zeichenzustand &zustand, QSize flaechePx);
 
 // Convenience for tests, image export and the benchmark: the page drawn into a new

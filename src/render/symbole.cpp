@@ -6,9 +6,11 @@
 #include "render/rendersteps.h"
 
 #include "document/zahlen.h"
+#include "render/runden.h"
 
 #include <QPointF>
 #include <QVector>
+#include <algorithm>
 #include <cmath>
 
 namespace orv {
@@ -41,16 +43,16 @@ struct Form {
 
 void diagonalen(Zeichenflaeche &z, const Form &f, std::optional<Farbe> farbe = {})
 {
-    z.Line(f.w.L, f.w.T, f.R(), f.U(), farbe);
-    z.Line(f.w.L, f.U(), f.R(), f.w.T, farbe);
+    z.Linien({QLineF(f.w.L, f.w.T, f.R(), f.U()), QLineF(f.w.L, f.U(), f.R(), f.w.T)}, farbe);
 }
 
 // The cross of circular symbols: inset by k, its ends lie on the circle.
 void kreuzInKreis(Zeichenflaeche &z, const Form &f, std::optional<Farbe> farbe = {})
 {
     const double k = f.w.k;
-    z.Line(f.w.L + k, f.w.T + k, f.R() - k, f.U() - k, farbe);
-    z.Line(f.w.L + k, f.U() - k, f.R() - k, f.w.T + k, farbe);
+    z.Linien({QLineF(f.w.L + k, f.w.T + k, f.R() - k, f.U() - k),
+              QLineF(f.w.L + k, f.U() - k, f.R() - k, f.w.T + k)},
+             farbe);
 }
 
 QVector<QPointF> dreieck(const Form &f)
@@ -128,12 +130,14 @@ void doppelZickzack(Zeichenflaeche &z, const PersonWerte &w)
 {
     double y0 = w.y - 1.0;
     const double x = w.x;
+    QVector<QLineF> linien;
     for (int n = 0; n < 2; ++n) {
-        z.Line(x - 0.5, y0, x - 0.25, y0 + 0.25);
-        z.Line(x - 0.25, y0 + 0.25, x + 0.25, y0 - 0.25);
-        z.Line(x + 0.25, y0 - 0.25, x + 0.5, y0);
+        linien.append(QLineF(x - 0.5, y0, x - 0.25, y0 + 0.25));
+        linien.append(QLineF(x - 0.25, y0 + 0.25, x + 0.25, y0 - 0.25));
+        linien.append(QLineF(x + 0.25, y0 - 0.25, x + 0.5, y0));
         y0 -= 0.1;
     }
+    z.Linien(linien);
 }
 
 // Steps 1 to 7 of a symbol: the shape, the grey halves, the inner figures, the index
@@ -251,8 +255,9 @@ void symbolFigur(Editor &e, Zeichenflaeche &z, const PersonWerte &w)
         zz.FillStyle = 1;
         if (w.tot) {
             const double i = double(0.1666f);
-            z.Line(w.L + i, T + i, f.R() - i, f.U() - i, Schwarz);
-            z.Line(w.L + i, f.U() - i, f.R() - i, T + i, Schwarz);
+            z.Linien({QLineF(w.L + i, T + i, f.R() - i, f.U() - i),
+                      QLineF(w.L + i, f.U() - i, f.R() - i, T + i)},
+                     Schwarz);
         }
         break;
     }
@@ -267,10 +272,12 @@ void auswahlRahmen(Zeichenflaeche &z, const PersonWerte &w)
     const Form f{w};
     auto &zz = z.z();
     auto linien = [&](const QVector<QPointF> &p, bool geschlossen) {
+        QVector<QLineF> l;
         for (int i = 0; i + 1 < p.size(); ++i)
-            z.Line(p[i].x(), p[i].y(), p[i + 1].x(), p[i + 1].y(), Rot);
+            l.append(QLineF(p[i], p[i + 1]));
         if (geschlossen)
-            z.Line(p.last().x(), p.last().y(), p.first().x(), p.first().y(), Rot);
+            l.append(QLineF(p.last(), p.first()));
+        z.Linien(l, Rot);
     };
     switch (w.code) {
     case 1:
@@ -284,9 +291,9 @@ void auswahlRahmen(Zeichenflaeche &z, const PersonWerte &w)
     case 3:
     case 7: {
         const double mx = w.L + double(w.s) / 2.0;
-        z.Line(w.L, f.U(), mx, w.T, Rot);
-        z.Line(f.R(), f.U(), mx, w.T, Rot);
-        z.Line(w.L, f.U(), f.R(), f.U(), Rot);
+        z.Linien({QLineF(w.L, f.U(), mx, w.T), QLineF(f.R(), f.U(), mx, w.T),
+                  QLineF(w.L, f.U(), f.R(), f.U())},
+                 Rot);
         if (w.code == 7)
             diagonalen(z, f, Rot);
         break;
@@ -309,12 +316,10 @@ void auswahlRahmen(Zeichenflaeche &z, const PersonWerte &w)
     case 12: {
         const double x = w.x, y = w.y, T = w.T;
         const double q = f.q(), hw = f.hw();
-        z.Line(x - q, T, x + q, T, Rot);
-        z.Line(x + q, T, x + hw, y, Rot);
-        z.Line(x + hw, y, x + q, y + f.hh(), Rot);
-        z.Line(x + q, f.U(), x - q, f.U(), Rot);
-        z.Line(x - q, f.U(), x - hw, y, Rot);
-        z.Line(x - hw, y, x - q, T, Rot);
+        z.Linien({QLineF(x - q, T, x + q, T), QLineF(x + q, T, x + hw, y),
+                  QLineF(x + hw, y, x + q, y + f.hh()), QLineF(x + q, f.U(), x - q, f.U()),
+                  QLineF(x - q, f.U(), x - hw, y), QLineF(x - hw, y, x - q, T)},
+                 Rot);
         break;
     }
     default:
@@ -327,14 +332,23 @@ bool bekannterCode(int code)
     return (code >= 1 && code <= 7) || (code >= 9 && code <= 12);
 }
 
+// The symbol of a type value, 0 for a value that names no symbol.
+int symbolCode(float code)
+{
+    if (!(code >= 1.0f && code <= 12.0f) || code != std::floor(code))
+        return 0;
+    const int c = int(code);
+    return bekannterCode(c) ? c : 0;
+}
+
 // Working values of a symbol from its centre and size.
 void formWerte(PersonWerte &w, double x, double y, float s)
 {
     w.s = s;
     w.x = x;
     w.y = float(y);
-    w.L = float(Runden(x - double(s) / 2.0, 2));
-    w.T = float(Runden(y - double(s) / 2.0, 2));
+    w.L = float(RundenHundertstel(x - double(s) / 2.0));
+    w.T = float(RundenHundertstel(y - double(s) / 2.0));
     w.r = s / 2.0f;
     w.k = float(double(s) / 2.0 - 0.7 * double(s) / 2.0);
 }
@@ -350,27 +364,30 @@ Farbe SymbolFuellfarbe(const Editor &e)
     }
 }
 
-PersonWerte PersonWerteLesen(const QStringList &felder)
+PersonWerte PersonWerteLesen(const Felder &felder)
 {
     PersonWerte w;
-    if (felder.size() <= PersonFeld::Groesse)
+    if (felder.anzahl() <= PersonFeld::Groesse)
         return w;
-    const double nr = Val(felder[PersonFeld::Nummer]);
-    const float code = float(SymboltypWert(felder[PersonFeld::Symboltyp]));
-    const double s = Val(felder[PersonFeld::Groesse]);
-    const double x = Val(felder[PersonFeld::X]);
-    const double y = Val(felder[PersonFeld::Y]);
-    if (!endlich(nr, 32767.5) || code != std::floor(code) || !bekannterCode(int(code))
-        || !(s > 0) || !endlich(s, 1000) || !endlich(x, 100000) || !endlich(y, 100000))
+    const double nr = felder.wert(PersonFeld::Nummer);
+    // The type in single precision; a value far beyond every type stays beyond them.
+    const float code = float(std::clamp(SymboltypWert(felder.feld(PersonFeld::Symboltyp)), -1e6, 1e6));
+    double s = felder.wert(PersonFeld::Groesse);
+    const double x = felder.wert(PersonFeld::X);
+    const double y = felder.wert(PersonFeld::Y);
+    if (!endlich(nr, 32767.5) || code == 8.0f || !endlich(x, 100000) || !endlich(y, 100000))
         return w;
+    // A damaged size still leaves a trace: the person is drawn with size 0.
+    if (!(s > 0) || !endlich(s, 1000))
+        s = 0;
     w.nr = int(GanzRunden(nr));
-    w.code = int(code);
+    w.code = symbolCode(code);
+    w.mitTexten = code <= 2.0f || code >= 9.0f;
     formWerte(w, x, y, float(s));
-    auto feld = [&](int i) { return i < felder.size() ? felder[i] : QString(); };
-    w.index = feld(PersonFeld::Index);
-    w.tot = feld(PersonFeld::Tod).startsWith(u'$');
-    w.sucht = feld(PersonFeld::Sucht) == QLatin1String("1");
-    w.krank = feld(PersonFeld::Krankheit) == QLatin1String("1");
+    w.index = felder.text(PersonFeld::Index);
+    w.tot = felder.feld(PersonFeld::Tod).startsWith(u'$');
+    w.sucht = felder.feld(PersonFeld::Sucht) == QLatin1String("1");
+    w.krank = felder.feld(PersonFeld::Krankheit) == QLatin1String("1");
     w.gueltig = true;
     return w;
 }
@@ -386,6 +403,7 @@ void PersonSymbolZeichnen(Editor &e, Zeichenflaeche &ziel, double skala, int sym
     PersonWerte w;
     w.code = symboltyp;
     formWerte(w, x, y, float(groesse));
+    w.mitTexten = symboltyp <= 2 || symboltyp >= 9;
     w.index = index ? QStringLiteral("1") : QStringLiteral("0");
     w.tot = tot;
     w.sucht = sucht;
@@ -423,33 +441,33 @@ void SymboleUndTexteZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
     const QStringList &personen = e.doc.cboPersonen;
     for (int i = 0; i < personen.size(); ++i) {
         zz.FillColor = F;
-        const QStringList felder = personen[i].split(u'_');
+        const Felder felder(personen[i]);
         const PersonWerte w = PersonWerteLesen(felder);
         if (!w.gueltig)
             continue;
 
         // The bar between monozygotic twins runs from centre to centre before either
         // symbol is drawn, so only the part between the symbols shows.
-        const QString zwilling = felder.value(PersonFeld::Zwilling);
+        const QStringView zwilling = felder.feld(PersonFeld::Zwilling);
         if (zwilling.startsWith(QLatin1String("1E"))) {
-            const QString p = zwilling.mid(2, 3);
-            const QString eigene = felder[PersonFeld::Nummer];
+            const QStringView p = zwilling.mid(2, 3);
+            const QStringView eigene = felder.feld(PersonFeld::Nummer);
             bool schonGezeichnet = false;
             for (const QString &z : std::as_const(e.lstZWPartner))
-                if (z.left(3) == eigene) {
+                if (QStringView(z).left(3) == eigene) {
                     schonGezeichnet = true;
                     break;
                 }
             if (!schonGezeichnet && !p.isEmpty()) {
                 for (const QString &anderer : personen) {
-                    if (anderer.left(3) != p)
+                    if (QStringView(anderer).left(3) != p)
                         continue;
-                    const QStringList g = anderer.split(u'_');
+                    const Felder g(anderer);
                     zz.DrawWidth = e.Strichstaerke;
-                    ziel.Line(float(Runden(w.x, 1)), float(Runden(Val(felder[PersonFeld::Y]), 1)),
-                              float(Runden(Val(g.value(PersonFeld::X)), 1)),
-                              float(Runden(Val(g.value(PersonFeld::Y)), 1)), Schwarz);
-                    e.lstZWPartner.append(p);
+                    ziel.Line(float(Runden(w.x, 1)), float(Runden(felder.wert(PersonFeld::Y), 1)),
+                              float(Runden(g.wert(PersonFeld::X), 1)),
+                              float(Runden(g.wert(PersonFeld::Y), 1)), Schwarz);
+                    e.lstZWPartner.append(p.toString());
                 }
             }
         }

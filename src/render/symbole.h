@@ -2,6 +2,7 @@
 // Person symbols: one symbol shape with its marks, as drawn on the page by the person
 // step and as a sample in the legend.
 
+#include "render/felder.h"
 #include "render/zeichenflaeche.h"
 
 #include <QSizeF>
@@ -29,12 +30,16 @@ namespace orv {
 // Parts of the person step, each callable on its own (the step runs them in this order
 // for every person, then the text boxes once).
 
-// The working values of one person record; gueltig is false when the record cannot be
-// drawn (too few fields, an unknown symbol type, a size or position that is no number).
+// The working values of one person record; gueltig is false when nothing of the person
+// is drawn (too few fields, symbol type 8, a number or position that is no number or
+// far off the page). A size that is no usable size counts as 0; a symbol type without a
+// symbol draws no symbol, and only its texts where the type carries texts.
 struct PersonWerte {
     bool gueltig = false;
     int nr = 0;          // person number as a 16-bit integer
-    int code = 0;        // symbol type; "1.1", "2.1", "1.2" read as 10, 11, 12
+    int code = 0;        // symbol type 1-7, 9-12 ("1.1", "2.1", "1.2" read as 10, 11, 12);
+                         // 0 for a type that has no symbol
+    bool mitTexten = false; // types up to 2 and from 9 on carry names and inner texts
     float s = 0;         // size
     double x = 0;        // centre x
     float y = 0;         // centre y
@@ -46,11 +51,11 @@ struct PersonWerte {
     bool sucht = false;
     bool krank = false;
 };
-PersonWerte PersonWerteLesen(const QStringList &felder);
+PersonWerte PersonWerteLesen(const Felder &felder);
 
 // The names beside and the age, year and death texts inside one person's symbol.
 void PersonTexteZeichnen(Editor &e, Zeichenflaeche &ziel, double skala,
-                         const QStringList &felder, const PersonWerte &w);
+                         const Felder &felder, const PersonWerte &w);
 
 // The text-box layer: draws every box, stores measured sizes, frames selected boxes on
 // the screen and resets the text-box action modes.

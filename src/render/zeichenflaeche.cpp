@@ -1,10 +1,59 @@
 #include "zeichenflaeche.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <unordered_map>
+#include <QVarLengthArray>
 #include <QPainterPath>
 #include <QtMath>
 
 namespace orv {
+
+// One font state on one device resolution: the font, its metrics and the widths of the
+// lines measured in it.
+struct SchriftEintrag {
+    QString name;
+    double groesse = 0;
+    bool fett = false;
+    bool kursiv = false;
+    bool unterstrichen = false;
+    int dpi = 0;
+    QFont font;
+    std::unique_ptr<QFontMetricsF> fm;
+    qreal aufstieg = 0;
+    qreal hoehe = 0;
+    // The texts are short: a plain hash of their characters is quicker than QHash's.
+    struct TextHash {
+        size_t operator()(const QString &t) const noexcept
+        {
+            size_t h = 1469598103934665603ull;
+            for (const QChar c : t)
+                h = (h ^ c.unicode()) * 1099511628211ull;
+            return h;
+        }
+    };
+    std::unordered_map<QString, qreal, TextHash> breiten;
+
+    qreal breite(const QString &zeile)
+    {
+        const auto it = breiten.find(zeile);
+        if (it != breiten.end())
+            return it->second;
+        // The table only grows with the texts of the document; keep it bounded all the same.
+        if (breiten.size() >= 20000)
+            breiten.clear();
+        const qreal b = fm->horizontalAdvance(zeile);
+        breiten.emplace(zeile, b);
+        return b;
+    }
+};
+
+struct Schriftspeicher {
+    std::vector<std::unique_ptr<SchriftEintrag>> eintraege;
+    // Counts the times the entries were thrown away, so that no drawing target keeps
+    // using one of them.
+    quint64 generation = 0;
+};
 
 QColor zuQColor(Farbe f)
 {
@@ -19,6 +68,10 @@ Zeichenflaeche::Zeichenflaeche(QPainter &painter, Zeichenzustand &zustand, doubl
 {
     m_p.setRenderHint(QPainter::Antialiasing, true);
     m_p.setRenderHint(QPainter::TextAntialiasing, true);
+    if (m_p.device())
+        m_dpi = m_p.device()->logicalDpiY();
+    if (!m_z.schriften)
+        m_z.schriften = std::make_shared<Schriftspeicher>();
 }
 
 void Zeichenflaeche::Cls()
@@ -53,26 +106,139 @@ QPen Zeichenflaeche::stift(Farbe farbe) const
     return pen;
 }
 
+const QPen &Zeichenflaeche::stiftFuer(Farbe farbe, bool voll, bool schraeg)
+{
+    const int breite = m_z.DrawWidth;
+    const int stil = m_z.DrawStyle;
+    // On the screen image a slanted line of a round-capped pen wider than one pixel goes
+    // through the general stroker, which is slow; up to two pixels a square cap drawn back
+    // to the round cap's area (see strecke()) looks the same and is drawn directly. Lines
+    // along the axes keep their round caps (the stroker is quick with them), and so do
+    // the few wider pens (highlights), whose corners would show.
+    const double pixel = qMax(1, breite) * m_pixelFaktor;
+    const bool eckig = schraeg && m_bildschirm && pixel > 1 && pixel <= 2;
+    for (const Stift &s : m_stifte)
+        if (s.farbe == farbe && s.breite == breite && s.stil == stil && s.voll == voll
+            && s.eckig == eckig)
+            return s.pen;
+    QPen pen = stift(farbe);
+    if (voll && pen.style() != Qt::NoPen)
+        pen.setStyle(Qt::SolidLine);
+    if (eckig && pen.style() == Qt::SolidLine)
+        pen.setCapStyle(Qt::SquareCap);
+    m_stifte.push_back({farbe, breite, stil, voll, eckig, pen});
+    return m_stifte.back().pen;
+}
+
+const QBrush &Zeichenflaeche::pinselFuer(Farbe farbe)
+{
+    for (const Pinsel &p : m_pinsel)
+        if (p.farbe == farbe)
+            return p.brush;
+    m_pinsel.push_back({farbe, QBrush(zuQColor(farbe))});
+    return m_pinsel.back().brush;
+}
+
+// The brush of FillStyle and FillColor.
+void Zeichenflaeche::fuellungSetzen()
+{
+    if (m_z.FillStyle == 0)
+        m_p.setBrush(pinselFuer(m_z.FillColor));
+    else
+        m_p.setBrush(m_keinPinsel);
+}
+
+namespace {
+
+bool schraeg(const QLineF &l)
+{
+    return l.x1() != l.x2() && l.y1() != l.y2();
+}
+
+} // namespace
+
+// A line in device pixels for the pen. A square cap stands for a round cap: each end is
+// drawn back so that the cap covers the round cap's area (w x w/2 for a half disc of
+// diameter w).
+QLineF Zeichenflaeche::strecke(const QLineF &cm, const QPen &pen) const
+{
+    const QPointF a = geraet(cm.x1(), cm.y1());
+    const QPointF b = geraet(cm.x2(), cm.y2());
+    if (pen.capStyle() != Qt::SquareCap)
+        return {a, b};
+    const double laenge = QLineF(a, b).length();
+    if (!(laenge > 1.0))
+        return {a, b};
+    const QPointF zurueck = (b - a) * (pen.widthF() * (1.0 - M_PI / 4.0) / 2.0 / laenge);
+    return {a + zurueck, b - zurueck};
+}
+
 void Zeichenflaeche::Line(double x1, double y1, double x2, double y2, std::optional<Farbe> farbe)
 {
-    m_p.setPen(stift(farbe.value_or(m_z.ForeColor)));
-    m_p.setBrush(Qt::NoBrush);
-    m_p.drawLine(geraet(x1, y1), geraet(x2, y2));
+    const QLineF cm(x1, y1, x2, y2);
+    const QPen &pen = stiftFuer(farbe.value_or(m_z.ForeColor), false, schraeg(cm));
+    m_p.setPen(pen);
+    m_p.setBrush(m_keinPinsel);
+    m_p.drawLine(strecke(cm, pen));
     m_z.CurrentX = x2;
     m_z.CurrentY = y2;
+}
+
+void Zeichenflaeche::Linien(const QVector<QLineF> &streckenCm, std::optional<Farbe> farbe)
+{
+    if (streckenCm.isEmpty())
+        return;
+    const Farbe f = farbe.value_or(m_z.ForeColor);
+    m_p.setBrush(m_keinPinsel);
+    if (!m_bildschirm) {
+        // Printer and PDF get every line as a path of its own, as they always did.
+        for (const QLineF &l : streckenCm) {
+            const QPen &p = stiftFuer(f, false, schraeg(l));
+            m_p.setPen(p);
+            m_p.drawLine(strecke(l, p));
+        }
+        m_z.CurrentX = streckenCm.last().x2();
+        m_z.CurrentY = streckenCm.last().y2();
+        return;
+    }
+    // One call for every run of lines that share their pen, in the order given.
+    QVarLengthArray<QLineF, 64> strecken;
+    const QPen *pen = nullptr;
+    auto zeichnen = [&] {
+        if (strecken.isEmpty())
+            return;
+        m_p.setPen(*pen);
+        // The stroker would join the lines of one call into one area; lines that meet
+        // are drawn one by one, as each line on its own would be drawn.
+        if (pen->capStyle() == Qt::RoundCap && pen->widthF() > 1) {
+            for (const QLineF &l : strecken)
+                m_p.drawLine(l);
+        } else {
+            m_p.drawLines(strecken.constData(), int(strecken.size()));
+        }
+        strecken.clear();
+    };
+    for (const QLineF &l : streckenCm) {
+        const QPen &p = stiftFuer(f, false, schraeg(l));
+        if (pen && &p != pen)
+            zeichnen();
+        pen = &p;
+        strecken.append(strecke(l, p));
+    }
+    zeichnen();
+    m_z.CurrentX = streckenCm.last().x2();
+    m_z.CurrentY = streckenCm.last().y2();
 }
 
 void Zeichenflaeche::Box(double x1, double y1, double x2, double y2, std::optional<Farbe> farbe,
                          bool gefuellt)
 {
     const Farbe f = farbe.value_or(m_z.ForeColor);
-    m_p.setPen(stift(f));
+    m_p.setPen(stiftFuer(f));
     if (gefuellt)
-        m_p.setBrush(zuQColor(f));
-    else if (m_z.FillStyle == 0)
-        m_p.setBrush(zuQColor(m_z.FillColor));
+        m_p.setBrush(pinselFuer(f));
     else
-        m_p.setBrush(Qt::NoBrush);
+        fuellungSetzen();
     m_p.drawRect(QRectF(geraet(qMin(x1, x2), qMin(y1, y2)), geraet(qMax(x1, x2), qMax(y1, y2))));
     m_z.CurrentX = x2;
     m_z.CurrentY = y2;
@@ -90,8 +256,8 @@ void Zeichenflaeche::Circle(double x, double y, double r, std::optional<Farbe> f
     else if (aspect > 1.0)
         rx = r / aspect;
     const QRectF rahmen(geraet(x - rx, y - ry), geraet(x + rx, y + ry));
-    m_p.setPen(stift(farbe.value_or(m_z.ForeColor)));
-    m_p.setBrush(m_z.FillStyle == 0 ? QBrush(zuQColor(m_z.FillColor)) : QBrush(Qt::NoBrush));
+    m_p.setPen(stiftFuer(farbe.value_or(m_z.ForeColor)));
+    fuellungSetzen();
     m_z.CurrentX = x;
     m_z.CurrentY = y;
     if (!start && !ende) {
@@ -113,7 +279,7 @@ void Zeichenflaeche::Circle(double x, double y, double r, std::optional<Farbe> f
         m_p.drawPie(rahmen, a16, s16);
         return;
     }
-    m_p.setBrush(Qt::NoBrush);
+    m_p.setBrush(m_keinPinsel);
     m_p.drawArc(rahmen, a16, s16);
     const QPointF mitte = geraet(x, y);
     auto randpunkt = [&](double w) {
@@ -129,12 +295,12 @@ void Zeichenflaeche::Polygon(const QVector<QPointF> &punkteCm)
 {
     if (punkteCm.size() < 2)
         return;
-    QVector<QPointF> punkte;
+    QVarLengthArray<QPointF, 16> punkte;
     punkte.reserve(punkteCm.size());
     for (const QPointF &p : punkteCm)
         punkte.append(geraet(p.x(), p.y()));
-    m_p.setPen(stift(m_z.ForeColor));
-    m_p.setBrush(m_z.FillStyle == 0 ? QBrush(zuQColor(m_z.FillColor)) : QBrush(Qt::NoBrush));
+    m_p.setPen(stiftFuer(m_z.ForeColor));
+    fuellungSetzen();
     m_p.drawPolygon(punkte.constData(), int(punkte.size()));
 }
 
@@ -142,15 +308,12 @@ void Zeichenflaeche::GefuelltesPolygon(const QVector<QPointF> &punkteCm, Farbe f
 {
     if (punkteCm.size() < 2)
         return;
-    QVector<QPointF> punkte;
+    QVarLengthArray<QPointF, 16> punkte;
     punkte.reserve(punkteCm.size());
     for (const QPointF &p : punkteCm)
         punkte.append(geraet(p.x(), p.y()));
-    QPen pen = stift(farbe);
-    if (pen.style() != Qt::NoPen)
-        pen.setStyle(Qt::SolidLine);
-    m_p.setPen(pen);
-    m_p.setBrush(zuQColor(farbe));
+    m_p.setPen(stiftFuer(farbe, true));
+    m_p.setBrush(pinselFuer(farbe));
     m_p.drawPolygon(punkte.constData(), int(punkte.size()));
 }
 
@@ -166,45 +329,124 @@ QFont Zeichenflaeche::aktuelleSchrift() const
 }
 
 namespace {
+
+bool mehrzeilig(const QString &text)
+{
+    for (const QChar c : text)
+        if (c == u'\n' || c == u'\r')
+            return true;
+    return false;
+}
+
 QStringList zeilen(const QString &text)
 {
+    if (!mehrzeilig(text))
+        return {text};
     QString t = text;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(u'\r', u'\n');
     return t.split(u'\n');
 }
+
 } // namespace
+
+SchriftEintrag &Zeichenflaeche::schrift()
+{
+    const double groesse = m_z.FontSize > 0.01 ? m_z.FontSize : 0.01;
+    auto passt = [&](const SchriftEintrag &s) {
+        return s.groesse == groesse && s.fett == m_z.FontBold && s.kursiv == m_z.FontItalic
+               && s.unterstrichen == m_z.FontUnderline && s.dpi == m_dpi && s.name == m_z.FontName;
+    };
+    Schriftspeicher &speicher = *m_z.schriften;
+    if (m_generation != speicher.generation) {
+        m_schrift = nullptr;
+        m_gesetzteSchrift = nullptr;
+        m_generation = speicher.generation;
+    }
+    if (m_schrift && passt(*m_schrift))
+        return *m_schrift;
+    auto &eintraege = speicher.eintraege;
+    for (const auto &s : eintraege)
+        if (passt(*s)) {
+            m_schrift = s.get();
+            return *s;
+        }
+    // A document uses a handful of fonts; text boxes may bring more, so keep it bounded.
+    if (eintraege.size() >= 64) {
+        eintraege.clear();
+        m_gesetzteSchrift = nullptr;
+        m_generation = ++speicher.generation;
+    }
+    auto s = std::make_unique<SchriftEintrag>();
+    s->name = m_z.FontName;
+    s->groesse = groesse;
+    s->fett = m_z.FontBold;
+    s->kursiv = m_z.FontItalic;
+    s->unterstrichen = m_z.FontUnderline;
+    s->dpi = m_dpi;
+    s->font = aktuelleSchrift();
+    s->fm = std::make_unique<QFontMetricsF>(s->font, m_p.device());
+    s->aufstieg = s->fm->ascent();
+    s->hoehe = s->fm->height();
+    eintraege.push_back(std::move(s));
+    m_schrift = eintraege.back().get();
+    return *m_schrift;
+}
+
+void Zeichenflaeche::schriftSetzen(const SchriftEintrag &s)
+{
+    if (m_gesetzteSchrift == &s)
+        return;
+    m_p.setFont(s.font);
+    m_gesetzteSchrift = &s;
+}
 
 void Zeichenflaeche::Print(const QString &text)
 {
-    const QFont f = aktuelleSchrift();
-    m_p.setFont(f);
-    m_p.setPen(zuQColor(m_z.ForeColor));
-    const QFontMetricsF fm(f, m_p.device());
-    for (const QString &zeile : zeilen(text)) {
-        const QPointF oben = geraet(m_z.CurrentX, m_z.CurrentY);
-        if (!m_z.FontTransparent) {
-            m_p.fillRect(QRectF(oben, QSizeF(fm.horizontalAdvance(zeile), fm.height())), Qt::white);
-        }
-        m_p.drawText(QPointF(oben.x(), oben.y() + fm.ascent()), zeile);
-        m_z.CurrentX = 0;
-        m_z.CurrentY += fm.height() / m_pxProCm;
+    SchriftEintrag &s = schrift();
+    schriftSetzen(s);
+    const Farbe farbe = m_z.ForeColor;
+    const QPen *textStift = nullptr;
+    for (const Stift &t : m_textStifte)
+        if (t.farbe == farbe)
+            textStift = &t.pen;
+    if (!textStift) {
+        m_textStifte.push_back({farbe, 0, 0, true, false, QPen(zuQColor(farbe), 0, Qt::SolidLine)});
+        textStift = &m_textStifte.back().pen;
     }
+    m_p.setPen(*textStift);
+    auto zeile = [&](const QString &z) {
+        const QPointF oben = geraet(m_z.CurrentX, m_z.CurrentY);
+        if (!m_z.FontTransparent)
+            m_p.fillRect(QRectF(oben, QSizeF(s.breite(z), s.hoehe)), Qt::white);
+        m_p.drawText(QPointF(oben.x(), oben.y() + s.aufstieg), z);
+        m_z.CurrentX = 0;
+        m_z.CurrentY += s.hoehe / m_pxProCm;
+    };
+    if (!mehrzeilig(text)) {
+        zeile(text);
+        return;
+    }
+    for (const QString &z : zeilen(text))
+        zeile(z);
 }
 
 double Zeichenflaeche::TextWidth(const QString &text)
 {
-    const QFontMetricsF fm(aktuelleSchrift(), m_p.device());
+    SchriftEintrag &s = schrift();
+    if (!mehrzeilig(text))
+        return s.breite(text) / m_pxProCm;
     double breite = 0;
     for (const QString &zeile : zeilen(text))
-        breite = qMax(breite, fm.horizontalAdvance(zeile));
+        breite = qMax(breite, s.breite(zeile));
     return breite / m_pxProCm;
 }
 
 double Zeichenflaeche::TextHeight(const QString &text)
 {
-    const QFontMetricsF fm(aktuelleSchrift(), m_p.device());
-    return fm.height() * zeilen(text).size() / m_pxProCm;
+    SchriftEintrag &s = schrift();
+    const qsizetype n = mehrzeilig(text) ? zeilen(text).size() : 1;
+    return s.hoehe * n / m_pxProCm;
 }
 
 } // namespace orv

@@ -7,11 +7,15 @@
 #include "document/editor.h"
 
 #include <QFont>
+#include <QLineF>
 #include <QPainter>
 #include <QPointF>
 #include <QString>
 #include <QVector>
+#include <deque>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace orv {
 
@@ -21,6 +25,10 @@ inline constexpr Farbe FensterTextFarbe = RGB(0, 0, 0);
 inline constexpr Farbe Hell3DFarbe = RGB(227, 227, 227);
 
 QColor zuQColor(Farbe f);
+
+struct Schriftspeicher;
+struct SchriftEintrag;
+struct Rasterseite;
 
 // The state that one step leaves for the next (and for the next redraw).
 struct Zeichenzustand {
@@ -37,6 +45,11 @@ struct Zeichenzustand {
     bool FontTransparent = true;
     double CurrentX = 0.0;
     double CurrentY = 0.0;
+    // The fonts this target has drawn with, their metrics and the widths of the texts
+    // measured in them, kept from one redraw to the next.
+    std::shared_ptr<Schriftspeicher> schriften;
+    // The white page with its grid that the screen repaint last started from.
+    std::shared_ptr<Rasterseite> rasterseite;
 };
 
 class Zeichenflaeche {
@@ -48,6 +61,10 @@ public:
     Zeichenflaeche(QPainter &painter, Zeichenzustand &zustand, double pxProCm,
                    double pixelFaktor, double seitenBreite, double seitenHoehe);
 
+    // Drawing for the screen image (and the image export, which shows the screen's
+    // page): wide slanted lines get the look of round caps by a quicker form.
+    void setBildschirm(bool ja) { m_bildschirm = ja; }
+
     Zeichenzustand &z() { return m_z; }
     QPainter &painter() { return m_p; }
     double pxProCm() const { return m_pxProCm; }
@@ -58,6 +75,10 @@ public:
     void Cls();
     // A line in the given colour or ForeColor, with DrawWidth and DrawStyle.
     void Line(double x1, double y1, double x2, double y2, std::optional<Farbe> farbe = {});
+    // Several lines (page centimetres) in one colour, pen width and style, drawn as the
+    // same Line calls one after the other draw them (on the screen image in one call);
+    // the last end becomes the current position.
+    void Linien(const QVector<QLineF> &streckenCm, std::optional<Farbe> farbe = {});
     // A rectangle outline, its interior by FillStyle and FillColor; gefuellt fills it
     // with the line colour instead (the "BF" form).
     void Box(double x1, double y1, double x2, double y2, std::optional<Farbe> farbe = {},
@@ -87,12 +108,44 @@ public:
     QPointF geraet(double x, double y) const { return {x * m_pxProCm, y * m_pxProCm}; }
 
 private:
+    struct Stift {
+        Farbe farbe;
+        int breite;
+        int stil;
+        bool voll;
+        bool eckig;
+        QPen pen;
+    };
+    struct Pinsel {
+        Farbe farbe;
+        QBrush brush;
+    };
+    // The pen for farbe with the current DrawWidth and DrawStyle (voll: always solid;
+    // schraeg: for a line along neither axis), made once per redraw.
+    const QPen &stiftFuer(Farbe farbe, bool voll = false, bool schraeg = false);
+    const QBrush &pinselFuer(Farbe farbe);
+    QLineF strecke(const QLineF &cm, const QPen &pen) const;
+    void fuellungSetzen();
+    // The font of the current font state, with its metrics.
+    SchriftEintrag &schrift();
+    void schriftSetzen(const SchriftEintrag &s);
+
     QPainter &m_p;
     Zeichenzustand &m_z;
     double m_pxProCm;
     double m_pixelFaktor;
     double m_breite;
     double m_hoehe;
+    // deques: a pen handed out stays where it is while more are made
+    std::deque<Stift> m_stifte;
+    std::deque<Pinsel> m_pinsel;
+    std::deque<Stift> m_textStifte;
+    const QBrush m_keinPinsel{Qt::NoBrush};
+    SchriftEintrag *m_schrift = nullptr; // the font state last looked up
+    const SchriftEintrag *m_gesetzteSchrift = nullptr; // the font set on the painter
+    quint64 m_generation = 0; // of the font entries the two pointers above point into
+    int m_dpi = 96;
+    bool m_bildschirm = false;
 };
 
 } // namespace orv

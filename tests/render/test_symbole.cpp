@@ -417,17 +417,13 @@ private slots:
             QCOMPARE(zaehle(bild, istRot), 0);
     }
 
-    // A code that no table lists, or a record that cannot be read, draws nothing for
-    // that person (no symbol, no texts, no frame); the persons after it are drawn.
+    // Symbol type 8, or a record that cannot be read, draws nothing for that person (no
+    // symbol, no texts, no frame); the persons after it are drawn. (Other types without a
+    // symbol and unusable sizes: test_beschaedigte_personen.)
     void unbekannteUndKaputtePersonen_data()
     {
         QTest::addColumn<QString>("datensatz");
         QTest::newRow("code 8") << "001_8_5_5_1.2_0_0_0_0_Ann_Acht_1960__";
-        QTest::newRow("code 0") << "001_0_5_5_1.2_0_0_0_0_Ann_Null_1960__";
-        QTest::newRow("code 13") << "001_13_5_5_1.2_0_0_0_0_Ann_X_1960__";
-        QTest::newRow("code 1.5") << "001_1.5_5_5_1.2_0_0_0_0_Ann_X_1960__";
-        QTest::newRow("code text") << "001_abc_5_5_1.2_0_0_0_0_Ann_X_1960__";
-        QTest::newRow("size text") << "001_1_5_5_abc_0_0_0_0_Ann_X_1960__";
         QTest::newRow("short") << "001_1_5";
         QTest::newRow("empty") << "";
         QTest::newRow("huge x") << "001_1_99999999999999999999999_5_1.2_0_0_0_0_Ann_X_1960__";
