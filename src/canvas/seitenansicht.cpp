@@ -1,8 +1,7 @@
 #include "seitenansicht.h"
 
-#include "document/zahlen.h"
 #include "leinwand.h"
-#include "render/kurven.h"
+#include "render/rendersteps.h"
 #include "render/seite.h"
 #include "werkzeugbilder.h"
 
@@ -16,33 +15,15 @@ namespace orv {
 
 namespace {
 
-// A circle line as the redraw draws a selected one on the screen: the stored points
-// (the last part repeats the first and is left out), rounded to two decimals, smoothed
-// into a closed dashed curve, red, two pixels wide.
+// A dragged circle line, drawn over the kept page as the redraw draws a selected one on
+// the screen: red, two pixels wide.
 void gezogeneKreislinieZeichnen(const Editor &e, QPainter &p, const QString &satz)
 {
-    QVector<Kurvenpunkt> punkte{Kurvenpunkt{}};
-    const QStringList teile = satz.split(u'_');
-    for (int t = 0; t + 1 < teile.size(); ++t) {
-        const QString &teil = teile.at(t);
-        const qsizetype dach = teil.indexOf(u'^');
-        if (dach < 0)
-            continue;
-        const float x = float(Val(QStringView(teil).left(dach)));
-        const float y = float(Val(QStringView(teil).mid(dach + 1)));
-        punkte.append(Kurvenpunkt{float(Runden(x, 2)), float(Runden(y, 2))});
-    }
-    const int n = int(punkte.size()); // the points P(1)..P(n - 1), then P(n) = P(1)
-    if (n < 2)
-        return;
-    punkte.append(punkte.at(1));
-    punkte.append(Kurvenpunkt{});
     Zeichenzustand z;
-    z.DrawStyle = 0;
-    z.DrawWidth = 2;
     Zeichenflaeche ziel(p, z, e.dbSkaleFak * BildschirmPixelProCm, 1.0, e.Blattbreite,
                         e.Blatthoehe);
-    KurveZeichnen(ziel, punkte, n, e.Glaettungsgrad, RGB(255, 0, 0), true);
+    ziel.setBildschirm(true);
+    KreislinieZeichnen(ziel, satz, e.Glaettungsgrad, RGB(255, 0, 0), 2);
 }
 
 } // namespace

@@ -8,6 +8,34 @@
 
 namespace orv {
 
+void KreislinieZeichnen(Zeichenflaeche &ziel, const QString &satz, int glaettung, Farbe farbe,
+                        int breite)
+{
+    const Felder teile(satz);
+    // The last part repeats the first point; the curve is closed here instead.
+    QVector<Kurvenpunkt> punkte;
+    punkte.reserve(teile.anzahl() + 2);
+    punkte.append(Kurvenpunkt{});
+    for (int t = 0; t + 1 < teile.anzahl(); ++t) {
+        const QStringView teil = teile.feld(t);
+        const qsizetype dach = teil.indexOf(u'^');
+        if (dach < 0)
+            continue; // a part that is no point
+        const float x = float(Val(teil.left(dach)));
+        const float y = float(Val(teil.mid(dach + 1)));
+        punkte.append(Kurvenpunkt{float(RundenHundertstel(x)), float(RundenHundertstel(y))});
+    }
+    const int u = int(punkte.size()) - 1; // curve points P(1)..P(u)
+    if (u < 1)
+        return;
+    const int n = u + 1;
+    punkte.append(punkte.at(1));  // P(n) = P(1)
+    punkte.append(Kurvenpunkt{}); // room for P(n + 1)
+    ziel.z().DrawStyle = 0;
+    ziel.z().DrawWidth = breite;
+    KurveZeichnen(ziel, punkte, n, glaettung, farbe, true);
+}
+
 void KreislinienZeichnen(Editor &e, Zeichenflaeche &ziel, double)
 {
     auto &z = ziel.z();
@@ -17,38 +45,17 @@ void KreislinienZeichnen(Editor &e, Zeichenflaeche &ziel, double)
     for (const QString &eintrag : std::as_const(e.lstMovedKreisLinien))
         gewaehlt.append(Val(eintrag));
 
-    QVector<Kurvenpunkt> punkte;
     const auto &liste = e.doc.cboFreehandlines;
     for (int i = 0; i < liste.size(); ++i) {
-        const Felder teile(liste.at(i));
-        // The last part repeats the first point; the curve is closed here instead.
-        punkte.clear();
-        punkte.append(Kurvenpunkt{});
-        for (int t = 0; t + 1 < teile.anzahl(); ++t) {
-            const QStringView teil = teile.feld(t);
-            const qsizetype dach = teil.indexOf(u'^');
-            if (dach < 0)
-                continue; // a part that is no point
-            const float x = float(Val(teil.left(dach)));
-            const float y = float(Val(teil.mid(dach + 1)));
-            punkte.append(Kurvenpunkt{float(RundenHundertstel(x)), float(RundenHundertstel(y))});
-        }
-        const int u = int(punkte.size()) - 1; // curve points P(1)..P(u)
-        if (u < 1)
-            continue;
-        const int n = u + 1;
-        punkte.append(punkte.at(1));  // P(n) = P(1)
-        punkte.append(Kurvenpunkt{}); // room for P(n + 1)
-
         Farbe farbe = RGB(0, 0, 0);
-        z.DrawWidth = 1;
+        int breite = 1;
         if (e.DruckAktiv) {
-            z.DrawWidth = 3;
+            breite = 3;
         } else if (gewaehlt.contains(double(i))) {
             farbe = RGB(255, 0, 0);
-            z.DrawWidth = 2;
+            breite = 2;
         }
-        KurveZeichnen(ziel, punkte, n, e.Glaettungsgrad, farbe, true);
+        KreislinieZeichnen(ziel, liste.at(i), e.Glaettungsgrad, farbe, breite);
     }
 }
 

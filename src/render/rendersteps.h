@@ -15,6 +15,11 @@ void PfeileZeichnen(Editor &e, Zeichenflaeche &ziel, double skala);
 void SymboleUndTexteZeichnen(Editor &e, Zeichenflaeche &ziel, double skala);
 void LegendeZeichnen(Editor &e, Zeichenflaeche &ziel, double skala);
 
+// One circle line record drawn as the circle-line step draws it: its points rounded to
+// hundredths and smoothed into a closed curve of the given colour and pen width.
+void KreislinieZeichnen(Zeichenflaeche &ziel, const QString &satz, int glaettung, Farbe farbe,
+                        int breite);
+
 // Fills the legend codes (Editor::lstLegende) from the document.
 void LegendeListeAufbauen(Editor &e);
 
