@@ -155,6 +155,26 @@ bool schraeg(const QLineF &l)
     return l.x1() != l.x2() && l.y1() != l.y2();
 }
 
+// A point of a damaged record may lie at infinity or be no number at all: such a shape
+// has no place on the page, and the rasteriser would take seconds over it.
+bool endlich(double x, double y)
+{
+    return std::isfinite(x) && std::isfinite(y);
+}
+
+bool endlich(const QLineF &l)
+{
+    return endlich(l.x1(), l.y1()) && endlich(l.x2(), l.y2());
+}
+
+bool endlich(const QVector<QPointF> &punkte)
+{
+    for (const QPointF &p : punkte)
+        if (!endlich(p.x(), p.y()))
+            return false;
+    return true;
+}
+
 } // namespace
 
 // A line in device pixels for the pen. A square cap stands for a round cap: each end is
@@ -176,10 +196,12 @@ QLineF Zeichenflaeche::strecke(const QLineF &cm, const QPen &pen) const
 void Zeichenflaeche::Line(double x1, double y1, double x2, double y2, std::optional<Farbe> farbe)
 {
     const QLineF cm(x1, y1, x2, y2);
-    const QPen &pen = stiftFuer(farbe.value_or(m_z.ForeColor), false, schraeg(cm));
-    m_p.setPen(pen);
-    m_p.setBrush(m_keinPinsel);
-    m_p.drawLine(strecke(cm, pen));
+    if (endlich(cm)) {
+        const QPen &pen = stiftFuer(farbe.value_or(m_z.ForeColor), false, schraeg(cm));
+        m_p.setPen(pen);
+        m_p.setBrush(m_keinPinsel);
+        m_p.drawLine(strecke(cm, pen));
+    }
     m_z.CurrentX = x2;
     m_z.CurrentY = y2;
 }
@@ -193,6 +215,8 @@ void Zeichenflaeche::Linien(const QVector<QLineF> &streckenCm, std::optional<Far
     if (!m_bildschirm) {
         // Printer and PDF get every line as a path of its own, as they always did.
         for (const QLineF &l : streckenCm) {
+            if (!endlich(l))
+                continue;
             const QPen &p = stiftFuer(f, false, schraeg(l));
             m_p.setPen(p);
             m_p.drawLine(strecke(l, p));
@@ -219,6 +243,8 @@ void Zeichenflaeche::Linien(const QVector<QLineF> &streckenCm, std::optional<Far
         strecken.clear();
     };
     for (const QLineF &l : streckenCm) {
+        if (!endlich(l))
+            continue;
         const QPen &p = stiftFuer(f, false, schraeg(l));
         if (pen && &p != pen)
             zeichnen();
@@ -234,20 +260,22 @@ void Zeichenflaeche::Box(double x1, double y1, double x2, double y2, std::option
                          bool gefuellt)
 {
     const Farbe f = farbe.value_or(m_z.ForeColor);
+    m_z.CurrentX = x2;
+    m_z.CurrentY = y2;
+    if (!endlich(x1, y1) || !endlich(x2, y2))
+        return;
     m_p.setPen(stiftFuer(f));
     if (gefuellt)
         m_p.setBrush(pinselFuer(f));
     else
         fuellungSetzen();
     m_p.drawRect(QRectF(geraet(qMin(x1, x2), qMin(y1, y2)), geraet(qMax(x1, x2), qMax(y1, y2))));
-    m_z.CurrentX = x2;
-    m_z.CurrentY = y2;
 }
 
 void Zeichenflaeche::Circle(double x, double y, double r, std::optional<Farbe> farbe,
                             std::optional<double> start, std::optional<double> ende, double aspect)
 {
-    if (!(r > 0) || !(aspect > 0))
+    if (!(r > 0) || !(aspect > 0) || !std::isfinite(r) || !std::isfinite(aspect) || !endlich(x, y))
         return;
     double rx = r;
     double ry = r;
@@ -293,7 +321,7 @@ void Zeichenflaeche::Circle(double x, double y, double r, std::optional<Farbe> f
 
 void Zeichenflaeche::Polygon(const QVector<QPointF> &punkteCm)
 {
-    if (punkteCm.size() < 2)
+    if (punkteCm.size() < 2 || !endlich(punkteCm))
         return;
     QVarLengthArray<QPointF, 16> punkte;
     punkte.reserve(punkteCm.size());
@@ -306,7 +334,7 @@ void Zeichenflaeche::Polygon(const QVector<QPointF> &punkteCm)
 
 void Zeichenflaeche::GefuelltesPolygon(const QVector<QPointF> &punkteCm, Farbe farbe)
 {
-    if (punkteCm.size() < 2)
+    if (punkteCm.size() < 2 || !endlich(punkteCm))
         return;
     QVarLengthArray<QPointF, 16> punkte;
     punkte.reserve(punkteCm.size());

@@ -1,6 +1,10 @@
 // The drawing target: page centimetres on any device resolution, text by its top-left
 // corner, pen widths in device pixels.
 #include "aufzeichnung.h"
+#include "render/rendersteps.h"
+
+#include <cmath>
+#include <limits>
 
 #include <QtTest>
 
@@ -14,6 +18,9 @@ private slots:
     void polygonInZentimetern();
     void textObenLinks();
     void stiftbreiteInGeraetepixeln();
+    void nichtEndlichesBleibtWeg_data();
+    void nichtEndlichesBleibtWeg();
+    void pfeilAusDerUnendlichkeit();
 };
 
 void TestZeichenflaeche::polygonInZentimetern_data()
@@ -81,6 +88,62 @@ void TestZeichenflaeche::stiftbreiteInGeraetepixeln()
     QCOMPARE(a.striche[1].farbe, QColor(255, 0, 0));
     // The line ends become the current position.
     QCOMPARE(z.CurrentX, 2.0);
+}
+
+void TestZeichenflaeche::nichtEndlichesBleibtWeg_data()
+{
+    QTest::addColumn<double>("wert");
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity();
+    QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity();
+    QTest::newRow("no number") << std::numeric_limits<double>::quiet_NaN();
+}
+
+// A shape with a point at infinity or no number has no place on the page: nothing of it
+// reaches the device (the rasteriser would spend seconds on it), the finite shapes beside
+// it are drawn.
+void TestZeichenflaeche::nichtEndlichesBleibtWeg()
+{
+    QFETCH(double, wert);
+    Editor e;
+    Zeichenzustand z;
+    z.FillStyle = 0;
+    for (const bool bildschirm : {false, true}) {
+        const Aufzeichnung a = aufzeichnen(e, [&](Zeichenflaeche &ziel) {
+            ziel.setBildschirm(bildschirm);
+            ziel.Line(1, wert, 2, 2);
+            ziel.Linien({QLineF(1, 1, wert, 2), QLineF(3, 3, 4, 4)});
+            ziel.Box(1, 1, 2, wert);
+            ziel.Circle(wert, 1, 1);
+            ziel.Circle(1, 1, wert);
+            ziel.Polygon({QPointF(1, 1), QPointF(2, wert), QPointF(3, 1)});
+            ziel.GefuelltesPolygon({QPointF(wert, 1), QPointF(2, 2), QPointF(3, 1)}, RGB(0, 0, 0));
+        }, &z);
+        QCOMPARE(a.striche.size(), 1);
+        QVERIFY(gleicheStrecke(a.striche[0].linie, QLineF(3, 3, 4, 4), 0.01));
+        QCOMPARE(a.rechtecke.size(), 0);
+        QCOMPARE(a.ellipsen, 0);
+        QCOMPARE(a.vielecke.size(), 0);
+        QCOMPARE(a.pfade, 0);
+    }
+}
+
+// An arrow whose start lies beyond single precision (a damaged file): its shaft and head
+// have no finite place, and nothing but finite shapes reaches the device.
+void TestZeichenflaeche::pfeilAusDerUnendlichkeit()
+{
+    Editor e;
+    e.doc.cboPfeile = {QStringLiteral("034_2_") + QString(52, u'6') + QStringLiteral(".6_10_10.5"),
+                       QStringLiteral("2_1_1_5_1")};
+    const Aufzeichnung a = aufzeichnen(e, [&](Zeichenflaeche &ziel) { PfeileZeichnen(e, ziel, 1.0); });
+    QVERIFY(!a.striche.isEmpty());
+    for (const Strich &s : a.striche)
+        QVERIFY(std::isfinite(s.linie.x1() + s.linie.y1() + s.linie.x2() + s.linie.y2()));
+    for (const Vieleck &v : a.vielecke)
+        for (const QPointF &p : v.punkte)
+            QVERIFY(std::isfinite(p.x() + p.y()));
+    // the finite double arrow keeps its shaft and both heads
+    QVERIFY(enthaelt(a.striche, QLineF(1, 1, 5, 1)));
+    QCOMPARE(a.vielecke.size(), 2);
 }
 
 QTEST_MAIN(TestZeichenflaeche)
