@@ -21,7 +21,7 @@ desktop=$wurzel/share/applications/orvenda.desktop
 [ -f "$wurzel/share/icons/hicolor/scalable/apps/orvenda.svg" ] || fehler "no icon"
 [ -f "$wurzel/share/mime/packages/orvenda.xml" ] || fehler "no file type"
 
-# The desktop entry follows the specification and starts the installed program with the
+# The desktop entry passes the validator and starts the installed program with the
 # one file it is given.
 hinweise=$(desktop-file-validate "$desktop") || fehler "desktop entry not valid: $hinweise"
 [ -z "$hinweise" ] || fehler "desktop entry: $hinweise"
