@@ -21,7 +21,9 @@ using orv::bench::grossesGenogramm;
 
 namespace {
 
-// The screen canvas of a 1920 x 1080 screen: nine tenths of it times the zoom.
+// The screen canvas of a 1920 x 1080 screen: nine tenths of it times the zoom. A repaint
+// on the screen follows the one before with the same drawing state (fonts measured, the
+// grid page kept), so the first repaint is not timed.
 void vorschau(benchmark::State &state, QSize flaeche, int strichstaerke)
 {
     Editor e;
@@ -29,6 +31,7 @@ void vorschau(benchmark::State &state, QSize flaeche, int strichstaerke)
     e.Strichstaerke = strichstaerke;
     Zeichenzustand zustand;
     QImage bild;
+    VorschauZeichnen(e, bild, zustand, flaeche);
     for (auto _ : state) {
         VorschauZeichnen(e, bild, zustand, flaeche);
         benchmark::DoNotOptimize(bild.constBits());
