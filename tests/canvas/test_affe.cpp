@@ -488,16 +488,23 @@ QStringList Zustand(const Affe &a)
     return z;
 }
 
+// The number of steps of a walk, and its seed: ORVENDA_AFFE_SCHRITTE and ORVENDA_AFFE_SEED
+// set a longer walk or repeat one that failed.
+int affeSchritte(quint32 &seed)
+{
+    if (qEnvironmentVariableIntValue("ORVENDA_AFFE_SEED") > 0)
+        seed = quint32(qEnvironmentVariableIntValue("ORVENDA_AFFE_SEED"));
+    const int schritte = qEnvironmentVariableIntValue("ORVENDA_AFFE_SCHRITTE");
+    return schritte > 0 ? schritte : 120;
+}
+
 } // namespace
 
 void TestAffe::gesammeltWieSofort()
 {
     QFETCH(QString, datei);
     QFETCH(quint32, seed);
-    const int schritte = qEnvironmentVariableIntValue("ORVENDA_AFFE_SCHRITTE") > 0
-                             ? qEnvironmentVariableIntValue("ORVENDA_AFFE_SCHRITTE") : 120;
-    if (qEnvironmentVariableIntValue("ORVENDA_AFFE_SEED") > 0)
-        seed = quint32(qEnvironmentVariableIntValue("ORVENDA_AFFE_SEED"));
+    const int schritte = affeSchritte(seed);
     Affe sofort(seed), gesammelt(seed);
     gesammelt.host.sammeln = true;
     QTemporaryDir ordner;
@@ -528,10 +535,7 @@ void TestAffe::zufallsgang()
 {
     QFETCH(QString, datei);
     QFETCH(quint32, seed);
-    const int schritte = qEnvironmentVariableIntValue("ORVENDA_AFFE_SCHRITTE") > 0
-                             ? qEnvironmentVariableIntValue("ORVENDA_AFFE_SCHRITTE") : 120;
-    if (qEnvironmentVariableIntValue("ORVENDA_AFFE_SEED") > 0)
-        seed = quint32(qEnvironmentVariableIntValue("ORVENDA_AFFE_SEED"));
+    const int schritte = affeSchritte(seed);
     Affe a(seed);
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
