@@ -64,6 +64,20 @@ bool gleicherBenutzer(QLocalSocket &s, const QString &name)
     return dateiStatus(name, st) && S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid();
 #endif
 }
+
+// Connects s to the channel name; true when a program of this user answers there.
+// Someone else's listener gets not a word.
+bool verbinden(QLocalSocket &s, const QString &name, int wartezeitMs)
+{
+    s.connectToServer(name, QIODevice::ReadWrite);
+    if (!s.waitForConnected(wartezeitMs))
+        return false;
+    if (!gleicherBenutzer(s, name)) {
+        s.abort();
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 EinzelInstanz::EinzelInstanz(QObject *parent) : EinzelInstanz(StandardKanal(), parent) {}
@@ -128,14 +142,8 @@ bool EinzelInstanz::andereInstanzNachVorneHolen(int wartezeitMs)
     if (m_name.isEmpty())
         return false;
     QLocalSocket s;
-    s.connectToServer(m_name, QIODevice::ReadWrite);
-    if (!s.waitForConnected(wartezeitMs))
-        return false;
-    if (!gleicherBenutzer(s, m_name)) {
-        // Someone else listens there: not a word to it, and this start runs.
-        s.abort();
-        return false;
-    }
+    if (!verbinden(s, m_name, wartezeitMs))
+        return false; // no one, or someone else: this start runs
     s.write(NachVorneAnfrage());
     s.flush();
     s.waitForBytesWritten(wartezeitMs);
@@ -171,8 +179,8 @@ bool EinzelInstanz::lauschen()
     server->setSocketOptions(QLocalServer::UserAccessOption);
     bool offen = server->listen(m_name);
     if (!offen && server->serverError() == QAbstractSocket::AddressInUseError) {
-        // Nobody answered on the channel (checked before): what is left is the socket
-        // of a program that ended without closing it.
+        // No program of this user answered there (checked before): what is left is the
+        // socket of a program that ended without closing it.
         QLocalServer::removeServer(m_name);
         offen = server->listen(m_name);
     }
@@ -182,6 +190,7 @@ bool EinzelInstanz::lauschen()
         return false;
     }
     m_server = server;
+    m_anderer = false;
     m_geraet = quint64(st.st_dev);
     m_inode = quint64(st.st_ino);
     connect(m_server, &QLocalServer::newConnection, this, &EinzelInstanz::verbindungAnnehmen);
@@ -190,15 +199,28 @@ bool EinzelInstanz::lauschen()
 
 void EinzelInstanz::kanalPruefen()
 {
-    // A failed accept (too many open files, a peer gone before it was taken) makes the
-    // server stop listening and remove its socket file; someone may also have removed
-    // or replaced the file. Then later starts would find no one: listen anew.
-    if (m_server && m_server->socketDescriptor() != -1) {
-        struct stat st;
-        if (dateiStatus(m_server->fullServerName(), st) && S_ISSOCK(st.st_mode)
-            && quint64(st.st_dev) == m_geraet && quint64(st.st_ino) == m_inode)
+    struct stat st;
+    const bool socket = dateiStatus(m_name, st) && S_ISSOCK(st.st_mode);
+    const bool bekannt = socket && quint64(st.st_dev) == m_geraet && quint64(st.st_ino) == m_inode;
+    if (bekannt && (m_anderer || (m_server && m_server->socketDescriptor() != -1)))
+        return;
+    if (socket && !bekannt) {
+        QLocalSocket s;
+        if (verbinden(s, m_name, 200)) {
+            // Another copy, started at the same moment as this one, put its channel
+            // there and serves later starts now. Closing this server would remove that
+            // copy's socket file, and that copy would then take the channel back.
+            s.abort();
+            m_anderer = true;
+            m_geraet = quint64(st.st_dev);
+            m_inode = quint64(st.st_ino);
             return;
+        }
     }
+    // A failed accept (too many open files, a peer gone before it was taken) makes the
+    // server stop listening and remove its socket file; the file may also have been
+    // removed, or the copy that held the channel has ended. Then later starts would find
+    // no one: listen anew.
     while (!m_verbindungen.isEmpty())
         verbindungSchliessen(m_verbindungen.first());
     delete m_server;

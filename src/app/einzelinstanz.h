@@ -78,10 +78,12 @@ private:
     QLocalServer *m_server = nullptr;
     QTimer *m_pruefer = nullptr;
     QList<QLocalSocket *> m_verbindungen; // oldest first
-    // The socket file this instance made: when it is gone or replaced, the channel is
-    // opened again.
+    // The socket file of the channel: the one this instance made, or, when m_anderer,
+    // that of another copy that took the channel over. When it is gone, or replaced by a
+    // socket no one answers on, the channel is opened again.
     quint64 m_geraet = 0;
     quint64 m_inode = 0;
+    bool m_anderer = false;
 };
 
 } // namespace orv

@@ -240,6 +240,40 @@ private slots:
         QTRY_COMPARE(vorne.count(), 1);
     }
 
+    // Two copies started at the same moment both find no one and both listen; the
+    // second one's socket file replaces the first one's. The channel then stays with the
+    // second, and when that one ends, the first takes it over.
+    void gleichzeitigeStartsWechselnNicht()
+    {
+        const QString name = kanal("g");
+        EinzelInstanz erste(name);
+        QSignalSpy vorneErste(&erste, &EinzelInstanz::nachVorneGewuenscht);
+        QVERIFY(erste.kanalOeffnen());
+        auto zweite = std::make_unique<EinzelInstanz>(name);
+        QSignalSpy vorneZweite(zweite.get(), &EinzelInstanz::nachVorneGewuenscht);
+        QVERIFY(zweite->kanalOeffnen());
+        const auto inode = [&] {
+            struct stat st;
+            return ::lstat(QFile::encodeName(name).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+        };
+        const ino_t anfangs = inode();
+        QVERIFY(anfangs != 0);
+        for (int i = 0; i < 4; ++i) {
+            QTest::qWait(EinzelInstanz::kPruefAbstandMs);
+            QCOMPARE(inode(), anfangs);
+        }
+        EinzelInstanz spaeter(name);
+        QVERIFY(spaeter.andereInstanzNachVorneHolen());
+        QTRY_COMPARE(vorneZweite.count(), 1);
+        QCOMPARE(vorneErste.count(), 0);
+
+        zweite.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(inode() != 0 && inode() != anfangs, EinzelInstanz::kPruefAbstandMs * 5);
+        EinzelInstanz danach(name);
+        QVERIFY(danach.andereInstanzNachVorneHolen());
+        QTRY_COMPARE(vorneErste.count(), 1);
+    }
+
     void kanalOrdner_data()
     {
         QTest::addColumn<QString>("laufzeit");     // how the runtime folder stands
