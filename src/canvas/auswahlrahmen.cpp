@@ -68,8 +68,7 @@ void Leinwand::auswahlrahmenRelease()
     ZwillingeMenuePruefen(e);
 
     // text boxes by the sizes a redraw measures
-    if (e.TextboxOhneGroesse())
-        e.VorschauNachholen();
+    e.TextboxGroessenNachholen();
     e.lstMovedText.clear();
     for (int i = 0; i < e.doc.cboTextboxen.size(); ++i) {
         const Datensatz d(e.doc.cboTextboxen[i]);

@@ -148,8 +148,7 @@ void Leinwand::doubleClick()
     Editor::Benutzeraktion aktion(e);
     [&] {
         // 1. a text box under the pointer (its size as a redraw measured it)
-        if (e.TextboxOhneGroesse())
-            e.VorschauNachholen();
+        e.TextboxGroessenNachholen();
         QRectF rahmen;
         if (const int i = lw::textboxUnterMaus(e, rahmen); i >= 0) {
             const float x = rahmen.x(), y = rahmen.y();

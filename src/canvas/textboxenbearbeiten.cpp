@@ -45,8 +45,7 @@ void Leinwand::mnuTextbearbeiten_Click()
 bool Leinwand::textboxTreffer()
 {
     // the hit test reads the sizes a redraw measures
-    if (e.TextboxOhneGroesse())
-        e.VorschauNachholen();
+    e.TextboxGroessenNachholen();
     QRectF rahmen;
     if (const int i = lw::textboxUnterMaus(e, rahmen); i >= 0) {
         const float x = rahmen.x(), y = rahmen.y();

@@ -8,8 +8,7 @@ void Editor::Sichern()
 {
     // The snapshot holds the document as drawn: a box measured by a due redraw is
     // measured before it is copied.
-    if (m_vorschauFaellig && TextboxOhneGroesse())
-        VorschauNachholen();
+    TextboxGroessenNachholen();
     if (UndoBelegt > 0)
         ++UndoAnzahl;
     ++UndoPosition;
@@ -175,6 +174,12 @@ void Editor::VorschauNachholen()
         return;
     m_vorschauFaellig = false;
     m_host->vorschau();
+}
+
+void Editor::TextboxGroessenNachholen()
+{
+    if (m_vorschauFaellig && TextboxOhneGroesse())
+        VorschauNachholen();
 }
 
 bool Editor::TextboxOhneGroesse() const

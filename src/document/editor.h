@@ -366,6 +366,8 @@ public:
     bool vorschauFaellig() const { return m_vorschauFaellig; }
     // Some text box has no measured size yet: a redraw would write one into the document.
     bool TextboxOhneGroesse() const;
+    // Runs a due redraw when it would measure a text box: before text-box sizes are read.
+    void TextboxGroessenNachholen();
     // The page draws something of the current mode: the highlight of a selected
     // relationship, partnership or child line, or the line being drawn to a person.
     // Code that leaves such a mode right after asking for a redraw runs the redraw first,

@@ -42,4 +42,16 @@ private:
     QVarLengthArray<QStringView, 16> m_felder;
 };
 
+// Fields and texts of the page are short (person numbers, names): a plain hash of their
+// characters is quicker than QHash's.
+struct KurzerTextHash {
+    size_t operator()(QStringView t) const noexcept
+    {
+        size_t h = 1469598103934665603ull;
+        for (const QChar c : t)
+            h = (h ^ c.unicode()) * 1099511628211ull;
+        return h;
+    }
+};
+
 } // namespace orv

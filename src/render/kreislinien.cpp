@@ -2,7 +2,6 @@
 #include "render/rendersteps.h"
 
 #include "document/zahlen.h"
-#include "render/runden.h"
 #include "render/felder.h"
 #include "render/kurven.h"
 
@@ -23,7 +22,7 @@ void KreislinieZeichnen(Zeichenflaeche &ziel, const QString &satz, int glaettung
             continue; // a part that is no point
         const float x = float(Val(teil.left(dach)));
         const float y = float(Val(teil.mid(dach + 1)));
-        punkte.append(Kurvenpunkt{float(RundenHundertstel(x)), float(RundenHundertstel(y))});
+        punkte.append(Kurvenpunkt{float(Runden(x, 2)), float(Runden(y, 2))});
     }
     const int u = int(punkte.size()) - 1; // curve points P(1)..P(u)
     if (u < 1)

@@ -1,7 +1,6 @@
 #include "kurven.h"
 
 #include "document/zahlen.h"
-#include "render/runden.h"
 
 namespace orv {
 
@@ -55,8 +54,8 @@ void KurveZeichnen(Zeichenflaeche &ziel, QVector<Kurvenpunkt> &punkte, int n, in
             KurvenpunktBerechnen(a, b, c, d, t, 2.0, x, y);
             if (!zeichnen) {
                 zeichnen = true;
-                stuecke.append(QLineF(RundenHundertstel(px), RundenHundertstel(py),
-                                      RundenHundertstel(x), RundenHundertstel(y)));
+                stuecke.append(QLineF(Runden(px, 2), Runden(py, 2),
+                                      Runden(x, 2), Runden(y, 2)));
             } else {
                 zeichnen = false;
             }

@@ -263,17 +263,7 @@ void partnerschaftslinieZeichnen(Zeichenflaeche &ziel, const Felder &d, double s
     }
 }
 
-// Person numbers are short: a plain hash of their characters is quicker than QHash's.
-struct NummerHash {
-    size_t operator()(QStringView t) const noexcept
-    {
-        size_t h = 1469598103934665603ull;
-        for (const QChar c : t)
-            h = (h ^ c.unicode()) * 1099511628211ull;
-        return h;
-    }
-};
-using Groessen = std::unordered_map<QStringView, float, NummerHash>;
+using Groessen = std::unordered_map<QStringView, float, KurzerTextHash>;
 
 // Person number -> symbol size; the last person with a number wins. The numbers are
 // views into the person records.

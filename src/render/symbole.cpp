@@ -6,7 +6,6 @@
 #include "render/rendersteps.h"
 
 #include "document/zahlen.h"
-#include "render/runden.h"
 
 #include <QPointF>
 #include <QVector>
@@ -347,8 +346,8 @@ void formWerte(PersonWerte &w, double x, double y, float s)
     w.s = s;
     w.x = x;
     w.y = float(y);
-    w.L = float(RundenHundertstel(x - double(s) / 2.0));
-    w.T = float(RundenHundertstel(y - double(s) / 2.0));
+    w.L = float(Runden(x - double(s) / 2.0, 2));
+    w.T = float(Runden(y - double(s) / 2.0, 2));
     w.r = s / 2.0f;
     w.k = float(double(s) / 2.0 - 0.7 * double(s) / 2.0);
 }

@@ -1,7 +1,7 @@
 #include "zeichenflaeche.h"
+#include "felder.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <unordered_map>
 #include <QVarLengthArray>
 #include <QPainterPath>
@@ -22,17 +22,7 @@ struct SchriftEintrag {
     std::unique_ptr<QFontMetricsF> fm;
     qreal aufstieg = 0;
     qreal hoehe = 0;
-    // The texts are short: a plain hash of their characters is quicker than QHash's.
-    struct TextHash {
-        size_t operator()(const QString &t) const noexcept
-        {
-            size_t h = 1469598103934665603ull;
-            for (const QChar c : t)
-                h = (h ^ c.unicode()) * 1099511628211ull;
-            return h;
-        }
-    };
-    std::unordered_map<QString, qreal, TextHash> breiten;
+    std::unordered_map<QString, qreal, KurzerTextHash> breiten;
 
     qreal breite(const QString &zeile)
     {
