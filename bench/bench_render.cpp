@@ -114,6 +114,22 @@ void BM_ProjektLaden(benchmark::State &state)
 }
 BENCHMARK(BM_ProjektLaden)->Arg(999)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
+// A damaged file whose one person record is nothing but quotes: each read takes off one
+// pair, and the record is kept in the form a further load leaves as it is. The time
+// should grow in step with the length of the record.
+void BM_ProjektLadenAnfuehrungszeichen(benchmark::State &state)
+{
+    const IniDatei ini = IniDatei::ausBytes(
+        "[DEFAULT]\r\norientation=2\r\npapersize=9\r\n[OBJECTS]\r\n0="
+        + QByteArray(state.range(0), '"') + "\r\n");
+    for (auto _ : state) {
+        Editor e;
+        ProjektAusIniLesen(e, ini);
+        benchmark::DoNotOptimize(e.doc.cboPersonen.size());
+    }
+}
+BENCHMARK(BM_ProjektLadenAnfuehrungszeichen)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)

@@ -103,6 +103,11 @@ size_t IniDatei::Name::namensHash(const QString &name, size_t seed) noexcept
     return size_t(h);
 }
 
+QStringView ProfilWertAnsicht(QStringView roh)
+{
+    return wertOhneHuelle(roh);
+}
+
 QString ProfilWert(const QString &roh)
 {
     const QStringView w = wertOhneHuelle(roh);

@@ -24,11 +24,12 @@ bool englisch(const Editor &e)
 }
 
 
-// Cuts or pads a record to exactly n fields and puts code in place of field 1 (the
-// symbol type of a person). Untouched records are returned without a copy.
-QString personMitCode(const QString &person, int n, QString (*code)(const QString &))
+// Cuts or pads a person record to exactly its fields and puts code in place of field 1
+// (the symbol type). Untouched records are returned without a copy.
+QString personMitCode(const QString &person, QString (*code)(const QString &))
 {
-    qsizetype trenner[PersonFeld::Anzahl];
+    constexpr int n = PersonFeld::Anzahl;
+    qsizetype trenner[n];
     int gefunden = 0;
     qsizetype p = -1;
     while (gefunden < n && (p = person.indexOf(u'_', p + 1)) >= 0)
@@ -51,7 +52,7 @@ QString personMitCode(const QString &person, int n, QString (*code)(const QStrin
 
 QString personFuerDatei(const QString &person)
 {
-    return personMitCode(person, PersonFeld::Anzahl, SymboltypDateiCode);
+    return personMitCode(person, SymboltypDateiCode);
 }
 
 // A circle line is written without blanks.
@@ -62,15 +63,18 @@ QString kreislinieFuerDatei(const QString &linie)
 
 // The value a record reads back as after a save: a read trims a value and takes off one
 // pair of enclosing quotes, so a record is kept in the form that a further save and
-// load leaves as it is.
-QString festerWert(QString wert)
+// load leaves as it is. Worked on a view, so that a value of many quotes costs no copy
+// per pair.
+QString festerWert(const QString &wert)
 {
+    QStringView v(wert);
     for (;;) {
-        QString w = ProfilWert(wert);
-        if (w.size() == wert.size())
-            return wert;
-        wert = std::move(w);
+        const QStringView w = ProfilWertAnsicht(v);
+        if (w.size() == v.size())
+            break;
+        v = w;
     }
+    return v.size() == wert.size() ? wert : v.toString();
 }
 
 // A record key is a decimal number without sign; anything else is no record.
@@ -306,7 +310,7 @@ LeseBericht ProjektAusIniLesen(Editor &e, const IniDatei &ini)
         // Cut to its 14 fields a record can end in a blank that the next read would take
         // off: it is taken off now.
         e.doc.cboPersonen.append(
-            festerWert(personMitCode(p, PersonFeld::Anzahl, SymboltypAusDateiCode)));
+            festerWert(personMitCode(p, SymboltypAusDateiCode)));
     }
     e.doc.cboPersonen = nummernEindeutig(e.doc.cboPersonen, bericht);
     e.doc.cboTextboxen = abschnittLesen(ini, QStringLiteral("TEXT"), bericht);
