@@ -184,13 +184,9 @@ void Editor::TextboxGroessenNachholen()
 
 bool Editor::TextboxOhneGroesse() const
 {
-    for (const QString &box : doc.cboTextboxen) {
-        const QStringList felder = box.split(u'_');
-        if (felder.size() > TextboxFeld::Text
-            && (felder.value(TextboxFeld::Breite).trimmed().isEmpty()
-                || felder.value(TextboxFeld::Hoehe).trimmed().isEmpty()))
+    for (const QString &box : doc.cboTextboxen)
+        if (TextboxUngemessen(box.split(u'_')))
             return true;
-    }
     return false;
 }
 

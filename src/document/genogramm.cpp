@@ -3,6 +3,7 @@
 #include "zahlen.h"
 
 #include <array>
+#include <cmath>
 
 namespace orv {
 
@@ -188,6 +189,22 @@ QString FeldBereinigen(const QString &eingabe)
     s.replace(u'\r', u' ');
     s.replace(u'\n', u' ');
     return s;
+}
+
+bool TextboxOrtZeichenbar(double links, double oben)
+{
+    return std::isfinite(links) && std::isfinite(oben) && std::fabs(links) <= 1e5
+           && std::fabs(oben) <= 1e5;
+}
+
+bool TextboxUngemessen(const QStringList &felder)
+{
+    if (felder.size() <= TextboxFeld::Text)
+        return false;
+    if (!TextboxOrtZeichenbar(Val(felder[TextboxFeld::X]), Val(felder[TextboxFeld::Y])))
+        return false;
+    return felder.value(TextboxFeld::Breite).trimmed().isEmpty()
+           || felder.value(TextboxFeld::Hoehe).trimmed().isEmpty();
 }
 
 } // namespace orv

@@ -45,6 +45,12 @@ enum : int { X = 0, Y, Schrift, Groesse, Farbe, Fett, Kursiv, Unterstrichen, Aus
              Breite, Hoehe, Anzahl };
 }
 
+// A text box's place that the page draws: finite, and within 1e5 cm of the page.
+bool TextboxOrtZeichenbar(double links, double oben);
+// A text box (its fields) that the next redraw measures and writes its size into: one
+// the page draws, written up to its text, with no width or no height.
+bool TextboxUngemessen(const QStringList &felder);
+
 // Bounds-safe field access: a missing field reads as "" (and as 0 through Val).
 QString Feld(const QString &datensatz, int nr);
 double FeldWert(const QString &datensatz, int nr);

@@ -37,11 +37,6 @@ QString groessenText(double v)
     return KurzTextD(Runden(v, 2)).replace(u',', u'.');
 }
 
-bool groesseFehlt(const QStringList &felder, int nr)
-{
-    return nr >= felder.size() || felder[nr].trimmed().isEmpty();
-}
-
 } // namespace
 
 QSizeF TextboxTextGroesse(const QString &schrift, double punkte, bool fett, bool kursiv,
@@ -74,8 +69,7 @@ void TextboxenZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
         auto feld = [&](int nr) { return felder.value(nr); };
         const double links = Val(feld(TextboxFeld::X));
         const double oben = Val(feld(TextboxFeld::Y));
-        if (!std::isfinite(links) || !std::isfinite(oben) || std::fabs(links) > 1e5
-            || std::fabs(oben) > 1e5)
+        if (!TextboxOrtZeichenbar(links, oben))
             continue;
 
         zz.CurrentY = oben;
@@ -108,9 +102,7 @@ void TextboxenZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
         // then measured in that size.
         // A record that ends before its text is no box the editor wrote: it is drawn as
         // far as it goes and left as it is.
-        const bool groesseNeu = felder.size() > TextboxFeld::Text
-                                && (groesseFehlt(felder, TextboxFeld::Breite)
-                                    || groesseFehlt(felder, TextboxFeld::Hoehe));
+        const bool groesseNeu = TextboxUngemessen(felder);
         QSizeF gemessen;
         if (groesseNeu) {
             const double messPunkte = schriftOk ? punkte : (skala > 0 ? zz.FontSize / skala : 0.0);

@@ -65,6 +65,8 @@ private slots:
     void ladenMitLegendeEinmal();
     void textboxErstGemessenDannGetroffen();
     void sicherungHaeltGemesseneTextbox();
+    void sicherungZeichnetNurWasGemessenWird_data();
+    void sicherungZeichnetNurWasGemessenWird();
     void kreislinieZiehenOhneZeichnen();
     void kreislinieLoslassen_data();
     void kreislinieLoslassen();
@@ -201,6 +203,36 @@ void TestVorschauen::sicherungHaeltGemesseneTextbox()
     // the snapshot holds the box with the size the render measured
     QCOMPARE(FeldAnzahl(u.e.undoSlots[u.e.UndoPosition].cboTextboxen[0]), TextboxFeld::Anzahl);
     QCOMPARE(u.host.vorschauen, 1);
+}
+
+// A box the page does not draw (far off the page) is never measured: a snapshot does not
+// render the page for it, and the render leaves it as it is.
+void TestVorschauen::sicherungZeichnetNurWasGemessenWird_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("gemessen");
+    QTest::newRow("on the page") << "2_2_Arial_10_0_0_0_0_0_Hallo" << true;
+    QTest::newRow("far right") << "1000000_2_Arial_10_0_0_0_0_0_Hallo" << false;
+    QTest::newRow("far above") << "2_-200000_Arial_10_0_0_0_0_0_Hallo" << false;
+    QTest::newRow("sized already") << "2_2_Arial_10_0_0_0_0_0_Hallo_1.5_0.6" << false;
+    QTest::newRow("ends before its text") << "2_2_Arial_10_0_0_0_0_0" << false;
+}
+
+void TestVorschauen::sicherungZeichnetNurWasGemessenWird()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, gemessen);
+    Umgebung u(true);
+    {
+        Editor::Benutzeraktion aktion(u.e);
+        u.e.doc.cboTextboxen = {box};
+        QCOMPARE(u.e.TextboxOhneGroesse(), gemessen);
+        u.e.Vorschau();
+        u.e.Sichern();
+        QCOMPARE(u.host.vorschauen, gemessen ? 1 : 0);
+    }
+    QCOMPARE(u.host.vorschauen, 1);
+    QCOMPARE(u.e.doc.cboTextboxen[0] != box, gemessen);
 }
 
 void TestVorschauen::kreislinieZiehenOhneZeichnen()
