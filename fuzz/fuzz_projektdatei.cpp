@@ -87,9 +87,8 @@ QString legende(const Stand &s)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 {
-    const QByteArray bytes = orvfuzz::bytes(daten, groesse);
-    const IniDatei datei = IniDatei::ausBytes(bytes);
-    if (!orvfuzz::projektdatei(bytes, datei))
+    IniDatei datei;
+    if (!orvfuzz::projektdatei(daten, groesse, datei))
         return -1; // never loaded: not worth keeping in the corpus
     const Stand a(datei);
     const QByteArray erste = a.gespeichert.zuBytes();

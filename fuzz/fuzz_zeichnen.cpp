@@ -51,9 +51,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 {
-    const QByteArray bytes = orvfuzz::bytes(daten, groesse);
-    const IniDatei datei = IniDatei::ausBytes(bytes);
-    if (!orvfuzz::projektdatei(bytes, datei))
+    IniDatei datei;
+    if (!orvfuzz::projektdatei(daten, groesse, datei))
         return -1;
     // As a load in the main window: records and page settings, free numbers, the legend
     // switched as the file says.

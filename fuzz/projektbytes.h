@@ -1,7 +1,8 @@
 #pragma once
-// What the fuzz targets take as a project file.
+// What the fuzz targets take as a project file: what the program loads. Other inputs
+// (a NUL byte, text without any section of a project file) are never loaded.
 
-#include "document/inidatei.h"
+#include "document/projektdatei.h"
 
 #include <QByteArray>
 #include <cstddef>
@@ -9,24 +10,10 @@
 
 namespace orvfuzz {
 
-inline QByteArray bytes(const uint8_t *daten, size_t groesse)
+inline bool projektdatei(const uint8_t *daten, size_t groesse, orv::IniDatei &datei)
 {
-    return QByteArray(reinterpret_cast<const char *>(daten), qsizetype(groesse));
-}
-
-// The program refuses bytes that are no project file: a NUL byte, or text without any
-// of the sections a project file has. Such inputs are never loaded.
-inline bool projektdatei(const QByteArray &bytes, const orv::IniDatei &datei)
-{
-    if (bytes.contains('\0'))
-        return false;
-    if (bytes.trimmed().isEmpty())
-        return true;
-    for (const char *a :
-         {"DEFAULT", "OBJECTS", "LINEA", "LINEB", "LINEC", "LINED", "LINEE", "TEXT"})
-        if (datei.hatAbschnitt(QLatin1String(a)))
-            return true;
-    return false;
+    return orv::ProjektBytes(QByteArray(reinterpret_cast<const char *>(daten), qsizetype(groesse)),
+                             datei);
 }
 
 } // namespace orvfuzz

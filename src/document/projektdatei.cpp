@@ -163,13 +163,27 @@ QStringList nummernEindeutig(const QStringList &liste, LeseBericht &bericht)
     return ergebnis;
 }
 
+} // namespace
+
+bool ProjektBytes(const QByteArray &bytes, IniDatei &ini)
+{
+    if (bytes.contains('\0'))
+        return false;
+    ini = IniDatei::ausBytes(bytes);
+    if (bytes.trimmed().isEmpty() || ini.hatAbschnitt(kDefault))
+        return true;
+    for (const char *a : kRecordAbschnitte)
+        if (ini.hatAbschnitt(QLatin1String(a)))
+            return true;
+    return false;
+}
+
+namespace {
+
 // How the bytes of a file stand as a project file.
 enum class DateiArt { Projekt, Unlesbar, Fremd, ZuGross };
 
-// A project file is text: no NUL byte, and either empty or holding at least one of the
-// sections the program writes. Anything else (a picture, a document, another program's
-// settings without these sections) is no project file. Files far larger than any
-// genogram are not read into memory at all.
+// Files far larger than any genogram are not read into memory at all.
 DateiArt dateiLesen(const QString &pfad, IniDatei &ini)
 {
     constexpr qint64 kGroessteProjektdatei = 64LL * 1024 * 1024;
@@ -181,15 +195,7 @@ DateiArt dateiLesen(const QString &pfad, IniDatei &ini)
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return DateiArt::Unlesbar;
-    if (bytes.contains('\0'))
-        return DateiArt::Fremd;
-    ini = IniDatei::ausBytes(bytes);
-    if (bytes.trimmed().isEmpty() || ini.hatAbschnitt(kDefault))
-        return DateiArt::Projekt;
-    for (const char *a : kRecordAbschnitte)
-        if (ini.hatAbschnitt(QLatin1String(a)))
-            return DateiArt::Projekt;
-    return DateiArt::Fremd;
+    return ProjektBytes(bytes, ini) ? DateiArt::Projekt : DateiArt::Fremd;
 }
 
 QString beschaedigtMeldung(const Editor &e, int n)

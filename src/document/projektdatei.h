@@ -35,6 +35,11 @@ struct LeseBericht {
 // and leaves its position and flags as they were.
 LeseBericht ProjektAusIniLesen(Editor &e, const IniDatei &ini);
 
+// Whether the bytes of a file are a project file, with ini read from them: text (no NUL
+// byte), either empty or holding at least one of the sections the program writes.
+// Anything else (a picture, a document, another program's settings) is none.
+bool ProjektBytes(const QByteArray &bytes, IniDatei &ini);
+
 // Writes the document into ProjektDatei atomically; an existing file that is no project
 // file is replaced as a whole, not merged into. On success the document counts as
 // saved and the path enters the recent list; on failure a message says so and nothing
