@@ -39,10 +39,7 @@ QString MitProjektKennung(const QString &datei)
 {
     // A name typed without an extension gets the project extension, so the Open dialog
     // lists the file and no export takes its plain name for itself.
-    const QString name = NameAusPfad(datei);
-    if (name.isEmpty() || !Kennung(name).isEmpty())
-        return datei;
-    return datei + (name.endsWith(u'.') ? QStringLiteral("gpf") : QStringLiteral(".gpf"));
+    return MitKennung(datei, QStringLiteral("gpf"));
 }
 
 bool SpeicherfrageStellen(Editor &e)

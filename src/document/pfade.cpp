@@ -45,6 +45,14 @@ QString NameAusPfad(const QString &pfad)
     return p >= 0 ? pfad.mid(p + 1) : pfad;
 }
 
+QString MitKennung(const QString &pfad, const QString &endung)
+{
+    const QString name = NameAusPfad(pfad);
+    if (name.isEmpty() || !Kennung(name).isEmpty())
+        return pfad;
+    return pfad + (name.endsWith(u'.') ? endung : u'.' + endung);
+}
+
 QString SpezialOrdnerPfad(SpezialOrdner)
 {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);

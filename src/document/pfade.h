@@ -16,6 +16,9 @@ QString NameOhneKennung(const QString &dateiName);
 QString Kennung(const QString &dateiName);
 // The text after the last separator; the whole text when there is none.
 QString NameAusPfad(const QString &pfad);
+// The path with the extension endung when its file name has none ("Berg" and "Berg."
+// give "Berg.endung"); else the path as it is.
+QString MitKennung(const QString &pfad, const QString &endung);
 
 enum class SpezialOrdner { Desktop = 16 };
 // The desktop folder, else the home folder.

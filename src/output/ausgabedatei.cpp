@@ -37,8 +37,8 @@ QString ExportDateiWaehlen(Editor &e, const QString &titel, const QString &filte
         QString f = e.host().dateiSpeichernDialog(titel, filter, ordner, name);
         if (f.isEmpty())
             return {};
-        if (!endung.isEmpty() && Kennung(NameAusPfad(f)).isEmpty())
-            f += u'.' + endung;
+        if (!endung.isEmpty())
+            f = MitKennung(f, endung);
         if (istProjektDatei(e, f)) {
             // An export never replaces the genogram itself.
             e.host().meldung(

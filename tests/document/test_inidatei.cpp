@@ -185,6 +185,23 @@ private slots:
         QCOMPARE(NameOhneKennung("ohne"), QString("ohne"));
     }
 
+    void mitKennung_data()
+    {
+        QTest::addColumn<QString>("pfad");
+        QTest::addColumn<QString>("ergebnis");
+        QTest::newRow("none") << "/home/u/Berg family" << "/home/u/Berg family.pdf";
+        QTest::newRow("trailing point") << "/home/u/Berg." << "/home/u/Berg.pdf";
+        QTest::newRow("point in the folder") << "/home/u.v/Berg" << "/home/u.v/Berg.pdf";
+        QTest::newRow("another extension") << "/home/u/Berg.gpf" << "/home/u/Berg.gpf";
+        QTest::newRow("a folder") << "/home/u/" << "/home/u/";
+    }
+    void mitKennung()
+    {
+        QFETCH(QString, pfad);
+        QFETCH(QString, ergebnis);
+        QCOMPARE(MitKennung(pfad, QStringLiteral("pdf")), ergebnis);
+    }
+
     void dateiVorhanden()
     {
         QTemporaryDir dir;
