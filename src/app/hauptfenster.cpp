@@ -26,8 +26,13 @@
 namespace orv {
 
 Hauptfenster::Hauptfenster(const QString &progIni, QWidget *parent)
+    : Hauptfenster(progIni, QString(), parent)
+{
+}
+
+Hauptfenster::Hauptfenster(const QString &progIni, const QString &startDatei, QWidget *parent)
     : QMainWindow(parent), m_editor(this),
-      m_progIni(progIni.isEmpty() ? ProgIniPfadErmitteln() : progIni)
+      m_progIni(progIni.isEmpty() ? ProgIniPfadErmitteln() : progIni), m_startDatei(startDatei)
 {
     // The window as designed: light grey, 17025 x 12570 twips, Arial 8.25 pt.
     setObjectName(QStringLiteral("frmMain"));
@@ -43,6 +48,11 @@ Hauptfenster::Hauptfenster(const QString &progIni, QWidget *parent)
     werkzeugleisteEinrichten();
 
     // ---- start-up ----
+    // The start-up is one action: the page is drawn once at its end, or, with a file named
+    // on the command line, once that file has been opened.
+    Editor::Benutzeraktion start(m_editor);
+    if (!m_startDatei.trimmed().isEmpty())
+        start.vorschauAufschieben();
     m_editor.ProgLanguage = QStringLiteral("en");
     menueBilderSetzen();
     // Printer information and the printer's margins, read once.
@@ -158,6 +168,7 @@ void Hauptfenster::vorschau()
 {
     if (!picVorschau)
         return;
+    ++m_vorschauAnzahl;
     picVorschau->vorschau();
     // A loaded page of other proportions changes the canvas: place it anew.
     if (picVorschau->size() != m_letzteCanvasGroesse)

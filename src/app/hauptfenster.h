@@ -30,6 +30,9 @@ class Hauptfenster : public QMainWindow, public EditorHost {
 public:
     // progIni: the settings file; empty for the program's own (ProgIniPfadErmitteln).
     explicit Hauptfenster(const QString &progIni = QString(), QWidget *parent = nullptr);
+    // startDatei: the file named on the command line, opened 200 ms after the window first
+    // shows; the page is drawn once, when the file has been opened.
+    Hauptfenster(const QString &progIni, const QString &startDatei, QWidget *parent = nullptr);
     ~Hauptfenster() override;
 
     static QString ProgrammVersion() { return QStringLiteral("1.3.015"); }
@@ -80,6 +83,8 @@ public:
 
     // The file named on the command line, opened 200 ms after the window first shows.
     void setStartDatei(const QString &datei) { m_startDatei = datei; }
+    // How often the page has been drawn since the window was made.
+    int vorschauAnzahl() const { return m_vorschauAnzahl; }
 
     // ---- zoom (hidden list cboBildGroesse) ----
     const QStringList &zoomTexte() const { return cboBildGroesse; }
@@ -136,6 +141,7 @@ private:
     QString m_progIni;
     QString m_startDatei;
     bool m_ersteAnzeige = true;
+    int m_vorschauAnzahl = 0;
     int m_mausradRest = 0;
 
     // ---- page view ----

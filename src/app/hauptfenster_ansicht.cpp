@@ -73,10 +73,10 @@ void Hauptfenster::VorschauGroesseSetzen()
     if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen())
         bildschirm = s->size();
     picVorschau->setFlaeche(ZoomFlaeche(bildschirm, prozent));
-    // The page fit narrows one side of the canvas to the page's proportions: drawn now,
-    // so the canvas has its size before it is placed.
+    // The page fit narrows one side of the canvas to the page's proportions: fitted now,
+    // so the canvas has its size before it is placed; drawn when the action ends.
+    picVorschau->einpassen();
     m_editor.Vorschau();
-    m_editor.VorschauNachholen();
     VorschauAnordnen();
 }
 

@@ -18,8 +18,7 @@ int main(int argc, char *argv[])
     // The whole command line is one file name.
     QStringList argumente = QCoreApplication::arguments();
     argumente.removeFirst();
-    orv::Hauptfenster fenster;
-    fenster.setStartDatei(orv::KommandozeileAufbereiten(argumente.join(u' ')));
+    orv::Hauptfenster fenster(QString(), orv::KommandozeileAufbereiten(argumente.join(u' ')));
     QObject::connect(&instanz, &orv::EinzelInstanz::nachVorneGewuenscht, &fenster, [&fenster] {
         if (fenster.isMinimized())
             fenster.showNormal();

@@ -71,6 +71,21 @@ void SeitenAnsicht::vorschau()
     // the curve of a dragged circle line
     m_editor.Freihandstriche.clear();
     m_editor.GezogeneKreislinie.clear();
+    groesseUebernehmen();
+}
+
+void SeitenAnsicht::einpassen()
+{
+    const QSize groesse = VorschauEinpassen(m_editor, m_flaeche);
+    if (m_bild.size() != groesse) {
+        m_bild = QImage(groesse, QImage::Format_RGB32);
+        m_bild.fill(Qt::white);
+    }
+    groesseUebernehmen();
+}
+
+void SeitenAnsicht::groesseUebernehmen()
+{
     if (size() != m_bild.size()) {
         setFixedSize(m_bild.size());
         updateGeometry();

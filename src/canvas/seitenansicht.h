@@ -29,6 +29,10 @@ public:
 
     // Fits the page, clears it and draws every layer; the widget takes the fitted size.
     void vorschau();
+    // Fits the page without drawing it: the page scale and the widget's size are those
+    // the next vorschau() gives; a canvas that changes its size shows a white page until
+    // then.
+    void einpassen();
     // Clears the page to white.
     void leeren();
 
@@ -59,6 +63,8 @@ private:
     int m_zeiger = -1;
 
     void rueckmeldungZeichnen(QPainter &p) const;
+    // The widget takes the size of the page picture.
+    void groesseUebernehmen();
     void zeigerSetzen();
 };
 

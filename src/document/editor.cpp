@@ -185,7 +185,7 @@ void Editor::TextboxGroessenNachholen()
 bool Editor::TextboxOhneGroesse() const
 {
     for (const QString &box : doc.cboTextboxen)
-        if (TextboxUngemessen(box.split(u'_')))
+        if (TextboxUngemessen(box))
             return true;
     return false;
 }

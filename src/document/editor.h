@@ -381,14 +381,18 @@ public:
         explicit Benutzeraktion(Editor &e) : m_e(e) { ++m_e.m_aktionen; }
         ~Benutzeraktion()
         {
-            if (--m_e.m_aktionen == 0)
+            if (--m_e.m_aktionen == 0 && !m_aufschieben)
                 m_e.VorschauNachholen();
         }
         Benutzeraktion(const Benutzeraktion &) = delete;
         Benutzeraktion &operator=(const Benutzeraktion &) = delete;
+        // The page stays due at the end: the next action's end, or whatever reads what a
+        // redraw writes, draws it (the start-up leaves it to opening the start file).
+        void vorschauAufschieben() { m_aufschieben = true; }
 
     private:
         Editor &m_e;
+        bool m_aufschieben = false;
     };
 
 private:

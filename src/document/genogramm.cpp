@@ -19,6 +19,19 @@ void Genogramm::leeren()
     *this = Genogramm{};
 }
 
+int ErsteFelder(QStringView satz, QStringView *felder, int hoechstens)
+{
+    int anzahl = 0;
+    for (qsizetype start = 0; anzahl < hoechstens;) {
+        const qsizetype ende = satz.indexOf(u'_', start);
+        felder[anzahl++] = ende < 0 ? satz.sliced(start) : satz.sliced(start, ende - start);
+        if (ende < 0)
+            break;
+        start = ende + 1;
+    }
+    return anzahl;
+}
+
 QString Feld(const QString &datensatz, int nr)
 {
     if (nr < 0)
@@ -197,14 +210,15 @@ bool TextboxOrtZeichenbar(double links, double oben)
            && std::fabs(oben) <= 1e5;
 }
 
-bool TextboxUngemessen(const QStringList &felder)
+bool TextboxUngemessen(QStringView satz)
 {
-    if (felder.size() <= TextboxFeld::Text)
+    QStringView felder[TextboxFeld::Anzahl];
+    if (ErsteFelder(satz, felder, TextboxFeld::Anzahl) <= TextboxFeld::Text)
         return false;
     if (!TextboxOrtZeichenbar(Val(felder[TextboxFeld::X]), Val(felder[TextboxFeld::Y])))
         return false;
-    return felder.value(TextboxFeld::Breite).trimmed().isEmpty()
-           || felder.value(TextboxFeld::Hoehe).trimmed().isEmpty();
+    return felder[TextboxFeld::Breite].trimmed().isEmpty()
+           || felder[TextboxFeld::Hoehe].trimmed().isEmpty();
 }
 
 } // namespace orv

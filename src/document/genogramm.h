@@ -47,9 +47,14 @@ enum : int { X = 0, Y, Schrift, Groesse, Farbe, Fett, Kursiv, Unterstrichen, Aus
 
 // A text box's place that the page draws: finite, and within 1e5 cm of the page.
 bool TextboxOrtZeichenbar(double links, double oben);
-// A text box (its fields) that the next redraw measures and writes its size into: one
+// A text box (its record) that the next redraw measures and writes its size into: one
 // the page draws, written up to its text, with no width or no height.
-bool TextboxUngemessen(const QStringList &felder);
+bool TextboxUngemessen(QStringView satz);
+
+// The first fields of a record as views into it, at most hoechstens of them, without
+// taking apart the rest (a damaged record may hold millions of separators). Returns how
+// many were found.
+int ErsteFelder(QStringView satz, QStringView *felder, int hoechstens);
 
 // Bounds-safe field access: a missing field reads as "" (and as 0 through Val).
 QString Feld(const QString &datensatz, int nr);

@@ -156,36 +156,49 @@ QByteArray ProfilTextKodieren(const QString &text)
 IniDatei IniDatei::ausBytes(const QByteArray &bytes)
 {
     IniDatei ini;
-    const QString text = ProfilTextDekodieren(bytes);
-    const qsizetype n = text.size();
-    const QChar *zeichen = text.constData();
-    qsizetype anfang = 0;
-    while (anfang < n) {
-        // LF, CRLF and a lone CR end a line: a file with CR line ends must not read as one
-        // line, and a CR inside a line would otherwise end up in a value.
-        qsizetype ende = anfang;
-        while (ende < n && zeichen[ende] != u'\n' && zeichen[ende] != u'\r')
-            ++ende;
-        const QStringView z = QStringView(text).mid(anfang, ende - anfang);
-        anfang = ende + 1;
-        if (ende + 1 < n && zeichen[ende] == u'\r' && zeichen[ende + 1] == u'\n')
-            ++anfang;
-
-        const QStringView t = z.trimmed();
+    const auto zeileAufnehmen = [&ini](QString text) {
+        const QStringView t = QStringView(text).trimmed();
         if (istKopf(t)) {
-            ini.m_abschnitte.push_back({kopfName(t), z.toString(), {}, {}});
-            continue;
+            QString name = kopfName(t);
+            ini.m_abschnitte.push_back({std::move(name), std::move(text), {}, {}});
+            return;
         }
-        Zeile zeile{z.toString(), {}, false};
-        if (!istKommentarOderLeer(t) && t.contains(u'=')) {
+        Zeile zeile{std::move(text), {}, false};
+        const QStringView z = QStringView(zeile.text).trimmed();
+        if (!istKommentarOderLeer(z) && z.contains(u'=')) {
             zeile.istSchluessel = true;
-            zeile.schluessel = t.left(t.indexOf(u'=')).trimmed().toString();
+            zeile.schluessel = z.left(z.indexOf(u'=')).trimmed().toString();
         }
         if (ini.m_abschnitte.empty()) {
             ini.m_vorspann.push_back(std::move(zeile));
-            continue;
+            return;
         }
         ini.m_abschnitte.back().zeilen.push_back(std::move(zeile));
+    };
+    // LF, CRLF and a lone CR end a line: a file with CR line ends must not read as one
+    // line, and a CR inside a line would otherwise end up in a value.
+    const auto zeilenLesen = [&zeileAufnehmen](const auto *zeichen, qsizetype n, auto &&alsText) {
+        qsizetype anfang = 0;
+        while (anfang < n) {
+            qsizetype ende = anfang;
+            while (ende < n && zeichen[ende] != u'\n' && zeichen[ende] != u'\r')
+                ++ende;
+            zeileAufnehmen(alsText(anfang, ende - anfang));
+            const bool crlf = ende + 1 < n && zeichen[ende] == u'\r' && zeichen[ende + 1] == u'\n';
+            anfang = ende + (crlf ? 2 : 1);
+        }
+    };
+    if (QtPrivate::isAscii(QLatin1StringView(bytes))) {
+        // ASCII text (most files) reads the same in either code: each line is taken from
+        // the bytes as it is, without a decoded copy of the whole text.
+        zeilenLesen(bytes.constData(), bytes.size(), [&bytes](qsizetype a, qsizetype laenge) {
+            return QString::fromLatin1(bytes.constData() + a, laenge);
+        });
+    } else {
+        const QString text = ProfilTextDekodieren(bytes);
+        zeilenLesen(text.constData(), text.size(), [&text](qsizetype a, qsizetype laenge) {
+            return QStringView(text).mid(a, laenge).toString();
+        });
     }
     for (Abschnitt &a : ini.m_abschnitte)
         zeilenIndexAufbauen(a);

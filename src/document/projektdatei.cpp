@@ -170,7 +170,7 @@ bool ProjektBytes(const QByteArray &bytes, IniDatei &ini)
     if (bytes.contains('\0'))
         return false;
     ini = IniDatei::ausBytes(bytes);
-    if (bytes.trimmed().isEmpty() || ini.hatAbschnitt(kDefault))
+    if (QByteArrayView(bytes).trimmed().isEmpty() || ini.hatAbschnitt(kDefault))
         return true;
     for (const char *a : kRecordAbschnitte)
         if (ini.hatAbschnitt(QLatin1String(a)))
@@ -329,14 +329,16 @@ LeseBericht ProjektAusIniLesen(Editor &e, const IniDatei &ini)
     e.doc.cboPfeile = abschnittLesen(ini, QStringLiteral("LINEE"), bericht);
 
     // The legend: a missing or short value only hides it.
-    const QStringList leg = ini.lesen(kDefault, QStringLiteral("legende")).split(u'_');
-    if (leg.size() >= 4) {
+    const QString legende = ini.lesen(kDefault, QStringLiteral("legende"));
+    QStringView leg[5];
+    const int legTeile = ErsteFelder(legende, leg, 5);
+    if (legTeile >= 4) {
         // Kept as the record writes it (15 significant digits), so a further save and
         // load leaves it as it is.
         e.LegendeX = Val(StrTextD(Val(leg[1])));
         e.LegendeY = Val(StrTextD(Val(leg[2])));
         e.LegendeQuerformat = leg[3] == QLatin1String("1");
-        if (leg.size() >= 5)
+        if (legTeile >= 5)
             e.LegendeOhneMW = leg[4] == QLatin1String("0");
         e.LegendeAnzeigen = leg[0] == QLatin1String("1");
     } else {
@@ -430,6 +432,7 @@ bool ProjektLaden(Editor &e, const QString &pfad)
     e.host().titelAktualisieren();
 
     const LeseBericht bericht = ProjektAusIniLesen(e, ini);
+    ini = IniDatei(); // read: a large file is not held twice while the page is drawn
 
     // The lists were replaced: nothing may name a record of the old document.
     e.lstGeloeschtePersNr.clear();

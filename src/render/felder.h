@@ -10,36 +10,62 @@
 
 namespace orv {
 
+// Part nr of a text whose parts are joined by trenner; empty where the text ends before
+// it.
+inline QStringView Teil(QStringView text, char16_t trenner, qsizetype nr)
+{
+    qsizetype start = 0;
+    for (; nr > 0; --nr) {
+        const qsizetype ende = text.indexOf(trenner, start);
+        if (ende < 0)
+            return {};
+        start = ende + 1;
+    }
+    const qsizetype ende = text.indexOf(trenner, start);
+    return ende < 0 ? text.sliced(start) : text.sliced(start, ende - start);
+}
+
 class Felder {
 public:
     // The record must outlive its fields.
-    explicit Felder(const QString &satz)
+    explicit Felder(const QString &satz) : m_text(satz)
     {
-        const QStringView text(satz);
         qsizetype start = 0;
-        for (;;) {
-            const qsizetype ende = text.indexOf(u'_', start);
+        while (m_felder.size() < Gehalten) {
+            const qsizetype ende = m_text.indexOf(u'_', start);
             if (ende < 0) {
-                m_felder.append(text.sliced(start));
-                break;
+                m_felder.append(m_text.sliced(start));
+                m_anzahl = int(m_felder.size());
+                return;
             }
-            m_felder.append(text.sliced(start, ende - start));
+            m_felder.append(m_text.sliced(start, ende - start));
             start = ende + 1;
         }
+        // More fields than any record has (a damaged file): the rest is counted, not kept.
+        m_rest = start;
+        m_anzahl = int(Gehalten + m_text.sliced(start).count(u'_') + 1);
     }
     explicit Felder(QString &&) = delete;
 
-    int anzahl() const { return int(m_felder.size()); }
+    int anzahl() const { return m_anzahl; }
     // Field nr, empty where the record ends before it.
     QStringView feld(int nr) const
     {
-        return nr >= 0 && nr < m_felder.size() ? m_felder[nr] : QStringView();
+        if (nr < 0 || nr >= m_anzahl)
+            return {};
+        if (nr < m_felder.size())
+            return m_felder[nr];
+        return Teil(m_text.sliced(m_rest), u'_', nr - Gehalten);
     }
     QString text(int nr) const { return feld(nr).toString(); }
     double wert(int nr) const { return Val(feld(nr)); }
 
 private:
-    QVarLengthArray<QStringView, 16> m_felder;
+    static constexpr qsizetype Gehalten = 32;
+    QStringView m_text;
+    QVarLengthArray<QStringView, Gehalten> m_felder;
+    qsizetype m_rest = 0;
+    int m_anzahl = 0;
 };
 
 // Fields and texts of the page are short (person numbers, names): a plain hash of their

@@ -2,7 +2,6 @@
 #include "render/rendersteps.h"
 
 #include "document/zahlen.h"
-#include "render/felder.h"
 #include "render/kurven.h"
 
 namespace orv {
@@ -10,24 +9,41 @@ namespace orv {
 void KreislinieZeichnen(Zeichenflaeche &ziel, const QString &satz, int glaettung, Farbe farbe,
                         int breite)
 {
-    const Felder teile(satz);
-    // The last part repeats the first point; the curve is closed here instead.
-    QVector<Kurvenpunkt> punkte;
-    punkte.reserve(teile.anzahl() + 2);
-    punkte.append(Kurvenpunkt{});
-    for (int t = 0; t + 1 < teile.anzahl(); ++t) {
-        const QStringView teil = teile.feld(t);
-        const qsizetype dach = teil.indexOf(u'^');
-        if (dach < 0)
-            continue; // a part that is no point
-        const float x = float(Val(teil.left(dach)));
-        const float y = float(Val(teil.mid(dach + 1)));
-        punkte.append(Kurvenpunkt{float(Runden(x, 2)), float(Runden(y, 2))});
+    // The parts "x^y" joined by "_"; the last part repeats the first point, the curve is
+    // closed here instead. The parts are walked through twice, to count the points and
+    // to read them, so that a line of millions of parts (or of separators only) holds
+    // nothing but its points.
+    const QChar *zeichen = satz.constData();
+    const qsizetype laenge = satz.size();
+    qsizetype u = 0; // curve points P(1)..P(u)
+    bool dach = false;
+    for (qsizetype i = 0; i < laenge; ++i) {
+        if (zeichen[i] == u'^') {
+            dach = true;
+        } else if (zeichen[i] == u'_') {
+            u += dach ? 1 : 0;
+            dach = false;
+        }
     }
-    const int u = int(punkte.size()) - 1; // curve points P(1)..P(u)
     if (u < 1)
         return;
-    const int n = u + 1;
+    QVector<Kurvenpunkt> punkte;
+    punkte.reserve(u + 3);
+    punkte.append(Kurvenpunkt{});
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < laenge; ++i) {
+        if (zeichen[i] != u'_')
+            continue;
+        const QStringView teil(zeichen + start, i - start);
+        start = i + 1;
+        const qsizetype d = teil.indexOf(u'^');
+        if (d < 0)
+            continue; // a part that is no point
+        const float x = float(Val(teil.left(d)));
+        const float y = float(Val(teil.mid(d + 1)));
+        punkte.append(Kurvenpunkt{float(Runden(x, 2)), float(Runden(y, 2))});
+    }
+    const int n = int(u) + 1;
     punkte.append(punkte.at(1));  // P(n) = P(1)
     punkte.append(Kurvenpunkt{}); // room for P(n + 1)
     ziel.z().DrawStyle = 0;

@@ -41,8 +41,8 @@ void KurveZeichnen(Zeichenflaeche &ziel, QVector<Kurvenpunkt> &punkte, int n, in
         punkte[n + 1] = punkte[n];
     }
     bool zeichnen = false;
-    QVector<QLineF> stuecke;
-    stuecke.reserve(qsizetype(n) * steps / 2 + 1);
+    // handed on as they come: a curve of many points never holds all its pieces
+    Zeichenflaeche::Linienfolge stuecke(ziel, farbe);
     for (int i = 1; i <= n - 1; ++i) {
         Kurvenpunkt a, b, c, d;
         KoeffizientenBerechnen(punkte, i, a, b, c, d);
@@ -54,8 +54,7 @@ void KurveZeichnen(Zeichenflaeche &ziel, QVector<Kurvenpunkt> &punkte, int n, in
             KurvenpunktBerechnen(a, b, c, d, t, 2.0, x, y);
             if (!zeichnen) {
                 zeichnen = true;
-                stuecke.append(QLineF(Runden(px, 2), Runden(py, 2),
-                                      Runden(x, 2), Runden(y, 2)));
+                stuecke.anfuegen(QLineF(Runden(px, 2), Runden(py, 2), Runden(x, 2), Runden(y, 2)));
             } else {
                 zeichnen = false;
             }
@@ -63,7 +62,6 @@ void KurveZeichnen(Zeichenflaeche &ziel, QVector<Kurvenpunkt> &punkte, int n, in
             py = y;
         }
     }
-    ziel.Linien(stuecke, farbe);
 }
 
 } // namespace orv

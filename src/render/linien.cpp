@@ -169,10 +169,6 @@ void beziehungslinienZeichnen(Editor &e, Zeichenflaeche &ziel)
     }
 }
 
-QString element(const QList<QStringView> &liste, int i)
-{
-    return i < liste.size() ? liste.at(i).toString() : QString();
-}
 
 void partnerschaftslinieZeichnen(Zeichenflaeche &ziel, const Felder &d, double skala,
                                  Strecken &strecken)
@@ -223,7 +219,7 @@ void partnerschaftslinieZeichnen(Zeichenflaeche &ziel, const Felder &d, double s
     ziel.Linien(linien);
 
     // Status dates and marks.
-    const QList<QStringView> daten = d.feld(13).split(u'#');
+    const QStringView daten = d.feld(13);
     const double m = (d.wert(2) + d.wert(4)) / 2;
     z.FillStyle = 1;
     z.FontName = QStringLiteral("Arial");
@@ -239,10 +235,10 @@ void partnerschaftslinieZeichnen(Zeichenflaeche &ziel, const Felder &d, double s
     };
     const QStringView status = d.feld(1);
     if (status == QLatin1String("0")) {
-        const QString text = element(daten, 0);
+        const QString text = Teil(daten, u'#', 0).toString();
         drucken(text, m - ziel.TextWidth(text) / 2, y0 - 0.3);
     } else if (status == QLatin1String("2")) {
-        const QString text = element(daten, 2);
+        const QString text = Teil(daten, u'#', 2).toString();
         const double x = m - ziel.TextWidth(text) / 2 + 0.2;
         drucken(text, x, y0 - 0.3);
         z.FontSize = 8 * skala;
@@ -250,12 +246,12 @@ void partnerschaftslinieZeichnen(Zeichenflaeche &ziel, const Felder &d, double s
         drucken(QStringLiteral("o"), x - 0.3, y0 - 0.36);
         drucken(QStringLiteral("o"), x - 0.38, y0 - 0.36);
     } else if (status == QLatin1String("1")) {
-        const QString text = element(daten, 1);
+        const QString text = Teil(daten, u'#', 1).toString();
         const double x = m - ziel.TextWidth(text) / 2 + 0.2;
         drucken(text, x, y0 - 0.3);
         ziel.Line(x - 0.1, y0 - 0.2, x - 0.3, y0 + 0.2);
     } else if (status == QLatin1String("3")) {
-        const QString text = element(daten, 3);
+        const QString text = Teil(daten, u'#', 3).toString();
         const double x = m - ziel.TextWidth(text) / 2 + 0.3;
         drucken(text, x, y0 - 0.3);
         ziel.Line(x - 0.1, y0 - 0.2, x - 0.3, y0 + 0.2);

@@ -167,13 +167,19 @@ void VorschauInhaltZeichnen(Editor &e, QPainter &p, Zeichenzustand &zustand, dou
     SchritteNachDemRaster(e, ziel, skala);
 }
 
-double VorschauZeichnen(Editor &e, QImage &bild, Zeichenzustand &zustand, QSize flaechePx)
+QSize VorschauEinpassen(Editor &e, QSize flaechePx)
 {
     QSizeF flaecheCm(flaechePx.width() / BildschirmPixelProCm,
                      flaechePx.height() / BildschirmPixelProCm);
-    const double skala = BlattEinpassen(e, flaecheCm);
-    const QSize groesse(qMax(1, int(std::lround(flaecheCm.width() * BildschirmPixelProCm))),
-                        qMax(1, int(std::lround(flaecheCm.height() * BildschirmPixelProCm))));
+    BlattEinpassen(e, flaecheCm);
+    return QSize(qMax(1, int(std::lround(flaecheCm.width() * BildschirmPixelProCm))),
+                 qMax(1, int(std::lround(flaecheCm.height() * BildschirmPixelProCm))));
+}
+
+double VorschauZeichnen(Editor &e, QImage &bild, Zeichenzustand &zustand, QSize flaechePx)
+{
+    const QSize groesse = VorschauEinpassen(e, flaechePx);
+    const double skala = e.dbSkaleFak;
     if (bild.size() != groesse || bild.format() != QImage::Format_RGB32)
         bild = QImage(groesse, QImage::Format_RGB32);
     // 96 dots per inch, so font sizes in points come out as on the screen.

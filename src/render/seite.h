@@ -55,6 +55,11 @@ void VorschauSeiteVorbereiten(Editor &e, QImage &bild, Zeichenzustand &zustand, 
 // it into its image; a measurement may record it on another device of the same size.
 void VorschauInhaltZeichnen(Editor &e, QPainter &p, Zeichenzustand &zustand, double skala);
 
+// The page fit of the screen repaint without drawing: fits the page into a canvas of
+// flaechePx screen pixels (page size and scale set as BlattEinpassen sets them) and
+// returns the size of the fitted canvas, the size the repaint gives its image.
+QSize VorschauEinpassen(Editor &e, QSize flaechePx);
+
 // The screen repaint (Vorschau) into an image: fits the page into a canvas of
 // flaechePx screen pixels, makes bild the fitted size (one side shrinks) and draws the
 // page. Returns the page scale.

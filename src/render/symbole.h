@@ -63,8 +63,8 @@ void TextboxenZeichnen(Editor &e, Zeichenflaeche &ziel, double skala);
 
 // Size of a text box's lines in page centimetres, measured in the font independently
 // of zoom and device (width of the widest line, height of the first line times the
-// number of lines, before the 0.35 minimum).
+// number of lines, before the 0.35 minimum). text: the text as the record stores it.
 QSizeF TextboxTextGroesse(const QString &schrift, double punkte, bool fett, bool kursiv,
-                          bool unterstrichen, const QStringList &zeilen);
+                          bool unterstrichen, QStringView text);
 
 } // namespace orv

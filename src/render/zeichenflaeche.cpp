@@ -198,52 +198,67 @@ void Zeichenflaeche::Line(double x1, double y1, double x2, double y2, std::optio
 
 void Zeichenflaeche::Linien(const QVector<QLineF> &streckenCm, std::optional<Farbe> farbe)
 {
-    if (streckenCm.isEmpty())
+    Linienfolge folge(*this, farbe);
+    for (const QLineF &l : streckenCm)
+        folge.anfuegen(l);
+}
+
+Zeichenflaeche::Linienfolge::Linienfolge(Zeichenflaeche &ziel, std::optional<Farbe> farbe)
+    : m_ziel(ziel), m_farbe(farbe.value_or(ziel.m_z.ForeColor))
+{
+}
+
+void Zeichenflaeche::Linienfolge::anfuegen(const QLineF &cm)
+{
+    QPainter &p = m_ziel.m_p;
+    if (m_leer) {
+        p.setBrush(m_ziel.m_keinPinsel);
+        m_leer = false;
+    }
+    m_letzte = cm;
+    if (!endlich(cm))
         return;
-    const Farbe f = farbe.value_or(m_z.ForeColor);
-    m_p.setBrush(m_keinPinsel);
-    if (!m_bildschirm) {
+    const QPen &pen = m_ziel.stiftFuer(m_farbe, false, schraeg(cm));
+    if (!m_ziel.m_bildschirm) {
         // Printer and PDF get every line as a path of its own, as they always did.
-        for (const QLineF &l : streckenCm) {
-            if (!endlich(l))
-                continue;
-            const QPen &p = stiftFuer(f, false, schraeg(l));
-            m_p.setPen(p);
-            m_p.drawLine(strecke(l, p));
-        }
-        m_z.CurrentX = streckenCm.last().x2();
-        m_z.CurrentY = streckenCm.last().y2();
+        p.setPen(pen);
+        p.drawLine(m_ziel.strecke(cm, pen));
         return;
     }
-    // One call for every run of lines that share their pen, in the order given.
-    QVarLengthArray<QLineF, 64> strecken;
-    const QPen *pen = nullptr;
-    auto zeichnen = [&] {
-        if (strecken.isEmpty())
-            return;
-        m_p.setPen(*pen);
-        // The stroker would join the lines of one call into one area; lines that meet
-        // are drawn one by one, as each line on its own would be drawn.
-        if (pen->capStyle() == Qt::RoundCap && pen->widthF() > 1) {
-            for (const QLineF &l : strecken)
-                m_p.drawLine(l);
-        } else {
-            m_p.drawLines(strecken.constData(), int(strecken.size()));
-        }
-        strecken.clear();
-    };
-    for (const QLineF &l : streckenCm) {
-        if (!endlich(l))
-            continue;
-        const QPen &p = stiftFuer(f, false, schraeg(l));
-        if (pen && &p != pen)
-            zeichnen();
-        pen = &p;
-        strecken.append(strecke(l, p));
+    // One call for every run of lines that share their pen, in the order given. Qt
+    // strokes the lines of one call in groups of 16: a run cut at a multiple of 16 is
+    // drawn as the whole run in one call is.
+    if ((m_pen && &pen != m_pen) || m_strecken.size() == 4096)
+        zeichnen();
+    m_pen = &pen;
+    m_strecken.append(m_ziel.strecke(cm, pen));
+}
+
+void Zeichenflaeche::Linienfolge::zeichnen()
+{
+    if (m_strecken.isEmpty())
+        return;
+    QPainter &p = m_ziel.m_p;
+    p.setPen(*m_pen);
+    // The stroker would join the lines of one call into one area; lines that meet are
+    // drawn one by one, as each line on its own would be drawn.
+    if (m_pen->capStyle() == Qt::RoundCap && m_pen->widthF() > 1) {
+        for (const QLineF &l : m_strecken)
+            p.drawLine(l);
+    } else {
+        p.drawLines(m_strecken.constData(), int(m_strecken.size()));
     }
+    m_strecken.clear();
+}
+
+Zeichenflaeche::Linienfolge::~Linienfolge()
+{
+    if (m_leer)
+        return;
     zeichnen();
-    m_z.CurrentX = streckenCm.last().x2();
-    m_z.CurrentY = streckenCm.last().y2();
+    // the last end becomes the current position
+    m_ziel.m_z.CurrentX = m_letzte.x2();
+    m_ziel.m_z.CurrentY = m_letzte.y2();
 }
 
 void Zeichenflaeche::Box(double x1, double y1, double x2, double y2, std::optional<Farbe> farbe,

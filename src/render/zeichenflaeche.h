@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPointF>
 #include <QString>
+#include <QVarLengthArray>
 #include <QVector>
 #include <deque>
 #include <memory>
@@ -79,6 +80,26 @@ public:
     // same Line calls one after the other draw them (on the screen image in one call);
     // the last end becomes the current position.
     void Linien(const QVector<QLineF> &streckenCm, std::optional<Farbe> farbe = {});
+    // Lines handed over one at a time and drawn as one Linien call with all of them draws
+    // them, holding no more than a few thousand at once (a curve of millions of pieces);
+    // the rest is drawn when it ends.
+    class Linienfolge {
+    public:
+        explicit Linienfolge(Zeichenflaeche &ziel, std::optional<Farbe> farbe = {});
+        ~Linienfolge();
+        Linienfolge(const Linienfolge &) = delete;
+        Linienfolge &operator=(const Linienfolge &) = delete;
+        void anfuegen(const QLineF &cm);
+
+    private:
+        void zeichnen();
+        Zeichenflaeche &m_ziel;
+        Farbe m_farbe;
+        const QPen *m_pen = nullptr;
+        QVarLengthArray<QLineF, 64> m_strecken;
+        QLineF m_letzte;
+        bool m_leer = true;
+    };
     // A rectangle outline, its interior by FillStyle and FillColor; gefuellt fills it
     // with the line colour instead (the "BF" form).
     void Box(double x1, double y1, double x2, double y2, std::optional<Farbe> farbe = {},

@@ -1,14 +1,17 @@
-// The main window draws the page once per user action: a mouse press on the page, a
-// menu item, a toolbar item, opening a file, New, undo and redo each end with one render
-// however many of the procedures they run ask for a repaint.
+// The main window draws the page once per user action: the start, a mouse press on the
+// page, a menu item, a toolbar item, opening a file, New, undo and redo each end with one
+// render however many of the procedures they run ask for a repaint.
 #include "app/hauptfenster.h"
 #include "canvas/seitenansicht.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace orv;
 
@@ -59,6 +62,8 @@ class TestVorschauen : public QObject {
     QString ini() const { return m_tmp.filePath(QStringLiteral("prog.ini")); }
 
 private slots:
+    void start_data();
+    void start();
     void personKlick();
     void oeffnenMitLegende();
     void neu();
@@ -66,6 +71,56 @@ private slots:
     void menuebefehl();
     void werkzeugleistenEintrag();
 };
+
+void TestVorschauen::start_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("personen");
+    QTest::newRow("without a file") << QString() << 0;
+    QTest::newRow("with a file") << QStringLiteral("legende.gpf") << 15;
+    QTest::newRow("with a file that is missing") << QStringLiteral("fehlt.gpf") << 0;
+}
+
+void TestVorschauen::start()
+{
+    // From the window's making to a quiet window (the command-line file opened 200 ms
+    // after the window shows) the page is drawn once, and shows the page as it is.
+    QFETCH(QString, fixture);
+    QFETCH(int, personen);
+    QString datei;
+    if (!fixture.isEmpty()) {
+        datei = m_tmp.filePath(fixture);
+        QFile::remove(datei);
+        QFile::copy(QStringLiteral(ORVENDA_FIXTURES "/") + fixture, datei);
+    }
+    // the message that the missing file was not found
+    QString meldung;
+    QTimer zu;
+    connect(&zu, &QTimer::timeout, this, [&meldung] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            meldung = box->text();
+            box->done(0);
+        }
+    });
+    zu.start(20);
+    Hauptfenster w(ini(), datei);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    if (!datei.isEmpty())
+        QTRY_VERIFY(!meldung.isEmpty() || w.editor().ProjektDatei == datei);
+    QTest::qWait(300); // and nothing follows
+    QCOMPARE(w.editor().doc.cboPersonen.size(), personen);
+    QCOMPARE(meldung.isEmpty(), !datei.endsWith(QLatin1String("fehlt.gpf")));
+    QVERIFY(!w.editor().vorschauFaellig());
+    QCOMPARE(w.vorschauAnzahl(), 1);
+    // what the window shows is the page drawn anew
+    const QImage gezeigt = w.seitenAnsicht()->bild();
+    QCOMPARE(w.seitenAnsicht()->size(), gezeigt.size());
+    w.editor().Vorschau();
+    QCOMPARE(w.vorschauAnzahl(), 2);
+    QCOMPARE(gezeigt, w.seitenAnsicht()->bild());
+    w.editor().ProjektGeaendert = false;
+}
 
 void TestVorschauen::personKlick()
 {

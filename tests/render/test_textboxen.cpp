@@ -186,6 +186,98 @@ private slots:
         }
     }
 
+    // Lines as the record stores them: "#" and a stored line end break a line, a
+    // carriage return before a break goes with it, empty lines and lines of blanks draw
+    // nothing (an underlined line of blanks draws its line), every line counts for the
+    // height and the next line's place.
+    void zeilenumbrueche_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("unterstrichen");
+        QTest::addColumn<QStringList>("gezeichnet");
+        QTest::addColumn<QList<int>>("zeile"); // the line each drawn text stands on
+        QTest::addColumn<QString>("gleichHoch"); // a text of as many lines, drawn line by line
+        QTest::addColumn<QString>("gleichBreit"); // its widest line
+        QTest::newRow("breaks one after another") << "a####w" << false << QStringList{"a", "w"}
+                                                  << QList<int>{0, 4} << "x#x#x#x#x" << "w";
+        QTest::newRow("empty lines around") << "##a##" << false << QStringList{"a"} << QList<int>{2}
+                                            << "x#x#x#x#x" << "a";
+        // (a carriage return left in a line breaks it when drawn, not when measured)
+        QTest::newRow("carriage returns") << "a\r#\r\rww#c\r" << false
+                                          << QStringList{"a", "ww", "c"} << QList<int>{0, 3, 4}
+                                          << "x#x#x" << "\r\rww";
+        QTest::newRow("empty line of a carriage return") << "a#\r#w" << false << QStringList{"a", "w"}
+                                                         << QList<int>{0, 2} << "x#x#x" << "w";
+        QTest::newRow("stored line end") << "a\nw" << false << QStringList{"a", "w"} << QList<int>{0, 1}
+                                         << "x#x" << "w";
+        QTest::newRow("blanks") << "a#     ##b" << false << QStringList{"a", "b"} << QList<int>{0, 3}
+                                << "x#x#x#x" << "     ";
+        QTest::newRow("underlined blanks") << "a#     ##b" << true << QStringList{"a", "     ", "b"}
+                                           << QList<int>{0, 1, 3} << "x#x#x#x" << "     ";
+        QTest::newRow("pilcrows") << "\u00b6##\u00b6\u00b6" << false << QStringList{"_", "__"}
+                                  << QList<int>{0, 2} << "x#x#x" << "\u00b6\u00b6";
+    }
+    void zeilenumbrueche()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, unterstrichen);
+        QFETCH(QStringList, gezeichnet);
+        QFETCH(QList<int>, zeile);
+        QFETCH(QString, gleichHoch);
+        QFETCH(QString, gleichBreit);
+        const double skala = 1.25;
+        const QString kopf = QStringLiteral("2_3_Arial_12_0_0_0_") + (unterstrichen ? "1" : "0") + "_0_";
+        Editor e;
+        e.doc.cboTextboxen = {kopf + text, kopf + gleichHoch};
+        const auto t = texte(aufzeichnen(e, skala), skala);
+        QFont schrift("Arial");
+        schrift.setPointSizeF(12 * skala);
+        schrift.setUnderline(unterstrichen);
+        const double hoehe = QFontMetricsF(schrift, &messGeraet()).height() / (37.8 * skala);
+        QStringList texteDerBox;
+        for (size_t i = 0; i < t.size() - gleichHoch.count(u'#') - 1; ++i) {
+            texteDerBox << t[i].text;
+            QVERIFY2(qAbs(t[i].oben - 3 - zeile.value(int(i)) * hoehe) < 1e-6, qPrintable(t[i].text));
+        }
+        QCOMPARE(texteDerBox, gezeichnet);
+        // as high as the box of as many lines drawn one by one, as wide as its widest line
+        const QStringList f = e.doc.cboTextboxen[0].split(u'_');
+        QCOMPARE(f.value(11), e.doc.cboTextboxen[1].split(u'_').value(11));
+        e.doc.cboTextboxen = {kopf + gleichBreit};
+        aufzeichnen(e, skala);
+        QCOMPARE(f.value(10), e.doc.cboTextboxen[0].split(u'_').value(10));
+    }
+
+    // A line of many blanks is as wide as Qt lays it out, also where the 32-bit sum of its
+    // advances wraps round (taken from short lines of blanks, so that the long one needs
+    // no layout of its own).
+    void zeileAusLeerzeichen_data()
+    {
+        QTest::addColumn<int>("anzahl");
+        QTest::newRow("one") << 1;
+        QTest::newRow("one piece") << 4096;
+        QTest::newRow("a piece and one") << 4097;
+        QTest::newRow("many") << 50000;
+        QTest::newRow("wrapped round") << 120000;
+    }
+    void zeileAusLeerzeichen()
+    {
+        QFETCH(int, anzahl);
+        const QString leer(anzahl, u' ');
+        // measured as a box is: at eight times its size on a 96 dpi device, unhinted
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSizeF(200 * 8.0);
+        f.setHintingPreference(QFont::PreferNoHinting);
+        f.setKerning(true);
+        const QFontMetricsF fm(f, &messGeraet());
+        const double erwartet = fm.horizontalAdvance(leer) / (8 * 37.8);
+        QVERIFY(erwartet > 0);
+        QCOMPARE(TextboxTextGroesse(QStringLiteral("Arial"), 200, false, false, false, leer).width(),
+                 erwartet);
+        QCOMPARE(erwartet < anzahl * fm.horizontalAdvance(QStringLiteral(" ")) / (8 * 37.8) * 0.99,
+                 anzahl == 120000);
+    }
+
     // A right-aligned box drawn for the first time stands where later redraws put it.
     void ausrichtungBeimErstenZeichnen()
     {

@@ -21,6 +21,8 @@ private slots:
     void nichtEndlichesBleibtWeg_data();
     void nichtEndlichesBleibtWeg();
     void pfeilAusDerUnendlichkeit();
+    void vieleLinienWieEinAufruf_data();
+    void vieleLinienWieEinAufruf();
 };
 
 void TestZeichenflaeche::polygonInZentimetern_data()
@@ -144,6 +146,56 @@ void TestZeichenflaeche::pfeilAusDerUnendlichkeit()
     // the finite double arrow keeps its shaft and both heads
     QVERIFY(enthaelt(a.striche, QLineF(1, 1, 5, 1)));
     QCOMPARE(a.vielecke.size(), 2);
+}
+
+void TestZeichenflaeche::vieleLinienWieEinAufruf_data()
+{
+    QTest::addColumn<int>("breite");
+    QTest::newRow("one pixel") << 1;
+    QTest::newRow("two pixels, square caps") << 2;
+}
+
+// Tens of thousands of lines (a curve of many points) are handed on a few thousand at a
+// time; the page shows them as one drawLines call with all of them draws them, also
+// where the lines of a two-pixel pen overlap and Qt strokes them in groups.
+void TestZeichenflaeche::vieleLinienWieEinAufruf()
+{
+    QFETCH(int, breite);
+    const double px = 37.8;
+    QVector<QLineF> linien;
+    for (int i = 0; i < 20000; ++i) {
+        // short slanted pieces around a small circle, each overlapping its neighbours
+        const double w = i * 0.0173, r = 0.3 + 0.0001 * (i % 97);
+        const QPointF a(1 + r * std::cos(w), 1 + r * std::sin(w));
+        linien.append(QLineF(a, a + QPointF(0.012, 0.009)));
+    }
+    const auto bild = [&](auto &&zeichnen) {
+        QImage b(80, 80, QImage::Format_RGB32);
+        b.fill(Qt::white);
+        QPainter p(&b);
+        Zeichenzustand z;
+        z.DrawWidth = breite;
+        Zeichenflaeche ziel(p, z, px, 1.0, 2.0, 2.0);
+        ziel.setBildschirm(true);
+        zeichnen(ziel, p);
+        return b;
+    };
+    const QImage folge = bild([&](Zeichenflaeche &ziel, QPainter &) {
+        ziel.Linien(linien, RGB(200, 0, 0));
+        QCOMPARE(ziel.z().CurrentX, linien.last().x2());
+        QCOMPARE(ziel.z().CurrentY, linien.last().y2());
+    });
+    const QImage einAufruf = bild([&](Zeichenflaeche &ziel, QPainter &p) {
+        QPen pen = ziel.stift(RGB(200, 0, 0));
+        if (breite == 2)
+            pen.setCapStyle(Qt::SquareCap); // slanted lines shorter than a pixel keep their ends
+        p.setPen(pen);
+        QVector<QLineF> geraet;
+        for (const QLineF &l : linien)
+            geraet.append(QLineF(l.p1() * px, l.p2() * px));
+        p.drawLines(geraet);
+    });
+    QCOMPARE(folge, einAufruf);
 }
 
 QTEST_MAIN(TestZeichenflaeche)

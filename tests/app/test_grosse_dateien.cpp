@@ -1,0 +1,140 @@
+// Opening a file of one huge record, as the program start opens it (the main window, the
+// load, the undo snapshot and the first render): the memory it takes at its peak stays
+// within eight times the file's size above the empty program, whatever the record is
+// made of. Separators and line breaks that follow one another become no object each.
+#include "app/hauptfenster.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace orv;
+
+namespace {
+
+// Resident memory in KB ("VmRSS:", or "VmHWM:" for the peak since it was last reset).
+long speicherKB(const char *schluessel)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &zeile : f.readAll().split('\n'))
+        if (zeile.startsWith(schluessel))
+            return zeile.mid(qstrlen(schluessel)).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+bool spitzeZuruecksetzen()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
+} // namespace
+
+class TestGrosseDateien : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_tmp;
+    QString ini() const { return m_tmp.filePath(QStringLiteral("prog.ini")); }
+
+    // The program start with a file, up to the quiet window; a message (a damaged file)
+    // is closed and kept.
+    void starten(Hauptfenster &w, const QString &datei, QString &meldung)
+    {
+        QTimer zu;
+        connect(&zu, &QTimer::timeout, this, [&meldung] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                meldung = box->text();
+                box->done(0);
+            }
+        });
+        zu.start(50);
+        w.show();
+        QTRY_COMPARE_WITH_TIMEOUT(w.editor().ProjektDatei, datei, 120000);
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void initTestCase()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer's own memory hides the program's");
+#endif
+        if (!spitzeZuruecksetzen() || speicherKB("VmHWM:") < 0)
+            QSKIP("the system does not tell the peak memory of a process");
+        // the empty program: fonts, the window's parts and the page picture
+        Hauptfenster w(ini());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+    }
+
+    void speicherBeimOeffnen_data()
+    {
+        QTest::addColumn<QByteArray>("kopf");
+        QTest::addColumn<QByteArray>("muster");
+        QTest::addColumn<QByteArray>("ende");
+        QTest::addColumn<int>("kreislinien");
+        QTest::addColumn<int>("textboxen");
+        QTest::newRow("circle line of separators") << QByteArray("[LINED]\r\n0=") << QByteArray("_")
+                                                   << QByteArray() << 1 << 0;
+        QTest::newRow("circle line of empty points") << QByteArray("[LINED]\r\n0=") << QByteArray("^_")
+                                                     << QByteArray("1^1") << 1 << 0;
+        QTest::newRow("text box of line breaks")
+            << QByteArray("[TEXT]\r\n0=1_1_Arial_10_0_0_0_0_0_") << QByteArray("#") << QByteArray() << 0 << 1;
+        QTest::newRow("text box of separators") << QByteArray("[TEXT]\r\n0=") << QByteArray("_")
+                                                << QByteArray() << 0 << 1;
+        QTest::newRow("person of separators") << QByteArray("[OBJECTS]\r\n0=") << QByteArray("_")
+                                              << QByteArray() << 0 << 0;
+        QTest::newRow("partnership line of dates")
+            << QByteArray("[OBJECTS]\r\n0=001_1_2_2_1.2_0__0_0_____\r\n1=002_2_6_2_1.2_0__0_0_____\r\n"
+                          "[LINEB]\r\n0=001_0_2_3.5_6_3.5_001_002_2_2_2_6__")
+            << QByteArray("#") << QByteArray() << 0 << 0;
+        QTest::newRow("legend of separators") << QByteArray("[DEFAULT]\r\nlegende=1_") << QByteArray("_")
+                                              << QByteArray() << 0 << 0;
+    }
+
+    void speicherBeimOeffnen()
+    {
+        QFETCH(QByteArray, kopf);
+        QFETCH(QByteArray, muster);
+        QFETCH(QByteArray, ende);
+        QFETCH(int, kreislinien);
+        QFETCH(int, textboxen);
+        const qint64 groesse = 16LL * 1024 * 1024;
+        const QString datei = m_tmp.filePath(QStringLiteral("gross.gpf"));
+        {
+            QFile f(datei);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QByteArray inhalt = kopf;
+            inhalt.reserve(groesse);
+            while (inhalt.size() + muster.size() + ende.size() + 2 <= groesse)
+                inhalt += muster;
+            inhalt += ende + "\r\n";
+            QVERIFY(f.write(inhalt) == inhalt.size());
+        }
+        QVERIFY(spitzeZuruecksetzen());
+        const long vorher = speicherKB("VmRSS:");
+        {
+            Hauptfenster w(ini(), datei);
+            QString meldung;
+            starten(w, datei, meldung);
+            QCOMPARE(meldung, QString());
+            QCOMPARE(w.editor().doc.cboFreehandlines.size(), kreislinien);
+            QCOMPARE(w.editor().doc.cboTextboxen.size(), textboxen);
+            QCOMPARE(w.vorschauAnzahl(), 1);
+            QVERIFY(!w.editor().vorschauFaellig());
+            w.editor().ProjektGeaendert = false;
+        }
+        const double spitze = double(speicherKB("VmHWM:") - vorher) * 1024.0;
+        qInfo("peak %.0f MB above the empty program, %.1f times the file", spitze / 1e6,
+              spitze / double(groesse));
+        QVERIFY2(spitze <= 8.0 * double(groesse), qPrintable(QString::number(spitze / double(groesse))));
+        QFile::remove(datei);
+    }
+};
+
+QTEST_MAIN(TestGrosseDateien)
+#include "test_grosse_dateien.moc"
