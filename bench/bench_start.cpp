@@ -5,6 +5,7 @@
 #include "app/hauptfenster.h"
 #include "benchdokument.h"
 #include "document/projektdatei.h"
+#include "../tests/speicherspitze.h"
 
 #include <QApplication>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 using namespace orv;
+using namespace orvtest;
 
 namespace {
 
@@ -69,24 +71,6 @@ void BM_StartOhneDatei(benchmark::State &state)
     start(state, QString());
 }
 BENCHMARK(BM_StartOhneDatei)->Unit(benchmark::kMillisecond);
-
-// Resident memory in KB ("VmRSS" or "VmHWM", the peak since it was last reset).
-long speicherKB(const char *schluessel)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &zeile : f.readAll().split('\n'))
-        if (zeile.startsWith(schluessel))
-            return zeile.mid(qstrlen(schluessel)).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
-bool spitzeZuruecksetzen()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
-}
 
 // A file just below the size limit whose one record is made of one character again and
 // again: a circle line of "_" only, a text box of "#" (empty lines) only.

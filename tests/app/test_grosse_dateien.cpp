@@ -3,59 +3,20 @@
 // within eight times the file's size above the empty program, whatever the record is
 // made of. Separators and line breaks that follow one another become no object each.
 #include "app/hauptfenster.h"
+#include "meldungen.h"
+#include "speicherspitze.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace orv;
-
-namespace {
-
-// Resident memory in KB ("VmRSS:", or "VmHWM:" for the peak since it was last reset).
-long speicherKB(const char *schluessel)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &zeile : f.readAll().split('\n'))
-        if (zeile.startsWith(schluessel))
-            return zeile.mid(qstrlen(schluessel)).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
-bool spitzeZuruecksetzen()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
-}
-
-} // namespace
+using namespace orvtest;
 
 class TestGrosseDateien : public QObject {
     Q_OBJECT
     QTemporaryDir m_tmp;
     QString ini() const { return m_tmp.filePath(QStringLiteral("prog.ini")); }
-
-    // The program start with a file, up to the quiet window; a message (a damaged file)
-    // is closed and kept.
-    void starten(Hauptfenster &w, const QString &datei, QString &meldung)
-    {
-        QTimer zu;
-        connect(&zu, &QTimer::timeout, this, [&meldung] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                meldung = box->text();
-                box->done(0);
-            }
-        });
-        zu.start(50);
-        w.show();
-        QTRY_COMPARE_WITH_TIMEOUT(w.editor().ProjektDatei, datei, 120000);
-        QCoreApplication::processEvents();
-    }
 
 private slots:
     void initTestCase()
@@ -84,6 +45,8 @@ private slots:
                                                      << QByteArray("1^1") << 1 << 0;
         QTest::newRow("text box of line breaks")
             << QByteArray("[TEXT]\r\n0=1_1_Arial_10_0_0_0_0_0_") << QByteArray("#") << QByteArray() << 0 << 1;
+        QTest::newRow("text box of blanks") << QByteArray("[TEXT]\r\n0=1_1_Arial_10_0_0_0_0_0_")
+                                            << QByteArray(" ") << QByteArray("_") << 0 << 1;
         QTest::newRow("text box of separators") << QByteArray("[TEXT]\r\n0=") << QByteArray("_")
                                                 << QByteArray() << 0 << 1;
         QTest::newRow("person of separators") << QByteArray("[OBJECTS]\r\n0=") << QByteArray("_")
@@ -118,10 +81,14 @@ private slots:
         QVERIFY(spitzeZuruecksetzen());
         const long vorher = speicherKB("VmRSS:");
         {
+            // the program start with the file, up to the quiet window; no message (a
+            // damaged file) comes
+            MeldungenSchliessen meldungen;
             Hauptfenster w(ini(), datei);
-            QString meldung;
-            starten(w, datei, meldung);
-            QCOMPARE(meldung, QString());
+            w.show();
+            QTRY_COMPARE_WITH_TIMEOUT(w.editor().ProjektDatei, datei, 120000);
+            QCoreApplication::processEvents();
+            QCOMPARE(meldungen.text, QString());
             QCOMPARE(w.editor().doc.cboFreehandlines.size(), kreislinien);
             QCOMPARE(w.editor().doc.cboTextboxen.size(), textboxen);
             QCOMPARE(w.vorschauAnzahl(), 1);

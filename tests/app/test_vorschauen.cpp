@@ -3,15 +3,13 @@
 // render however many of the procedures they run ask for a repaint.
 #include "app/hauptfenster.h"
 #include "canvas/seitenansicht.h"
+#include "meldungen.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace orv;
 
@@ -93,24 +91,15 @@ void TestVorschauen::start()
         QFile::remove(datei);
         QFile::copy(QStringLiteral(ORVENDA_FIXTURES "/") + fixture, datei);
     }
-    // the message that the missing file was not found
-    QString meldung;
-    QTimer zu;
-    connect(&zu, &QTimer::timeout, this, [&meldung] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            meldung = box->text();
-            box->done(0);
-        }
-    });
-    zu.start(20);
+    orvtest::MeldungenSchliessen meldungen; // that the missing file was not found
     Hauptfenster w(ini(), datei);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     if (!datei.isEmpty())
-        QTRY_VERIFY(!meldung.isEmpty() || w.editor().ProjektDatei == datei);
+        QTRY_VERIFY(!meldungen.text.isEmpty() || w.editor().ProjektDatei == datei);
     QTest::qWait(300); // and nothing follows
     QCOMPARE(w.editor().doc.cboPersonen.size(), personen);
-    QCOMPARE(meldung.isEmpty(), !datei.endsWith(QLatin1String("fehlt.gpf")));
+    QCOMPARE(meldungen.text.isEmpty(), !datei.endsWith(QLatin1String("fehlt.gpf")));
     QVERIFY(!w.editor().vorschauFaellig());
     QCOMPARE(w.vorschauAnzahl(), 1);
     // what the window shows is the page drawn anew
