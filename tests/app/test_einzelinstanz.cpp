@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <poll.h>
@@ -67,15 +68,28 @@ ino_t inodeVon(const QString &pfad)
     return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 ? st.st_ino : ino_t(0);
 }
 
+// Everything in a folder.
+QStringList eintraege(const QString &ordner)
+{
+    return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                  | QDir::NoDotAndDotDot);
+}
+
+// The address of a socket file (the path must fit).
+sockaddr_un adresseVon(const QByteArray &pfad)
+{
+    sockaddr_un adresse = {};
+    adresse.sun_family = AF_UNIX;
+    memcpy(adresse.sun_path, pfad.constData(),
+           std::min(size_t(pfad.size()), sizeof adresse.sun_path - 1));
+    return adresse;
+}
+
 // Listens at ziel as another copy of the program does: a socket bound beside it and
 // renamed to it. Only system calls, so a forked child may use it. The socket, or -1.
 int rohLauschen(const QByteArray &neben, const QByteArray &ziel, int warteschlange)
 {
-    sockaddr_un adresse = {};
-    adresse.sun_family = AF_UNIX;
-    if (size_t(neben.size()) >= sizeof adresse.sun_path)
-        return -1;
-    memcpy(adresse.sun_path, neben.constData(), size_t(neben.size()));
+    sockaddr_un adresse = adresseVon(neben);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) != 0
         || ::listen(fd, warteschlange) != 0 || ::rename(neben.constData(), ziel.constData()) != 0)
@@ -347,9 +361,7 @@ private slots:
         erste.reset();
         QCOMPARE(inodeVon(name), inode);
         // Nothing else of the copies is left in the folder.
-        QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                               | QDir::NoDotAndDotDot),
-                 QStringList{QStringLiteral("kanal")});
+        QCOMPARE(eintraege(ordner.path()), QStringList{QStringLiteral("kanal")});
         QSignalSpy vorne(&zweite, &EinzelInstanz::nachVorneGewuenscht);
         EinzelInstanz spaeter(name);
         QVERIFY(!spaeter.ersteInstanz());
@@ -418,9 +430,7 @@ private slots:
                 const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
                 QVERIFY(fd >= 0);
                 wartend.push_back(fd);
-                sockaddr_un adresse = {};
-                adresse.sun_family = AF_UNIX;
-                memcpy(adresse.sun_path, ziel.constData(), size_t(ziel.size()));
+                sockaddr_un adresse = adresseVon(ziel);
                 ::connect(fd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse);
             }
             QTest::qWait(kKurzerAbstandMs * 10);
@@ -444,9 +454,7 @@ private slots:
         EinzelInstanz spaeter(name);
         QVERIFY(!spaeter.ersteInstanz());
         QTRY_COMPARE(vorne.count(), 1);
-        QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                               | QDir::NoDotAndDotDot),
-                 QStringList{QStringLiteral("kanal")});
+        QCOMPARE(eintraege(ordner.path()), QStringList{QStringLiteral("kanal")});
     }
 
     // Different displays never share a channel; every spelling of one display gives the
