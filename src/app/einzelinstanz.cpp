@@ -7,6 +7,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <cerrno>
@@ -21,6 +22,9 @@ namespace orv {
 namespace {
 // Requests are short; a peer that sends more is cut off.
 constexpr qint64 kHoechstLaenge = 64;
+
+// A copy makes its socket under this name and a random number beside the channel.
+constexpr QLatin1StringView kNeuPraefix("orvenda-neu-");
 
 // The longest path a socket address holds (the last byte is the closing zero).
 constexpr qsizetype kHoechstePfadlaenge = qsizetype(sizeof(sockaddr_un::sun_path)) - 1;
@@ -115,24 +119,46 @@ enum class Antwort {
     Eigener, // a listener of this user
     Fremder, // a listener of someone else
     Unklar,  // no answer now: a listener whose queue is full, or no file to ask with
-    Niemand, // no listener there (a socket left behind, or no socket at all)
+    Niemand, // the connection is refused: a socket no one listens on (one left behind)
+    Fehlt,   // no socket there, or the connection failed otherwise
 };
 
 Antwort anklopfen(const QString &name)
 {
     sockaddr_un adresse;
     if (!socketAdresse(name, adresse))
-        return Antwort::Niemand;
+        return Antwort::Fehlt;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return Antwort::Unklar;
-    Antwort antwort = Antwort::Niemand;
+    Antwort antwort = Antwort::Fehlt;
     if (::connect(fd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) == 0)
         antwort = gleicherBenutzer(fd, name) ? Antwort::Eigener : Antwort::Fremder;
     else if (errno == EAGAIN || errno == EINPROGRESS || errno == EINTR)
         antwort = Antwort::Unklar;
+    else if (errno == ECONNREFUSED)
+        antwort = Antwort::Niemand;
     ::close(fd);
     return antwort;
+}
+
+// Removes from ordner the new sockets of copies that were killed before they renamed
+// theirs to the channel's name: sockets of this user under exactly such a name that no one
+// listens on. Links, other files and names, and sockets someone listens on stay.
+void verwaisteNeueEntfernen(const QString &ordner)
+{
+    static const QRegularExpression form(u'^' + QString(kNeuPraefix)
+                                         + QStringLiteral("(0|[1-9a-f][0-9a-f]{0,15})$"));
+    const QStringList namen = QDir(ordner).entryList(
+        {QString(kNeuPraefix) + u'*'},
+        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &name : namen) {
+        const QString pfad = ordner + u'/' + name;
+        struct stat st;
+        if (form.match(name).hasMatch() && dateiStatus(pfad, st) && S_ISSOCK(st.st_mode)
+            && st.st_uid == ::geteuid() && anklopfen(pfad) == Antwort::Niemand)
+            ::unlink(QFile::encodeName(pfad).constData());
+    }
 }
 
 // The display as one text that every spelling of it gives: "[host]:display.screen" with
@@ -326,15 +352,33 @@ bool EinzelInstanz::ersteInstanz()
 
 bool EinzelInstanz::lauschen()
 {
+    if (QFile::encodeName(m_name).size() > kHoechstePfadlaenge)
+        return false; // later starts could not reach the channel
+    const QString ordner = QFileInfo(m_name).path();
+    verwaisteNeueEntfernen(ordner);
+    // Another copy starting at this moment may take the new socket, before it listens,
+    // for one left behind and remove it: then once more under another name.
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        bool weggenommen = false;
+        if (lauschenUeber(ordner + u'/' + QString(kNeuPraefix)
+                              + QString::number(QRandomGenerator::global()->generate64(), 16),
+                          weggenommen))
+            return true;
+        if (!weggenommen)
+            return false;
+    }
+    return false;
+}
+
+bool EinzelInstanz::lauschenUeber(const QString &neu, bool &weggenommen)
+{
     // The socket is made under a name of its own beside the channel and then renamed to
     // the channel's name, which takes the place of a file left there in one step. The
     // server knows only that first name: closing it never removes a file at the
     // channel's name, which may belong to another copy by then.
-    const QString neu = QFileInfo(m_name).path() + QStringLiteral("/orvenda-neu-")
-                        + QString::number(QRandomGenerator::global()->generate64(), 16);
     sockaddr_un adresse;
-    if (!socketAdresse(neu, adresse) || QFile::encodeName(m_name).size() > kHoechstePfadlaenge)
-        return false; // later starts could not reach the channel
+    if (!socketAdresse(neu, adresse))
+        return false;
     const QByteArray neuPfad = QFile::encodeName(neu);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
@@ -343,20 +387,24 @@ bool EinzelInstanz::lauschen()
         ::close(fd);
         return false;
     }
+    const auto aufgeben = [&] {
+        struct stat st;
+        weggenommen = !dateiStatus(neu, st);
+        ::unlink(neuPfad.constData());
+        return false;
+    };
     quint64 geraet = 0;
     quint64 inode = 0;
     auto *server = new QLocalServer(this);
     if (::chmod(neuPfad.constData(), 0700) != 0 || ::listen(fd, 50) != 0
         || !socketDatei(neu, geraet, inode) || !server->listen(qintptr(fd))) {
         ::close(fd);
-        ::unlink(neuPfad.constData());
         delete server;
-        return false;
+        return aufgeben();
     }
     if (::rename(neuPfad.constData(), QFile::encodeName(m_name).constData()) != 0) {
         delete server;
-        ::unlink(neuPfad.constData());
-        return false;
+        return aufgeben();
     }
     m_server = server;
     m_anderer = false;

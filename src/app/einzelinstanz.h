@@ -14,6 +14,10 @@
 // later one, and the other waits and takes it over when that copy no longer answers
 // (it ended or was killed). A copy removes only the socket file it made itself, never
 // the one of the copy it left the channel to.
+//
+// A copy makes its socket under a new name beside the channel and renames it to the
+// channel's name. One killed in between leaves that socket behind: a copy that opens the
+// channel removes such sockets of this user that no one listens on.
 
 #include <QList>
 #include <QObject>
@@ -89,6 +93,9 @@ signals:
 
 private:
     bool lauschen();
+    // Listens under the new name neu and renames it to the channel's name; weggenommen
+    // tells when that failed because the file at neu was removed on the way.
+    bool lauschenUeber(const QString &neu, bool &weggenommen);
     void kanalPruefen();
     void eigeneDateiEntfernen();
     bool lauscht() const;

@@ -85,17 +85,45 @@ sockaddr_un adresseVon(const QByteArray &pfad)
     return adresse;
 }
 
+// A socket of the given type bound at pfad, or -1. Only system calls, so a forked child
+// may use it.
+int gebundenerSocket(const QByteArray &pfad, int typ = SOCK_STREAM)
+{
+    sockaddr_un adresse = adresseVon(pfad);
+    const int fd = ::socket(AF_UNIX, typ | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 // Listens at ziel as another copy of the program does: a socket bound beside it and
 // renamed to it. Only system calls, so a forked child may use it. The socket, or -1.
 int rohLauschen(const QByteArray &neben, const QByteArray &ziel, int warteschlange)
 {
-    sockaddr_un adresse = adresseVon(neben);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) != 0
-        || ::listen(fd, warteschlange) != 0 || ::rename(neben.constData(), ziel.constData()) != 0)
+    const int fd = gebundenerSocket(neben);
+    if (fd < 0 || ::listen(fd, warteschlange) != 0
+        || ::rename(neben.constData(), ziel.constData()) != 0)
         return -1;
     return fd;
 }
+
+// Sockets that are closed when the test ends, however it ends.
+struct Sockets {
+    std::vector<int> fds;
+    ~Sockets()
+    {
+        for (int fd : fds)
+            ::close(fd);
+    }
+    int behalten(int fd)
+    {
+        if (fd >= 0)
+            fds.push_back(fd);
+        return fd;
+    }
+};
 
 // A child process; killed and waited for when the test ends, however it ends.
 struct Kind {
@@ -367,6 +395,83 @@ private slots:
         QVERIFY(!spaeter.ersteInstanz());
         QTRY_COMPARE(vorne.count(), 1);
         QVERIFY(zweite.haeltKanal());
+    }
+
+    // A copy killed between making its socket and renaming it to the channel's name
+    // leaves that socket behind. The next copy that opens the channel removes such
+    // sockets that no one listens on, and nothing else in the folder.
+    void verwaisteNeueSocketsWerdenEntfernt()
+    {
+        QTemporaryDir ordner(m_tmp.filePath(QStringLiteral("verwaist-XXXXXX")));
+        QVERIFY(ordner.isValid());
+        const auto pfad = [&](const QString &name) {
+            return QFile::encodeName(ordner.filePath(name));
+        };
+        Sockets sockets;
+        // A socket that was bound there by a program that has ended since.
+        const auto verlassen = [&](const QString &name) {
+            const int fd = gebundenerSocket(pfad(name));
+            return fd >= 0 && ::close(fd) == 0;
+        };
+        const QStringList weg{QStringLiteral("orvenda-neu-1f3a9c0d22e7b845"),
+                              QStringLiteral("orvenda-neu-0")};
+        for (const QString &name : weg)
+            QVERIFY(verlassen(name));
+
+        QStringList bleiben;
+        // Sockets of other names, which no one listens on either.
+        for (const char *name : {"orvenda-neu-7E", "orvenda-neu-07", "orvenda-neu-",
+                                 "orvenda-neu-1f3a9c0d22e7b8450", "orvenda-neu-7e.alt",
+                                 "orvenda-alt-7e", "x-orvenda-neu-7e", "ziel"}) {
+            QVERIFY(verlassen(QLatin1String(name)));
+            bleiben << QLatin1String(name);
+        }
+        // Another copy that listens there now, and one whose queue is full.
+        const QString lauschend = QStringLiteral("orvenda-neu-5a");
+        const int l = sockets.behalten(gebundenerSocket(pfad(lauschend)));
+        QVERIFY(l >= 0 && ::listen(l, 50) == 0);
+        const QString voll = QStringLiteral("orvenda-neu-5b");
+        const int v = sockets.behalten(gebundenerSocket(pfad(voll)));
+        QVERIFY(v >= 0 && ::listen(v, 0) == 0);
+        bool ueberlastet = false;
+        for (int i = 0; i < 16 && !ueberlastet; ++i) {
+            const int fd = sockets.behalten(
+                ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+            QVERIFY(fd >= 0);
+            sockaddr_un adresse = adresseVon(pfad(voll));
+            ueberlastet = ::connect(fd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) != 0
+                          && errno == EAGAIN;
+        }
+        QVERIFY(ueberlastet);
+        bleiben << lauschend << voll;
+        // A file, a folder, a link to a socket no one listens on and a datagram socket
+        // under such a name.
+        QFile datei(ordner.filePath(QStringLiteral("orvenda-neu-7c")));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.close();
+        QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("orvenda-neu-7d")));
+        QVERIFY(QFile::link(QStringLiteral("ziel"),
+                            ordner.filePath(QStringLiteral("orvenda-neu-7e"))));
+        const QByteArray datagramm = pfad(QStringLiteral("orvenda-neu-7f"));
+        QVERIFY(sockets.behalten(gebundenerSocket(datagramm, SOCK_DGRAM)) >= 0);
+        bleiben << QStringLiteral("orvenda-neu-7c") << QStringLiteral("orvenda-neu-7d")
+                << QStringLiteral("orvenda-neu-7e") << QStringLiteral("orvenda-neu-7f");
+        // A socket of another user.
+        if (::geteuid() == 0) {
+            const QString fremd = QStringLiteral("orvenda-neu-8a");
+            QVERIFY(verlassen(fremd));
+            QVERIFY(::lchown(pfad(fremd).constData(), kFremderBenutzer, kFremderBenutzer) == 0);
+            bleiben << fremd;
+        }
+
+        EinzelInstanz kopie(ordner.filePath(QStringLiteral("kanal")));
+        QVERIFY(kopie.kanalOeffnen());
+        QStringList erwartet = bleiben;
+        erwartet << QStringLiteral("kanal");
+        erwartet.sort();
+        QStringList da = eintraege(ordner.path());
+        da.sort();
+        QCOMPARE(da, erwartet);
     }
 
     // A copy that left the channel to another takes it over when that one no longer
