@@ -3,6 +3,7 @@
 #include "document/pfade.h"
 #include "document/projektdatei.h"
 
+#include "sonderdateien.h"
 #include "testhilfe.h"
 
 #include <QDir>
@@ -536,6 +537,75 @@ private slots:
                                         + QStringLiteral(" already exists. \nDo you want to replace?"));
         QCOMPARE(bytes(vorhanden), alt);
         QVERIFY(e->SpeichernAbgebrochen);
+    }
+
+    // A name that stands for no regular file, directly or through a link, or a link of
+    // another user in a shared folder, is refused with a message that names it, before
+    // anything is opened; the dialog opens again. Nothing waits, not even for a pipe.
+    void speichernUnterLehntKeineDateiAb_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("art"); // "link": another user's link in a shared folder
+        QTest::addColumn<bool>("verweis");
+        QTest::newRow("pipe") << "en" << "pipe" << false;
+        QTest::newRow("link to a pipe") << "de" << "pipe" << true;
+        QTest::newRow("link to a device") << "en" << "device" << true;
+        QTest::newRow("folder") << "de" << "folder" << false;
+        QTest::newRow("another user's link") << "en" << "link" << false;
+        QTest::newRow("another user's link, de") << "de" << "link" << false;
+    }
+    void speichernUnterLehntKeineDateiAb()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, art);
+        QFETCH(bool, verweis);
+        const Wecker wecker;
+        QTemporaryDir dir;
+        QString name = dir.filePath(QStringLiteral("knoten.gpf"));
+        if (art == u"link") {
+            name = fremderVerweis(dir.path(), dir.filePath(QStringLiteral("ziel.gpf")),
+                                  QStringLiteral("verweis.gpf"));
+            if (name.isEmpty())
+                QSKIP("needs root");
+        } else {
+            if (!knotenAnlegen(art, name))
+                QSKIP("this user may not make such a node");
+            if (verweis) {
+                const QString v = dir.filePath(QStringLiteral("verweis.gpf"));
+                QVERIFY(QFile::link(name, v));
+                name = v;
+            }
+        }
+        const mode_t vorher = knotenArt(name);
+        geaendertesDokument();
+        e->ProgLanguage = sprache;
+        h->dateien = {name};
+        GenogrammSpeichernUnter(*e);
+        QCOMPARE(h->dialoge.size(), 2);
+        QCOMPARE(h->fragen.size(), 1);
+        const bool en = sprache == u"en";
+        const QString grund = art == u"link"
+            ? (en ? QStringLiteral("It is a link of another user in a folder that everyone may "
+                                   "write to. Such a link is not followed.")
+                  : QStringLiteral("Sie ist eine Verknüpfung eines anderen Benutzers in einem "
+                                   "Ordner, in den alle schreiben dürfen. Einer solchen "
+                                   "Verknüpfung wird nicht gefolgt."))
+            : (en ? QStringLiteral("It is not a regular file but a folder, a device, a pipe or a "
+                                   "socket.")
+                  : QStringLiteral("Sie ist keine gewöhnliche Datei, sondern ein Ordner, ein "
+                                   "Gerät, eine Pipe oder ein Socket."));
+        QCOMPARE(h->fragen[0].text,
+                 en ? QStringLiteral("The file ") + name + QStringLiteral(" cannot be used.\n") + grund
+                          + QStringLiteral("\nPlease choose another name.")
+                    : QStringLiteral("Die Datei ") + name
+                          + QStringLiteral(" kann nicht verwendet werden.\n") + grund
+                          + QStringLiteral("\nBitte wählen Sie einen anderen Namen."));
+        QCOMPARE(h->fragen[0].knoepfe, Knoepfe::Ok);
+        QCOMPARE(h->fragen[0].titel, QStringLiteral("Orvenda"));
+        QVERIFY(e->SpeichernAbgebrochen);
+        QVERIFY(e->ProjektGeaendert);
+        QCOMPARE(knotenArt(name), vorher);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("ziel.gpf"))));
     }
 
     void undoNachSpeichernFragtWieder_data()
