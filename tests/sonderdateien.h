@@ -51,16 +51,22 @@ inline bool knotenAnlegen(const QString &art, const QString &pfad)
     return false;
 }
 
+// A user other than the one running the tests: "nobody", else the one before it.
+inline uid_t andererBenutzer()
+{
+    return ::geteuid() == 65534 ? 65533 : 65534;
+}
+
 // A link named name to ziel in a new folder "geteilt" of ordner that everyone may write
-// to and only owners remove from (as /tmp), owned by the user "nobody" (65534); "" when
-// the test may not give it away (that needs root).
+// to and only owners remove from (as /tmp), owned by andererBenutzer(); "" when the
+// test may not give it away (that needs root).
 inline QString fremderVerweis(const QString &ordner, const QString &ziel, const QString &name)
 {
     const QString geteilt = ordner + QStringLiteral("/geteilt");
     const QString verweis = geteilt + u'/' + name;
     if (!QDir().mkpath(geteilt) || ::chmod(QFile::encodeName(geteilt).constData(), 01777) != 0
         || !QFile::link(ziel, verweis)
-        || ::lchown(QFile::encodeName(verweis).constData(), 65534, 65534) != 0)
+        || ::lchown(QFile::encodeName(verweis).constData(), andererBenutzer(), andererBenutzer()) != 0)
         return {};
     return verweis;
 }

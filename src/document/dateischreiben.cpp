@@ -150,6 +150,19 @@ mode_t umaske()
     return maske;
 }
 
+// Gives the new file the owner and group of the old one where the system allows: root
+// may give it to anyone, a user only to a group of their own; else it stays the saver's.
+void besitzerUebernehmen(int nr, const struct stat &alt)
+{
+    struct stat jetzt {};
+    if (::fstat(nr, &jetzt) != 0 || (jetzt.st_uid == alt.st_uid && jetzt.st_gid == alt.st_gid))
+        return;
+    if (::fchown(nr, alt.st_uid, alt.st_gid) != 0) {
+        const int nurGruppe = ::fchown(nr, uid_t(-1), alt.st_gid);
+        Q_UNUSED(nurGruppe) // not even that: the file stays the saver's
+    }
+}
+
 // An unnamed file takes a name through its entry in /proc.
 bool unbenannteMoeglich()
 {
@@ -331,19 +344,11 @@ bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, QString *fehle
         return fehlschlag(fehler, errno);
     if (!allesSchreiben(neu.nr(), bytes))
         return fehlschlag(fehler, errno);
-    // A replaced file keeps its owner and group where the system allows (a user may give
-    // a file only to a group of their own), and its permissions; set before the file
-    // can be seen under any name, and owner first, as a new owner clears set-id bits.
-    mode_t modus = 0666 & ~umaske();
-    if (vorhanden) {
-        struct stat jetzt {};
-        if (::fstat(neu.nr(), &jetzt) == 0 && (jetzt.st_uid != alt.st_uid || jetzt.st_gid != alt.st_gid)
-            && ::fchown(neu.nr(), alt.st_uid, alt.st_gid) != 0 && ::fchown(neu.nr(), uid_t(-1), alt.st_gid) != 0) {
-            // best effort: the file stays the saver's
-        }
-        modus = alt.st_mode & 07777;
-    }
-    if (::fchmod(neu.nr(), modus) != 0)
+    // A replaced file keeps its owner, group and permissions; they are set before the
+    // file can be seen under any name, the owner first, as a new owner clears set-id bits.
+    if (vorhanden)
+        besitzerUebernehmen(neu.nr(), alt);
+    if (::fchmod(neu.nr(), vorhanden ? alt.st_mode & 07777 : 0666 & ~umaske()) != 0)
         return fehlschlag(fehler, errno);
     // The data must be on the disk before the file takes the target's place; a full or
     // failing disk may tell only here.

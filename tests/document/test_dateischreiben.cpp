@@ -382,9 +382,9 @@ private slots:
         const QString p = dir.filePath(QStringLiteral("geteilt.gpf"));
         QVERIFY(dateiAnlegen(p, "alt", 0664));
         uid_t besitzer = ::geteuid();
-        gid_t gruppe = 65534;
+        gid_t gruppe = andererBenutzer();
         if (::geteuid() == 0) {
-            besitzer = 65534;
+            besitzer = andererBenutzer();
         } else {
             gid_t gruppen[256];
             const int n = ::getgroups(256, gruppen);
@@ -554,7 +554,7 @@ private slots:
             artErwartet = S_IFDIR;
         } else {
             QVERIFY(dateiAnlegen(eigen, "fremd"));
-            if (::chown(QFile::encodeName(eigen).constData(), 65534, 65534) != 0)
+            if (::chown(QFile::encodeName(eigen).constData(), andererBenutzer(), andererBenutzer()) != 0)
                 QSKIP("needs root");
         }
         for (const bool benannt : {false, true}) {
@@ -615,8 +615,7 @@ private slots:
 
     // In a folder where everyone may write and only owners may remove (as /tmp), a link
     // that another user owns is not followed, unless that user owns the folder; a save
-    // through it is refused with the reason. The other user is "nobody" (65534), which
-    // needs root.
+    // through it is refused with the reason. Links of another user need root.
     void geteilterOrdner_data()
     {
         QTest::addColumn<int>("ordnerModus");
@@ -649,9 +648,11 @@ private slots:
         QVERIFY(QFile::link(ziel, verweis));
         QVERIFY(QFile::link(zielNeu, verweisNeu));
         for (const QString &v : {verweis, verweisNeu})
-            if (fremderVerweis && ::lchown(QFile::encodeName(v).constData(), 65534, 65534) != 0)
+            if (fremderVerweis
+                && ::lchown(QFile::encodeName(v).constData(), andererBenutzer(), andererBenutzer()) != 0)
                 QSKIP("needs root");
-        if (fremderOrdner && ::chown(QFile::encodeName(geteilt).constData(), 65534, 65534) != 0)
+        if (fremderOrdner
+            && ::chown(QFile::encodeName(geteilt).constData(), andererBenutzer(), andererBenutzer()) != 0)
             QSKIP("needs root");
         QVERIFY(::chmod(QFile::encodeName(geteilt).constData(), mode_t(ordnerModus)) == 0);
 

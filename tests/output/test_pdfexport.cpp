@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <stdexcept>
+#include <unistd.h>
 
 using namespace orv;
 using namespace orvtest;
@@ -468,8 +469,19 @@ void TestPdfExport::abgeschnittenesPdfIstUnvollstaendig()
     QVERIFY(!PdfVollstaendig(pdf.left(100) + pdf.mid(4196)));
 }
 
-// The printer's output never goes to the temporary folder: an export works when that
-// folder is missing, and leaves nothing there.
+// What the temporary folder holds while the PDF is written.
+struct TempBeobachter {
+    static inline QString ordner;
+    static inline QStringList beimSchreiben;
+    static qint64 schritt(int nr, const char *daten, qint64 laenge)
+    {
+        beimSchreiben = QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return ::write(nr, daten, size_t(laenge));
+    }
+};
+
+// The printer's output never goes to the temporary folder: nothing is there while the
+// PDF is written, and an export works when that folder is missing.
 void TestPdfExport::nichtsImTemporaerenOrdner()
 {
     AusgabeHost host;
@@ -477,20 +489,25 @@ void TestPdfExport::nichtsImTemporaerenOrdner()
     QVERIFY(fixtureLaden(e, "linien.gpf"));
     QTemporaryDir dir;
     const QString temp = dir.filePath(QStringLiteral("temp"));
+    QVERIFY(QDir().mkdir(temp));
     const QByteArray vorher = qgetenv("TMPDIR");
     const bool gesetzt = qEnvironmentVariableIsSet("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp));
+    TempBeobachter::ordner = temp;
+    TempBeobachter::beimSchreiben = {QStringLiteral("not written")};
+    const SchreibSchritt alt = SchreibSchrittSetzen(&TempBeobachter::schritt);
+    const bool mitOrdner = PdfSchreiben(e, dir.filePath(QStringLiteral("a.pdf")));
+    SchreibSchrittSetzen(alt);
     QString fehler;
     qputenv("TMPDIR", QFile::encodeName(dir.filePath(QStringLiteral("fehlt"))));
-    const bool ohneOrdner = PdfSchreiben(e, dir.filePath(QStringLiteral("a.pdf")), &fehler);
-    QDir().mkdir(temp);
-    qputenv("TMPDIR", QFile::encodeName(temp));
-    const bool mitOrdner = PdfSchreiben(e, dir.filePath(QStringLiteral("b.pdf")));
+    const bool ohneOrdner = PdfSchreiben(e, dir.filePath(QStringLiteral("b.pdf")), &fehler);
     if (gesetzt)
         qputenv("TMPDIR", vorher);
     else
         qunsetenv("TMPDIR");
-    QVERIFY2(ohneOrdner, qPrintable(fehler));
     QVERIFY(mitOrdner);
+    QCOMPARE(TempBeobachter::beimSchreiben, QStringList());
+    QVERIFY2(ohneOrdner, qPrintable(fehler));
     QVERIFY(PdfVollstaendig(bytes(dir.filePath(QStringLiteral("a.pdf")))));
     QVERIFY(PdfVollstaendig(bytes(dir.filePath(QStringLiteral("b.pdf")))));
     QCOMPARE(QDir(temp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
