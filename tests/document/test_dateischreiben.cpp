@@ -413,8 +413,8 @@ private slots:
     }
 
     // A name that stands for a pipe, socket, folder or device, directly or through a
-    // link, is neither opened nor replaced: the writer refuses it, and Save says why.
-    // Nothing waits (Wecker ends a test that would).
+    // link, is neither opened nor replaced: the writer refuses it, Save says why, Open
+    // does not read it. Nothing waits (Wecker ends a test that would).
     void keineGewoehnlicheDatei_data()
     {
         QTest::addColumn<QString>("art");
@@ -451,6 +451,13 @@ private slots:
                              + QStringLiteral(" could not be saved.\nIt is not a regular file but a "
                                               "folder, a device, a pipe or a socket.")});
         QVERIFY(e.ProjektGeaendert);
+        // Nor is it read when it is opened.
+        MerkHost host2;
+        Editor geladen(&host2);
+        geladen.ProgLanguage = QStringLiteral("en");
+        QVERIFY(!ProjektLaden(geladen, p));
+        QCOMPARE(host2.meldungen, QStringList{QStringLiteral("The file ") + p
+                                              + QStringLiteral(" could not be read.")});
         QCOMPARE(knotenArt(knoten), vorher);
         QCOMPARE(knotenArt(p), verweis ? mode_t(S_IFLNK) : vorher);
         QCOMPARE(inhalt(dir.path()), liste);
