@@ -71,6 +71,24 @@ inline QString fremderVerweis(const QString &ordner, const QString &ziel, const 
     return verweis;
 }
 
+// A name in ordner that a save refuses, ending in endung: art is a kind of knotenAnlegen
+// ("pipe" ...), the same followed by " link" for a link to such a node, or "foreign
+// link" for fremderVerweis to the name "ziel" (which does not exist). "" when the test
+// may not make it.
+inline QString abgelehnterName(const QString &ordner, const QString &art, const QString &endung)
+{
+    if (art == u"foreign link")
+        return fremderVerweis(ordner, ordner + QStringLiteral("/ziel.") + endung,
+                              QStringLiteral("verweis.") + endung);
+    const QString knoten = ordner + QStringLiteral("/knoten.") + endung;
+    if (!knotenAnlegen(art.section(u' ', 0, 0), knoten))
+        return {};
+    if (!art.endsWith(QLatin1String(" link")))
+        return knoten;
+    const QString verweis = ordner + QStringLiteral("/verweis.") + endung;
+    return QFile::link(knoten, verweis) ? verweis : QString();
+}
+
 // Ends the test program when a step waits for good (a pipe opened for writing waits
 // for a reader): a regression fails at once instead of hanging.
 struct Wecker {

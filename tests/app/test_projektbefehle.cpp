@@ -545,37 +545,23 @@ private slots:
     void speichernUnterLehntKeineDateiAb_data()
     {
         QTest::addColumn<QString>("sprache");
-        QTest::addColumn<QString>("art"); // "link": another user's link in a shared folder
-        QTest::addColumn<bool>("verweis");
-        QTest::newRow("pipe") << "en" << "pipe" << false;
-        QTest::newRow("link to a pipe") << "de" << "pipe" << true;
-        QTest::newRow("link to a device") << "en" << "device" << true;
-        QTest::newRow("folder") << "de" << "folder" << false;
-        QTest::newRow("another user's link") << "en" << "link" << false;
-        QTest::newRow("another user's link, de") << "de" << "link" << false;
+        QTest::addColumn<QString>("art"); // as abgelehnterName takes it
+        QTest::newRow("pipe") << "en" << "pipe";
+        QTest::newRow("link to a pipe") << "de" << "pipe link";
+        QTest::newRow("link to a device") << "en" << "device link";
+        QTest::newRow("folder") << "de" << "folder";
+        QTest::newRow("another user's link") << "en" << "foreign link";
+        QTest::newRow("another user's link, de") << "de" << "foreign link";
     }
     void speichernUnterLehntKeineDateiAb()
     {
         QFETCH(QString, sprache);
         QFETCH(QString, art);
-        QFETCH(bool, verweis);
         const Wecker wecker;
         QTemporaryDir dir;
-        QString name = dir.filePath(QStringLiteral("knoten.gpf"));
-        if (art == u"link") {
-            name = fremderVerweis(dir.path(), dir.filePath(QStringLiteral("ziel.gpf")),
-                                  QStringLiteral("verweis.gpf"));
-            if (name.isEmpty())
-                QSKIP("needs root");
-        } else {
-            if (!knotenAnlegen(art, name))
-                QSKIP("this user may not make such a node");
-            if (verweis) {
-                const QString v = dir.filePath(QStringLiteral("verweis.gpf"));
-                QVERIFY(QFile::link(name, v));
-                name = v;
-            }
-        }
+        const QString name = abgelehnterName(dir.path(), art, QStringLiteral("gpf"));
+        if (name.isEmpty())
+            QSKIP("this user may not make such a name (needs root)");
         const mode_t vorher = knotenArt(name);
         geaendertesDokument();
         e->ProgLanguage = sprache;
@@ -584,7 +570,7 @@ private slots:
         QCOMPARE(h->dialoge.size(), 2);
         QCOMPARE(h->fragen.size(), 1);
         const bool en = sprache == u"en";
-        const QString grund = art == u"link"
+        const QString grund = art == u"foreign link"
             ? (en ? QStringLiteral("It is a link of another user in a folder that everyone may "
                                    "write to. Such a link is not followed.")
                   : QStringLiteral("Sie ist eine Verknüpfung eines anderen Benutzers in einem "

@@ -468,12 +468,12 @@ void TestBildExport::vollePlatteNenntGrund()
 void TestBildExport::keineGewoehnlicheDateiWirdAbgelehnt_data()
 {
     QTest::addColumn<bool>("bereich");
-    QTest::addColumn<QString>("art"); // "link": another user's link in a shared folder
+    QTest::addColumn<QString>("art"); // as abgelehnterName takes it
     QTest::newRow("page image onto a pipe") << false << "pipe";
     QTest::newRow("area onto a link to a pipe") << true << "pipe link";
     QTest::newRow("page image onto a folder") << false << "folder";
     QTest::newRow("area onto a device") << true << "device";
-    QTest::newRow("page image onto another user's link") << false << "link";
+    QTest::newRow("page image onto another user's link") << false << "foreign link";
 }
 
 void TestBildExport::keineGewoehnlicheDateiWirdAbgelehnt()
@@ -486,19 +486,9 @@ void TestBildExport::keineGewoehnlicheDateiWirdAbgelehnt()
     QVERIFY(fixtureLaden(e, "personen.gpf"));
     e.ProgLanguage = QStringLiteral("en");
     QTemporaryDir dir;
-    QString datei = dir.filePath(QStringLiteral("knoten.bmp"));
-    if (art == u"link") {
-        datei = fremderVerweis(dir.path(), dir.filePath(QStringLiteral("ziel.bmp")),
-                               QStringLiteral("verweis.bmp"));
-        if (datei.isEmpty())
-            QSKIP("needs root");
-    } else if (!knotenAnlegen(art.section(u' ', 0, 0), datei)) {
-        QSKIP("this user may not make such a node");
-    } else if (art.endsWith(QLatin1String(" link"))) {
-        const QString verweis = dir.filePath(QStringLiteral("verweis.bmp"));
-        QVERIFY(QFile::link(datei, verweis));
-        datei = verweis;
-    }
+    const QString datei = abgelehnterName(dir.path(), art, QStringLiteral("bmp"));
+    if (datei.isEmpty())
+        QSKIP("this user may not make such a name (needs root)");
     const mode_t vorher = knotenArt(datei);
     host.dateien = {datei};
     QImage flaeche(30, 20, QImage::Format_RGB32);
@@ -506,7 +496,7 @@ void TestBildExport::keineGewoehnlicheDateiWirdAbgelehnt()
     QVERIFY(bereich ? !AuswahlAlsBildSpeichern(e, flaeche) : !mnuExportieren_Click(e, QSize(300, 200)));
     QCOMPARE(host.dialoge.size(), 2);
     QCOMPARE(host.meldungen.size(), 1);
-    QCOMPARE(host.meldungen[0].text, nichtVerwendbar(datei, art == u"link"));
+    QCOMPARE(host.meldungen[0].text, nichtVerwendbar(datei, art == u"foreign link"));
     QCOMPARE(host.meldungen[0].symbol, Symbol::Ausruf);
     QCOMPARE(knotenArt(datei), vorher);
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("ziel.bmp"))));

@@ -539,10 +539,10 @@ void TestPdfExport::vollePlatteNenntGrund()
 // refused when it is chosen, before anything is printed; nothing waits for a pipe.
 void TestPdfExport::keineGewoehnlicheDateiWirdAbgelehnt_data()
 {
-    QTest::addColumn<QString>("art"); // "link": another user's link in a shared folder
+    QTest::addColumn<QString>("art"); // as abgelehnterName takes it
     QTest::newRow("pipe") << "pipe";
     QTest::newRow("socket") << "socket";
-    QTest::newRow("another user's link") << "link";
+    QTest::newRow("another user's link") << "foreign link";
 }
 
 void TestPdfExport::keineGewoehnlicheDateiWirdAbgelehnt()
@@ -554,21 +554,15 @@ void TestPdfExport::keineGewoehnlicheDateiWirdAbgelehnt()
     QVERIFY(fixtureLaden(e, "personen.gpf"));
     e.ProgLanguage = QStringLiteral("en");
     QTemporaryDir dir;
-    QString datei = dir.filePath(QStringLiteral("knoten.pdf"));
-    if (art == u"link") {
-        datei = fremderVerweis(dir.path(), dir.filePath(QStringLiteral("ziel.pdf")),
-                               QStringLiteral("verweis.pdf"));
-        if (datei.isEmpty())
-            QSKIP("needs root");
-    } else {
-        QVERIFY(knotenAnlegen(art, datei));
-    }
+    const QString datei = abgelehnterName(dir.path(), art, QStringLiteral("pdf"));
+    if (datei.isEmpty())
+        QSKIP("needs root");
     const mode_t vorher = knotenArt(datei);
     host.dateien = {datei};
     QVERIFY(!mnuPDF_Export_Click(e));
     QCOMPARE(host.dialoge.size(), 2);
     QCOMPARE(host.meldungen.size(), 1);
-    QCOMPARE(host.meldungen[0].text, nichtVerwendbar(datei, art == u"link"));
+    QCOMPARE(host.meldungen[0].text, nichtVerwendbar(datei, art == u"foreign link"));
     QCOMPARE(knotenArt(datei), vorher);
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("ziel.pdf"))));
     // Written directly, the writer refuses too.
