@@ -2,8 +2,9 @@
 // Writing a file whole or not at all.
 //
 // The bytes go into a new file beside the target that no one but its owner can open: an
-// unnamed file, or where the file system has none, a file under a short name of the
-// program's own (".orvenda-" and 16 letters from the target's name) with mode 0600.
+// unnamed file, or where the file system has none, a file with mode 0600 under a short
+// name of the program's own (".orvenda-" and 16 hex digits of a hash of the target's
+// name), which an unnamed file also takes just before the rename.
 // Only when every write succeeded, the new file holds exactly the bytes given, has the
 // target's owner, group and mode and the data reached the disk (fsync) does it replace
 // the target, by a rename, so no one ever sees half a file. On any failure the target
