@@ -344,7 +344,8 @@ bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, QString *fehle
     if (!allesSchreiben(neu.nr(), bytes))
         return fehlschlag(fehler, errno);
     // A replaced file keeps its owner, group and permissions; they are set before the
-    // file can be seen under any name, the owner first, as a new owner clears set-id bits.
+    // file takes the target's name (an unnamed file: before it has any), the owner
+    // first, as a new owner clears set-id bits.
     if (vorhanden)
         besitzerUebernehmen(neu.nr(), alt);
     if (::fchmod(neu.nr(), vorhanden ? alt.st_mode & 07777 : 0666 & ~umaske()) != 0)
