@@ -3,6 +3,7 @@
 #include "document/pfade.h"
 #include "document/projektdatei.h"
 #include "document/zuletztgeoeffnet.h"
+#include "output/ausgabedatei.h"
 
 namespace orv {
 
@@ -201,7 +202,10 @@ void GenogrammSpeichernUnter(Editor &e)
             return;
         }
         datei = MitProjektKennung(datei);
-        if (!DateiVorhanden(datei))
+        const Zielart art = ZielartPruefen(datei);
+        if (NameAbgelehnt(e, datei, art))
+            continue;
+        if (art != Zielart::Datei)
             break;
         const QString frage =
             en ? QStringLiteral("The file ") + datei + QStringLiteral(" already exists. ") + u'\n'
