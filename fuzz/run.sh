@@ -24,19 +24,23 @@ export ASAN_OPTIONS=abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # target, inputs of the short run
-ziele=("projektdatei 12000" "zeichnen 1200")
+ziele=("projektdatei 12000" "zeichnen 20000")
 
 lauf() {
   local ziel=$1 anzahl=$2 korpus=build-fuzz/corpus-$1 optionen
   if [ -n "${FUZZ_SECONDS:-}" ]; then
     optionen=(-max_total_time="$FUZZ_SECONDS" -seed=0)
   else
-    # The same inputs on every run: a fresh corpus, a fixed seed and count.
+    # The same inputs on every run: a fresh corpus, a fixed seed and count, and no
+    # rereading of the corpus folder (libFuzzer does that every second, so where in the
+    # run it happens depends on the machine's speed).
     rm -rf "$korpus"
-    optionen=(-runs="$anzahl" -seed=20261216)
+    optionen=(-runs="$anzahl" -seed=20261216 -reload=0)
   fi
   mkdir -p "$korpus"
-  "${fest[@]}" "build-fuzz/fuzz_$ziel" "${optionen[@]}" -max_len=16384 -timeout=30 \
+  # Inputs up to 64 KB. In the short run no input comes near that limit, so it draws the
+  # same inputs as with any other.
+  "${fest[@]}" "build-fuzz/fuzz_$ziel" "${optionen[@]}" -max_len=65536 -timeout=30 \
     -dict=fuzz/gpf.dict -print_final_stats=1 \
     -artifact_prefix="build-fuzz/finding-$ziel-" \
     "$korpus" tests/fixtures fuzz/korpus >"build-fuzz/fuzz-$ziel.log" 2>&1
