@@ -9,7 +9,7 @@
 // for each input, as for a first drawing, these two images cost ten times what the
 // drawing costs (under the sanitizers new memory is dear). The grid is drawn when a page
 // of its size is first drawn: it depends on the page size and the pen, not on the file.
-// Run on one file (a finding run again), an input draws both.
+// An input run on its own (a finding run again) makes both anew, as a first drawing does.
 
 #include "document/editor.h"
 #include "document/inidatei.h"
