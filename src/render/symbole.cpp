@@ -5,8 +5,10 @@
 
 #include "render/rendersteps.h"
 
+#include "document/alter.h"
 #include "document/zahlen.h"
 
+#include <QDate>
 #include <QPointF>
 #include <QVector>
 #include <algorithm>
@@ -416,6 +418,39 @@ void PersonSymbolZeichnen(Editor &e, Zeichenflaeche &ziel, double skala, int sym
     symbolFigur(e, ziel, w);
 }
 
+// One person record as the person step reads it.
+struct PersonGelesen {
+    QString satz;  // the record it was read from
+    QDate heute;   // the day its age counts from
+    PersonWerte w;
+    PersonTexte texte;
+    bool zwilling = false; // a monozygotic twin ("1E..."), whose bar needs the fields
+};
+
+struct Personenspeicher {
+    // By position in the person list.
+    std::vector<PersonGelesen> personen;
+
+    // Person i of the list, read again when its record or today's date changed.
+    const PersonGelesen &person(qsizetype i, const QString &satz, const QDate &heute)
+    {
+        if (qsizetype(personen.size()) <= i)
+            personen.resize(size_t(i) + 1);
+        PersonGelesen &p = personen[size_t(i)];
+        const bool gleich = (p.satz.constData() == satz.constData() && p.satz.size() == satz.size())
+                            || p.satz == satz;
+        if (gleich && p.heute == heute && !p.satz.isNull())
+            return p;
+        p.satz = satz;
+        p.heute = heute;
+        const Felder felder(p.satz);
+        p.w = PersonWerteLesen(felder);
+        p.texte = PersonTexteLesen(felder);
+        p.zwilling = felder.feld(PersonFeld::Zwilling).startsWith(QLatin1String("1E"));
+        return p;
+    }
+};
+
 void SymboleUndTexteZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
 {
     auto &zz = ziel.z();
@@ -438,17 +473,22 @@ void SymboleUndTexteZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
 
     const Farbe F = SymbolFuellfarbe(e);
     const QStringList &personen = e.doc.cboPersonen;
+    if (!zz.personen)
+        zz.personen = std::make_shared<Personenspeicher>();
+    Personenspeicher &gelesen = *zz.personen;
+    const QDate heute = Altersberechnung::heute();
     for (int i = 0; i < personen.size(); ++i) {
         zz.FillColor = F;
-        const Felder felder(personen[i]);
-        const PersonWerte w = PersonWerteLesen(felder);
+        const PersonGelesen &person = gelesen.person(i, personen[i], heute);
+        const PersonWerte &w = person.w;
         if (!w.gueltig)
             continue;
 
         // The bar between monozygotic twins runs from centre to centre before either
         // symbol is drawn, so only the part between the symbols shows.
-        const QStringView zwilling = felder.feld(PersonFeld::Zwilling);
-        if (zwilling.startsWith(QLatin1String("1E"))) {
+        if (person.zwilling) {
+            const Felder felder(person.satz);
+            const QStringView zwilling = felder.feld(PersonFeld::Zwilling);
             const QStringView p = zwilling.mid(2, 3);
             const QStringView eigene = felder.feld(PersonFeld::Nummer);
             bool schonGezeichnet = false;
@@ -491,8 +531,11 @@ void SymboleUndTexteZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
             zz.DrawWidth = 1;
         }
 
-        PersonTexteZeichnen(e, ziel, skala, felder, w);
+        PersonTexteZeichnen(e, ziel, skala, person.texte, w);
     }
+    // Persons beyond the end of the list are not kept.
+    if (gelesen.personen.size() > size_t(personen.size()))
+        gelesen.personen.resize(size_t(personen.size()));
 
     TextboxenZeichnen(e, ziel, skala);
 }
