@@ -420,36 +420,25 @@ void PersonSymbolZeichnen(Editor &e, Zeichenflaeche &ziel, double skala, int sym
 
 // One person record as the person step reads it.
 struct PersonGelesen {
-    QString satz;  // the record it was read from
-    QDate heute;   // the day its age counts from
     PersonWerte w;
     PersonTexte texte;
     bool zwilling = false; // a monozygotic twin ("1E..."), whose bar needs the fields
 };
 
 struct Personenspeicher {
-    // By position in the person list.
-    std::vector<PersonGelesen> personen;
-
-    // Person i of the list, read again when its record or today's date changed.
-    const PersonGelesen &person(qsizetype i, const QString &satz, const QDate &heute)
-    {
-        if (qsizetype(personen.size()) <= i)
-            personen.resize(size_t(i) + 1);
-        PersonGelesen &p = personen[size_t(i)];
-        const bool gleich = (p.satz.constData() == satz.constData() && p.satz.size() == satz.size())
-                            || p.satz == satz;
-        if (gleich && p.heute == heute && !p.satz.isNull())
-            return p;
-        p.satz = satz;
-        p.heute = heute;
-        const Felder felder(p.satz);
-        p.w = PersonWerteLesen(felder);
-        p.texte = PersonTexteLesen(felder);
-        p.zwilling = felder.feld(PersonFeld::Zwilling).startsWith(QLatin1String("1E"));
-        return p;
-    }
+    GeleseneSaetze<PersonGelesen> personen;
+    QDate heute; // the day the kept ages count from
 };
+
+static PersonGelesen personLesen(const QString &satz)
+{
+    const Felder felder(satz);
+    PersonGelesen p;
+    p.w = PersonWerteLesen(felder);
+    p.texte = PersonTexteLesen(felder);
+    p.zwilling = felder.feld(PersonFeld::Zwilling).startsWith(QLatin1String("1E"));
+    return p;
+}
 
 void SymboleUndTexteZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
 {
@@ -476,10 +465,16 @@ void SymboleUndTexteZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
     if (!zz.personen)
         zz.personen = std::make_shared<Personenspeicher>();
     Personenspeicher &gelesen = *zz.personen;
+    // The ages count from today: a new day reads every person again.
     const QDate heute = Altersberechnung::heute();
+    if (gelesen.heute != heute) {
+        gelesen.personen.leeren();
+        gelesen.heute = heute;
+    }
     for (int i = 0; i < personen.size(); ++i) {
         zz.FillColor = F;
-        const PersonGelesen &person = gelesen.person(i, personen[i], heute);
+        const QString &satz = personen[i];
+        const PersonGelesen &person = gelesen.personen.satz(i, satz, personLesen);
         const PersonWerte &w = person.w;
         if (!w.gueltig)
             continue;
@@ -487,7 +482,7 @@ void SymboleUndTexteZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
         // The bar between monozygotic twins runs from centre to centre before either
         // symbol is drawn, so only the part between the symbols shows.
         if (person.zwilling) {
-            const Felder felder(person.satz);
+            const Felder felder(satz);
             const QStringView zwilling = felder.feld(PersonFeld::Zwilling);
             const QStringView p = zwilling.mid(2, 3);
             const QStringView eigene = felder.feld(PersonFeld::Nummer);
@@ -534,8 +529,7 @@ void SymboleUndTexteZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
         PersonTexteZeichnen(e, ziel, skala, person.texte, w);
     }
     // Persons beyond the end of the list are not kept.
-    if (gelesen.personen.size() > size_t(personen.size()))
-        gelesen.personen.resize(size_t(personen.size()));
+    gelesen.personen.kuerzen(personen.size());
 
     TextboxenZeichnen(e, ziel, skala);
 }

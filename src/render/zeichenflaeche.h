@@ -30,6 +30,7 @@ struct Schriftspeicher;
 struct SchriftEintrag;
 struct Rasterseite;
 struct Personenspeicher;
+struct Linienspeicher;
 
 // The state that one step leaves for the next (and for the next redraw).
 struct Zeichenzustand {
@@ -54,6 +55,8 @@ struct Zeichenzustand {
     // What the person step read from each person record (values, names, ages), kept
     // while the record's text and today's date stay the same.
     std::shared_ptr<Personenspeicher> personen;
+    // The same for the line records.
+    std::shared_ptr<Linienspeicher> linien;
 };
 
 class Zeichenflaeche {
