@@ -43,6 +43,8 @@ struct SchriftEintrag {
     qreal hoehe = 0;
     std::unordered_map<QString, TextEintrag, KurzerTextHash> texte;
     quint64 zeichnung = 0; // the last drawing that used it
+    // The font as the painter took it when the kept glyphs were laid out.
+    QFont gelegtIn;
 
     TextEintrag &text(const QString &zeile, quint64 zeichnung)
     {
@@ -74,6 +76,18 @@ struct Schriftspeicher {
     // Counts the drawings on this state; the texts remember the last one that used them.
     quint64 zeichnungen = 0;
 };
+
+QStringList BehalteneTexte(const Zeichenzustand &zustand)
+{
+    QStringList texte;
+    if (!zustand.schriften)
+        return texte;
+    for (const auto &s : zustand.schriften->eintraege)
+        for (const auto &[text, t] : s->texte)
+            if (t.art == TextEintrag::Glyphen)
+                texte.append(text);
+    return texte;
+}
 
 QColor zuQColor(Farbe f)
 {
@@ -471,12 +485,21 @@ SchriftEintrag &Zeichenflaeche::schrift()
     return *m_schrift;
 }
 
-void Zeichenflaeche::schriftSetzen(const SchriftEintrag &s)
+void Zeichenflaeche::schriftSetzen(SchriftEintrag &s)
 {
     if (m_gesetzteSchrift == &s)
         return;
     m_p.setFont(s.font);
     m_gesetzteSchrift = &s;
+    // The painter completes the font from its device's default font: glyphs laid out in
+    // a font it completed otherwise are laid out again.
+    if (m_bildschirm && m_p.font() != s.gelegtIn) {
+        s.gelegtIn = m_p.font();
+        for (auto &[text, t] : s.texte) {
+            t.art = TextEintrag::Offen;
+            t.glyphen = QGlyphRun();
+        }
+    }
 }
 
 namespace {
@@ -585,7 +608,7 @@ TextEintrag::Art zeileLegen(QPainter &p, TextEintrag &t, const QString &z, bool 
 void Zeichenflaeche::zeileZeichnen(SchriftEintrag &s, const QString &z, const QPointF &oben)
 {
     const QPointF grundlinie(oben.x(), oben.y() + s.aufstieg);
-    if (!m_bildschirm) {
+    if (!m_bildschirm || !m_z.texteBehalten) {
         // Printer and PDF: every line as it always was drawn.
         if (!m_z.FontTransparent)
             m_p.fillRect(QRectF(oben, QSizeF(s.breite(z, m_zeichnung), s.hoehe)), Qt::white);

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <deque>
 #include <memory>
@@ -47,9 +48,12 @@ struct Zeichenzustand {
     bool FontTransparent = true;
     double CurrentX = 0.0;
     double CurrentY = 0.0;
-    // The fonts this target has drawn with, their metrics and the widths of the texts
-    // measured in them, kept from one redraw to the next.
+    // The fonts this target has drawn with, their metrics and the texts measured and
+    // laid out in them, kept from one redraw to the next.
     std::shared_ptr<Schriftspeicher> schriften;
+    // The screen image draws texts from the glyphs laid out once and kept; false draws
+    // every line with drawText, blanks too (what the kept glyphs must look like).
+    bool texteBehalten = true;
     // The white page with its grid that the screen repaint last started from.
     std::shared_ptr<Rasterseite> rasterseite;
     // What the person step read from each person record (values, names, ages), kept
@@ -58,6 +62,10 @@ struct Zeichenzustand {
     // The same for the line records.
     std::shared_ptr<Linienspeicher> linien;
 };
+
+// The lines of text whose glyphs the state keeps for the screen image (those the last
+// drawing printed).
+QStringList BehalteneTexte(const Zeichenzustand &zustand);
 
 class Zeichenflaeche {
 public:
@@ -141,7 +149,7 @@ private:
     void fuellungSetzen();
     // The font of the current font state, with its metrics.
     SchriftEintrag &schrift();
-    void schriftSetzen(const SchriftEintrag &s);
+    void schriftSetzen(SchriftEintrag &s);
     // One line of text with its top-left corner at oben (device pixels) in font s, which
     // is set on the painter.
     void zeileZeichnen(SchriftEintrag &s, const QString &zeile, const QPointF &oben);
