@@ -59,12 +59,15 @@ struct SchriftEintrag {
         return it->second;
     }
 
-    qreal breite(const QString &zeile, quint64 zeichnung)
+    qreal breite(TextEintrag &t, const QString &zeile)
     {
-        TextEintrag &t = text(zeile, zeichnung);
         if (t.breite < 0)
             t.breite = fm->horizontalAdvance(zeile);
         return t.breite;
+    }
+    qreal breite(const QString &zeile, quint64 zeichnung)
+    {
+        return breite(text(zeile, zeichnung), zeile);
     }
 };
 
@@ -609,7 +612,8 @@ void Zeichenflaeche::zeileZeichnen(SchriftEintrag &s, const QString &z, const QP
 {
     const QPointF grundlinie(oben.x(), oben.y() + s.aufstieg);
     if (!m_bildschirm || !m_z.texteBehalten) {
-        // Printer and PDF: every line as it always was drawn.
+        // Printer and PDF (and the reference for the kept glyphs): every line as it
+        // always was drawn.
         if (!m_z.FontTransparent)
             m_p.fillRect(QRectF(oben, QSizeF(s.breite(z, m_zeichnung), s.hoehe)), Qt::white);
         m_p.drawText(grundlinie, z);
@@ -617,13 +621,9 @@ void Zeichenflaeche::zeileZeichnen(SchriftEintrag &s, const QString &z, const QP
     }
     TextEintrag &t = s.text(z, m_zeichnung);
     m_gedruckt = true;
-    if (!m_z.FontTransparent) {
-        if (t.breite < 0)
-            t.breite = s.fm->horizontalAdvance(z);
-        // A box of no width covers nothing.
-        if (t.breite > 0)
-            m_p.fillRect(QRectF(oben, QSizeF(t.breite, s.hoehe)), Qt::white);
-    }
+    // A box of no width covers nothing.
+    if (!m_z.FontTransparent && s.breite(t, z) > 0)
+        m_p.fillRect(QRectF(oben, QSizeF(t.breite, s.hoehe)), Qt::white);
     if (z.isEmpty())
         return;
     if (t.art == TextEintrag::Offen)
