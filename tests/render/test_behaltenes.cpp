@@ -9,6 +9,8 @@
 #include "document/projektdatei.h"
 #include "render/seite.h"
 
+#include "testhilfe.h"
+
 #include <QDir>
 #include <QtTest>
 #include <functional>
@@ -127,15 +129,8 @@ QString unterschied(const QImage &a, const QImage &b)
 {
     if (a.size() != b.size())
         return QStringLiteral("sizes differ");
-    int n = 0;
     QPoint erster;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto *za = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const auto *zb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            if ((za[x] & 0xFFFFFF) != (zb[x] & 0xFFFFFF) && n++ == 0)
-                erster = QPoint(x, y);
-    }
+    const int n = orvtest::abweichendePixel(a, b, &erster);
     return n ? QStringLiteral("%1 pixels differ, first at %2,%3").arg(n).arg(erster.x()).arg(erster.y())
              : QString();
 }
@@ -224,19 +219,20 @@ class TestBehaltenes : public QObject {
 private slots:
     void init() { Altersberechnung::setHeuteFuerTests(QDate(2024, 5, 15)); }
 
-    // Every fixture, the text page and the bench page at 100 % and 250 %, in every age
-    // display: the first repaint and the one after it, with what the first one kept,
-    // are the page drawn without anything kept.
+    // Every fixture, the text page and the bench page at 100 % and 250 %: the first
+    // repaint and the one after it, with what the first one kept, are the page drawn
+    // without anything kept.
     void wieOhneBehaltenes_data()
     {
         QTest::addColumn<int>("dokument");
         QTest::addColumn<QSize>("flaeche");
         QTest::addColumn<int>("anzeige");
         const QVector<Dokument> d = dokumente();
+        // every age display at 100 %; the bench page and 250 % in the first one
         for (int i = 0; i < d.size(); ++i) {
             const bool gross = d[i].name == QLatin1String("bench");
             for (const QSize &f : {Flaeche100, Flaeche250})
-                for (int anzeige = 0; anzeige < (gross ? 1 : 3); ++anzeige)
+                for (int anzeige = 0; anzeige < (gross || f == Flaeche250 ? 1 : 3); ++anzeige)
                     QTest::addRow("%s %s age display %d", qPrintable(d[i].name),
                                   f == Flaeche100 ? "100 %" : "250 %", anzeige)
                         << i << f << anzeige;

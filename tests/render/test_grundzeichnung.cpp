@@ -6,6 +6,8 @@
 
 #include "document/alter.h"
 
+#include "testhilfe.h"
+
 #include <QtTest>
 
 using namespace orv;
@@ -93,12 +95,7 @@ private slots:
             Abspielen(programm, p, false);
         }
         QCOMPARE(wiedergabe.size(), seite.size());
-        int abweichend = 0;
-        for (int y = 0; y < seite.height(); ++y)
-            for (int x = 0; x < seite.width(); ++x)
-                if ((seite.pixel(x, y) & 0xFFFFFF) != (wiedergabe.pixel(x, y) & 0xFFFFFF))
-                    ++abweichend;
-        QCOMPARE(abweichend, 0);
+        QCOMPARE(orvtest::abweichendePixel(seite, wiedergabe), 0);
     }
 };
 
