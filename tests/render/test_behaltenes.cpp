@@ -35,7 +35,7 @@ QString person(const QString &nr, const QString &typ, double x, double y, const 
 
 // A page of texts of every sort the page draws: names with umlauts, other scripts and
 // blanks, names running off the page, every kind of birth and death text, status dates,
-// child marks and text boxes in several fonts, styles, alignments and lines.
+// child marks and text boxes in several fonts, sizes, styles, alignments and lines.
 void textDokument(Editor &e)
 {
     e.Ausrichtung = 2;
@@ -89,7 +89,9 @@ void textDokument(Editor &e)
         << QStringLiteral("14_12_Courier New_9_32768_0_0_1_0_   _1_0.4")
         << QStringLiteral("18_12_Arial_10_0_0_0_0_1_   _1_0.4")
         << QStringLiteral("-1_14_Arial_12_0_1_0_0_0_Links hinaus_2_0.5")
-        << QStringLiteral("20_14_Arial_9_0_0_0_1_1_Rechts#bündig  _3_0.8");
+        << QStringLiteral("20_14_Arial_9_0_0_0_1_1_Rechts#bündig  _3_0.8")
+        // glyphs this large are filled as outlines, not blitted from the glyph cache
+        << QStringLiteral("4_16_Arial_40_0_1_0_0_0_Groß Äy_6_1.6");
 }
 
 // The documents the page is checked with: every fixture, the text page, the bench page.
