@@ -169,7 +169,7 @@ private:
     void BeziehungslinieAnlegen();
     void PfeilMarkieren(float X, float Y);
     bool pfeilLesen();
-    void pfeilSchreiben();
+    bool pfeilSchreiben();
     void KreisliniePunkteLesen();
     void PartnerschaftslinienVerschieben();
     void markLinesVerstecken();
