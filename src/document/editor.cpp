@@ -204,6 +204,15 @@ bool Editor::ModusGezeichnet() const
     }
 }
 
+int Editor::gezogeneKreislinie() const
+{
+    const int pos = AktKreislinienNr - 1;
+    if (GezogeneKreislinie.isEmpty() || AktModus != Aktionsmodus::KreislinieMarkiert || pos < 0
+        || pos >= doc.cboFreehandlines.size() || doc.cboFreehandlines[pos] != GezogeneKreislinie)
+        return -1;
+    return pos;
+}
+
 void Editor::AuswahlZuruecksetzen()
 {
     MarkierungsListBoxenLoeschen();
