@@ -226,6 +226,9 @@ void Editor::AuswahlZuruecksetzen()
     AktBezLinienIndex = AktPLinienIndex = AktKindlinienIndex = AktPfeilIndex = -1;
     AktKreislinienNr = 0;
     PfeilGewaehltFlag = false;
+    // the person bar belongs to a selected person
+    PersonenleisteSichtbar = false;
+    m_host->personenleisteVerstecken();
 }
 
 } // namespace orv

@@ -353,7 +353,8 @@ public:
     void KeineAktion();              // MarkerEntfernen and mode Keine
     void Aktion_Nichts() { AktModus = Aktionsmodus::Keine; }
     // Brings selection and single indexes back to a valid state after the document
-    // lists were replaced: nothing may name a record that is gone.
+    // lists were replaced: nothing may name a record that is gone, and the person bar
+    // hides with the selected person.
     void AuswahlZuruecksetzen();
 
     // ---- repaint ----
