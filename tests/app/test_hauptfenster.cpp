@@ -16,6 +16,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -984,6 +987,55 @@ private slots:
         QVERIFY(!leiste->isVisible());
         QVERIFY(!e.PersonenleisteSichtbar);
         e.ProjektGeaendert = false;
+    }
+
+    void qtTexteInDerSprache_data()
+    {
+        QTest::addColumn<bool>("deutsch");
+        QTest::addColumn<QStringList>("dateidialog");
+        QTest::addColumn<QString>("rueckgaengig");
+        QTest::newRow("de") << true
+                            << QStringList{QStringLiteral("Suchen in:"), QStringLiteral("Dateiname:"),
+                                           QStringLiteral("Dateien des Typs:"), QStringLiteral("Öffnen"),
+                                           QStringLiteral("Abbrechen")}
+                            << QStringLiteral("Rückgängig");
+        QTest::newRow("en") << false
+                            << QStringList{QStringLiteral("Look in:"), QStringLiteral("File name:"),
+                                           QStringLiteral("Files of type:"), QStringLiteral("Open"),
+                                           QStringLiteral("Cancel")}
+                            << QStringLiteral("Undo");
+    }
+    // What Qt shows itself speaks the program's language: the labels and buttons of the
+    // file dialog, and the edit menu of a text field.
+    void qtTexteInDerSprache()
+    {
+        QFETCH(bool, deutsch);
+        QFETCH(QStringList, dateidialog);
+        QFETCH(QString, rueckgaengig);
+        if (deutsch
+            && !QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                              + QStringLiteral("/qtbase_de.qm")))
+            QSKIP("Qt's German translation qtbase_de.qm is not installed (Debian package "
+                  "qt6-translations-l10n, which setup.sh installs)");
+        auto w = fenster(deutsch ? "[DEFAULT]\r\nlanguage=de\r\n" : "");
+        w->show();
+        QStringList texte;
+        QTimer::singleShot(0, this, [&texte] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            for (const auto l : {QFileDialog::LookIn, QFileDialog::FileName, QFileDialog::FileType,
+                                 QFileDialog::Accept, QFileDialog::Reject})
+                texte << dialog->labelText(l).remove(u'&');
+            dialog->reject();
+        });
+        QVERIFY(w->dateiOeffnenDialog(QStringLiteral("Orvenda"), QStringLiteral("Orvenda|*.gpf"),
+                                      m_tmp.path(), QString())
+                    .isEmpty());
+        QCOMPARE(texte, dateidialog);
+        QLineEdit feld;
+        const std::unique_ptr<QMenu> menue(feld.createStandardContextMenu());
+        QCOMPARE(menue->actions().value(0)->text().section(u'\t', 0, 0).remove(u'&'), rueckgaengig);
     }
 
     void hilfeNachSprache()
