@@ -102,6 +102,7 @@ private slots:
     void ladenMitLegendeEinmal();
     void textboxErstGemessenDannGetroffen();
     void sicherungHaeltGemesseneTextbox();
+    void speichernHaeltGezeichneteSeite();
     void sicherungZeichnetNurWasGemessenWird_data();
     void sicherungZeichnetNurWasGemessenWird();
     void kreislinieZiehenZeichnetEinmal();
@@ -243,6 +244,29 @@ void TestVorschauen::sicherungHaeltGemesseneTextbox()
     // the snapshot holds the box with the size the render measured
     QCOMPARE(FeldAnzahl(u.e.undoSlots[u.e.UndoPosition].cboTextboxen[0]), TextboxFeld::Anzahl);
     QCOMPARE(u.host.vorschauen, 1);
+}
+
+// A save inside an action writes the document as drawn: the box with its measured size
+// and the legend where the render keeps it on the page.
+void TestVorschauen::speichernHaeltGezeichneteSeite()
+{
+    QTemporaryDir ordner;
+    Umgebung u(true);
+    u.e.ProjektDatei = ordner.filePath(QStringLiteral("gezeichnet.gpf"));
+    Editor::Benutzeraktion aktion(u.e);
+    u.e.doc.cboTextboxen = {QStringLiteral("2_2_Arial_10_0_0_0_0_0_Hallo")};
+    u.e.doc.cboPersonen = {person(QStringLiteral("001"), 1, QStringLiteral("3"), QStringLiteral("3"))};
+    u.e.LegendeX = 80;
+    Legende(u.e, true);
+    QVERIFY(u.e.vorschauFaellig());
+    QVERIFY(ProjektSchreiben(u.e));
+    QCOMPARE(u.host.vorschauen, 1);
+    Editor geladen;
+    QVERIFY(ProjektLaden(geladen, u.e.ProjektDatei));
+    QCOMPARE(geladen.doc.cboTextboxen, u.e.doc.cboTextboxen);
+    QCOMPARE(FeldAnzahl(geladen.doc.cboTextboxen[0]), TextboxFeld::Anzahl);
+    QVERIFY(u.e.LegendeX < u.e.Blattbreite);
+    QCOMPARE(geladen.LegendeX, u.e.LegendeX);
 }
 
 // A box the page does not draw (far off the page) is never measured: a snapshot does not
