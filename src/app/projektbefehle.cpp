@@ -150,8 +150,6 @@ void mnuRecent_Click(Editor &e, int index)
 
 void GenogrammSpeichern(Editor &e)
 {
-    // the file holds the document as drawn (measured text boxes, the legend's place)
-    e.VorschauNachholen();
     if (e.ProjektDatei.isEmpty()) {
         GenogrammSpeichernUnter(e);
         return;
@@ -216,7 +214,6 @@ void GenogrammSpeichernUnter(Editor &e)
             == Knopf::Ja)
             break;
     }
-    e.VorschauNachholen();
     const QString bisher = e.ProjektDatei;
     e.ProjektDatei = datei;
     if (!ProjektSchreiben(e)) {

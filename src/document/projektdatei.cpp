@@ -366,6 +366,8 @@ LeseBericht ProjektAusIniLesen(Editor &e, const IniDatei &ini)
 
 bool ProjektSchreiben(Editor &e)
 {
+    // the file holds the document as drawn (measured text boxes, the legend's place)
+    e.VorschauNachholen();
     const QString pfad = e.ProjektDatei;
     const bool en = englisch(e);
     QString fehler;
