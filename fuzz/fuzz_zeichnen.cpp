@@ -1,6 +1,15 @@
 // Bytes loaded as a project file and drawn as the page view draws it, at 100 % and at the
 // largest zoom step, one drawing state kept from the first to the second. Any memory
 // error, undefined behaviour, crash or hang is a finding.
+//
+// Each step is a redraw of the page view: VorschauZeichnen at the step's scale, the whole
+// page, so the rasteriser meets every shape as on the screen. The page view keeps its
+// page image and the white page with the grid from one redraw to the next; here they are
+// kept from one input to the next as well, one pair per step and page size. Made anew
+// for each input, as for a first drawing, these two images cost ten times what the
+// drawing costs (under the sanitizers new memory is dear). The grid is drawn when a page
+// of its size is first drawn: it depends on the page size and the pen, not on the file.
+// An input run on its own (a finding run again) makes both anew, as a first drawing does.
 
 #include "document/editor.h"
 #include "document/inidatei.h"
@@ -12,8 +21,12 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <map>
+#include <tuple>
 
 using namespace orv;
 
@@ -27,6 +40,35 @@ struct Zoomstufe {
     int strichstaerke;
 };
 const Zoomstufe kZoomstufen[] = {{QSize(576, 324), 1}, {QSize(1440, 810), 2}};
+
+// What the page view keeps of its page from one redraw to the next: the image and the
+// white page with the grid it starts from.
+struct Seite {
+    QImage bild;
+    decltype(Zeichenzustand::rasterseite) rasterseite;
+};
+
+// The page at zoom step i of kZoomstufen, drawn by VorschauZeichnen with what is kept
+// for the step and the page's size (one size for each paper and orientation).
+void seiteZeichnen(Editor &e, Zeichenzustand &zustand, int i)
+{
+    static std::map<std::tuple<int, int, int>, Seite> seiten;
+    const Zoomstufe &z = kZoomstufen[i];
+    // The size VorschauZeichnen gives the page.
+    QSizeF flaecheCm(z.flaeche.width() / BildschirmPixelProCm,
+                     z.flaeche.height() / BildschirmPixelProCm);
+    BlattEinpassen(e, flaecheCm);
+    const int breite = qMax(1, int(std::lround(flaecheCm.width() * BildschirmPixelProCm)));
+    const int hoehe = qMax(1, int(std::lround(flaecheCm.height() * BildschirmPixelProCm)));
+    Seite &seite = seiten[{i, breite, hoehe}];
+    zustand.rasterseite = seite.rasterseite;
+    VorschauZeichnen(e, seite.bild, zustand, z.flaeche);
+    seite.rasterseite = zustand.rasterseite;
+    if (seite.bild.isNull()) {
+        std::fprintf(stderr, "no page drawn at %dx%d\n", z.flaeche.width(), z.flaeche.height());
+        std::abort();
+    }
+}
 
 } // namespace
 
@@ -60,16 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     ProjektAusIniLesen(e, datei);
     e.FreieNummernErmitteln();
     Legende(e, e.LegendeAnzeigen);
-    QImage bild;
     Zeichenzustand zustand;
-    for (const Zoomstufe &z : kZoomstufen) {
-        e.Strichstaerke = z.strichstaerke;
-        VorschauZeichnen(e, bild, zustand, z.flaeche);
-        if (bild.isNull()) {
-            std::fprintf(stderr, "no page drawn at %dx%d\n", z.flaeche.width(),
-                         z.flaeche.height());
-            std::abort();
-        }
+    for (int i = 0; i < int(std::size(kZoomstufen)); ++i) {
+        e.Strichstaerke = kZoomstufen[i].strichstaerke;
+        seiteZeichnen(e, zustand, i);
     }
     return 0;
 }

@@ -4,9 +4,9 @@
 #
 #   fuzz/run.sh                  the short, repeatable run of ./test.sh: a fixed seed and a
 #                                fixed number of inputs per target, new inputs thrown away
-#   FUZZ_SECONDS=3600 fuzz/run.sh   a longer session: an hour per target, a random seed;
-#                                the inputs it finds stay in build-fuzz/corpus-<target>
-#                                and seed the next session
+#   FUZZ_SECONDS=3600 fuzz/run.sh   a longer session: an hour per target, a random seed,
+#                                inputs up to 64 KB; the inputs it finds stay in
+#                                build-fuzz/corpus-<target> and seed the next session
 #
 # A finding stops its target, is saved as build-fuzz/finding-<target>-* and fails the run.
 set -euo pipefail
@@ -24,19 +24,25 @@ export ASAN_OPTIONS=abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # target, inputs of the short run
-ziele=("projektdatei 12000" "zeichnen 1200")
+ziele=("projektdatei 12000" "zeichnen 20000")
 
 lauf() {
   local ziel=$1 anzahl=$2 korpus=build-fuzz/corpus-$1 optionen
   if [ -n "${FUZZ_SECONDS:-}" ]; then
-    optionen=(-max_total_time="$FUZZ_SECONDS" -seed=0)
+    # Inputs may grow to the limit at once: with libFuzzer's gradual limit they never
+    # grow past the largest seed, as something new turns up every few hundred inputs.
+    optionen=(-max_total_time="$FUZZ_SECONDS" -seed=0 -len_control=0)
   else
-    # The same inputs on every run: a fresh corpus, a fixed seed and count.
+    # The same inputs on every run: a fresh corpus, a fixed seed and count, and no
+    # rereading of the corpus folder (libFuzzer does that every second, so where in the
+    # run it happens depends on the machine's speed).
     rm -rf "$korpus"
-    optionen=(-runs="$anzahl" -seed=20261216)
+    optionen=(-runs="$anzahl" -seed=20261216 -reload=0)
   fi
   mkdir -p "$korpus"
-  "${fest[@]}" "build-fuzz/fuzz_$ziel" "${optionen[@]}" -max_len=16384 -timeout=30 \
+  # Inputs up to 64 KB. The short run keeps the gradual limit and no input of it comes
+  # near 64 KB: it draws the same inputs as with any other limit.
+  "${fest[@]}" "build-fuzz/fuzz_$ziel" "${optionen[@]}" -max_len=65536 -timeout=30 \
     -dict=fuzz/gpf.dict -print_final_stats=1 \
     -artifact_prefix="build-fuzz/finding-$ziel-" \
     "$korpus" tests/fixtures fuzz/korpus >"build-fuzz/fuzz-$ziel.log" 2>&1

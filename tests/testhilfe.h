@@ -6,6 +6,7 @@
 #include <QString>
 #ifdef QT_GUI_LIB
 #include <QImage>
+#include <QPoint>
 #endif
 
 namespace orvtest {
@@ -36,6 +37,23 @@ inline const QImage &messGeraet()
         return b;
     }();
     return bild;
+}
+
+// How many pixels of two images of one size differ in colour; erster gets the place of
+// the first one.
+inline int abweichendePixel(const QImage &bildA, const QImage &bildB, QPoint *erster = nullptr)
+{
+    const QImage a = bildA.convertToFormat(QImage::Format_RGB32);
+    const QImage b = bildB.convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *za = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *zb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if ((za[x] & 0xFFFFFF) != (zb[x] & 0xFFFFFF) && n++ == 0 && erster)
+                *erster = QPoint(x, y);
+    }
+    return n;
 }
 #endif
 

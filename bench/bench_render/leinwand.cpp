@@ -72,8 +72,9 @@ void BM_PersonKlick(benchmark::State &state)
 BENCHMARK(BM_PersonKlick)->Unit(benchmark::kMillisecond);
 
 // Fifty moves of a selected circle line, 25 steps of 0.4 cm out and 24 back, and the
-// release there: the line has moved by one step, an undo step and one render. The press
-// that selects the line is not timed; every other round goes the other way.
+// release there: the line has moved by one step, an undo step and two renders (the page
+// without the line at the first move, the page at the release). The press that selects
+// the line is not timed; every other round goes the other way.
 void BM_KreislinieZiehen(benchmark::State &state)
 {
     Seite s;

@@ -1,14 +1,20 @@
 #include "einzelinstanz.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <cerrno>
+#include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace orv {
@@ -17,9 +23,37 @@ namespace {
 // Requests are short; a peer that sends more is cut off.
 constexpr qint64 kHoechstLaenge = 64;
 
+// A copy makes its socket under this name and a random number beside the channel.
+constexpr QLatin1StringView kNeuPraefix("orvenda-neu-");
+
+// The longest path a socket address holds (the last byte is the closing zero).
+constexpr qsizetype kHoechstePfadlaenge = qsizetype(sizeof(sockaddr_un::sun_path)) - 1;
+
+bool socketAdresse(const QString &pfad, sockaddr_un &adresse)
+{
+    const QByteArray p = QFile::encodeName(pfad);
+    if (p.isEmpty() || p.size() > kHoechstePfadlaenge)
+        return false;
+    adresse = {};
+    adresse.sun_family = AF_UNIX;
+    std::memcpy(adresse.sun_path, p.constData(), size_t(p.size()));
+    return true;
+}
+
 bool dateiStatus(const QString &pfad, struct stat &st)
 {
     return !pfad.isEmpty() && ::lstat(QFile::encodeName(pfad).constData(), &st) == 0;
+}
+
+// The device and inode of the socket file at pfad; false when there is none.
+bool socketDatei(const QString &pfad, quint64 &geraet, quint64 &inode)
+{
+    struct stat st;
+    if (!dateiStatus(pfad, st) || !S_ISSOCK(st.st_mode))
+        return false;
+    geraet = quint64(st.st_dev);
+    inode = quint64(st.st_ino);
+    return true;
 }
 
 // A real folder (no link) of this user that no one else may write to; exakt0700 asks
@@ -46,20 +80,21 @@ bool sichererElternordner(const QString &pfad)
     return (st.st_mode & 022) == 0 || (st.st_mode & S_ISVTX);
 }
 
-// Whether the program listening on the other end runs as this user.
-bool gleicherBenutzer(QLocalSocket &s, const QString &name)
+// Whether the program listening on the other end of the connected socket fd runs as
+// this user.
+bool gleicherBenutzer(int fd, const QString &name)
 {
 #ifdef SO_PEERCRED
     Q_UNUSED(name);
     struct ucred partner = {};
     socklen_t laenge = sizeof partner;
-    if (::getsockopt(int(s.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &partner, &laenge) != 0
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &partner, &laenge) != 0
         || laenge != sizeof partner)
         return false;
     return partner.uid == ::geteuid();
 #else
     // Without peer credentials: the socket file must be this user's.
-    Q_UNUSED(s);
+    Q_UNUSED(fd);
     struct stat st;
     return dateiStatus(name, st) && S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid();
 #endif
@@ -72,11 +107,118 @@ bool verbinden(QLocalSocket &s, const QString &name, int wartezeitMs)
     s.connectToServer(name, QIODevice::ReadWrite);
     if (!s.waitForConnected(wartezeitMs))
         return false;
-    if (!gleicherBenutzer(s, name)) {
+    if (!gleicherBenutzer(int(s.socketDescriptor()), name)) {
         s.abort();
         return false;
     }
     return true;
+}
+
+// Who answers on the channel name right now, found without waiting.
+enum class Antwort {
+    Eigener, // a listener of this user
+    Fremder, // a listener of someone else
+    Unklar,  // no answer now: a listener whose queue is full, or no file to ask with
+    Niemand, // the connection is refused: a socket no one listens on (one left behind)
+    Fehlt,   // no socket there, or the connection failed otherwise
+};
+
+Antwort anklopfen(const QString &name)
+{
+    sockaddr_un adresse;
+    if (!socketAdresse(name, adresse))
+        return Antwort::Fehlt;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return Antwort::Unklar;
+    Antwort antwort = Antwort::Fehlt;
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) == 0)
+        antwort = gleicherBenutzer(fd, name) ? Antwort::Eigener : Antwort::Fremder;
+    else if (errno == EAGAIN || errno == EINPROGRESS || errno == EINTR)
+        antwort = Antwort::Unklar;
+    else if (errno == ECONNREFUSED)
+        antwort = Antwort::Niemand;
+    ::close(fd);
+    return antwort;
+}
+
+// Removes from ordner the new sockets of copies that were killed before they renamed
+// theirs to the channel's name: sockets of this user under exactly such a name that no one
+// listens on. Links, other files and names, and sockets someone listens on stay.
+void verwaisteNeueEntfernen(const QString &ordner)
+{
+    static const QRegularExpression form(u'^' + QString(kNeuPraefix)
+                                         + QStringLiteral("(0|[1-9a-f][0-9a-f]{0,15})$"));
+    const QStringList namen = QDir(ordner).entryList(
+        {QString(kNeuPraefix) + u'*'},
+        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &name : namen) {
+        const QString pfad = ordner + u'/' + name;
+        struct stat st;
+        if (form.match(name).hasMatch() && dateiStatus(pfad, st) && S_ISSOCK(st.st_mode)
+            && st.st_uid == ::geteuid() && anklopfen(pfad) == Antwort::Niemand)
+            ::unlink(QFile::encodeName(pfad).constData());
+    }
+}
+
+// The display as one text that every spelling of it gives: "[host]:display.screen" with
+// the screen 0 filled in, numbers without leading zeros, the host in small letters and
+// "unix" (the local display) as no host. A text not of that form stays as it is; it can
+// equal no such form, since it would be one.
+QString xAnzeige(const QString &display)
+{
+    const qsizetype doppelpunkt = display.lastIndexOf(u':');
+    if (doppelpunkt < 0)
+        return display;
+    const QStringView rest = QStringView(display).mid(doppelpunkt + 1);
+    const qsizetype punkt = rest.indexOf(u'.');
+    const auto zahl = [](QStringView z, uint &wert) {
+        if (z.isEmpty() || z.size() > 9)
+            return false;
+        for (QChar c : z)
+            if (c < u'0' || c > u'9')
+                return false;
+        wert = z.toUInt();
+        return true;
+    };
+    uint nummer = 0;
+    uint schirm = 0;
+    if (!zahl(punkt < 0 ? rest : rest.left(punkt), nummer)
+        || (punkt >= 0 && !zahl(rest.mid(punkt + 1), schirm)))
+        return display;
+    QString rechner = display.left(doppelpunkt).toLower();
+    if (rechner == u"unix")
+        rechner.clear();
+    return rechner + u':' + QString::number(nummer) + u'.' + QString::number(schirm);
+}
+
+// The display session as one text; empty without one. An X display and a Wayland one
+// never give the same text.
+QString sitzung(const QString &display, const QString &waylandDisplay,
+                const QString &laufzeitOrdner)
+{
+    if (!waylandDisplay.isEmpty()) {
+        QString pfad = waylandDisplay;
+        if (!QDir::isAbsolutePath(pfad) && !laufzeitOrdner.isEmpty())
+            pfad = laufzeitOrdner + u'/' + pfad;
+        return u'w' + QDir::cleanPath(pfad);
+    }
+    return display.isEmpty() ? QString() : u'x' + xAnzeige(display);
+}
+
+// Letters, digits, '.' and '-' stay; every other byte becomes '_' and two hex digits.
+QString dateinamenTeil(const QString &text)
+{
+    QString teil;
+    for (const char c : text.toUtf8()) {
+        const auto b = uchar(c);
+        if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9')
+            || b == '.' || b == '-')
+            teil += QChar(b);
+        else
+            teil += u'_' + QString::number(b, 16).rightJustified(2, u'0');
+    }
+    return teil;
 }
 } // namespace
 
@@ -89,6 +231,9 @@ EinzelInstanz::EinzelInstanz(const QString &name, QObject *parent)
 
 EinzelInstanz::~EinzelInstanz()
 {
+    // The server goes with this object and removes nothing at the channel's name: the
+    // socket file there is removed here when it is this copy's own.
+    eigeneDateiEntfernen();
     // The connections go with this object; none may call back into it on the way.
     for (QLocalSocket *s : std::as_const(m_verbindungen))
         s->disconnect(this);
@@ -113,18 +258,26 @@ QString EinzelInstanz::StandardKanal(const QString &laufzeitOrdner, const QStrin
     const QString ordner = KanalOrdner(laufzeitOrdner, tempOrdner);
     if (ordner.isEmpty())
         return {};
+    return KanalName(ordner, qEnvironmentVariable("DISPLAY"),
+                     qEnvironmentVariable("WAYLAND_DISPLAY"), laufzeitOrdner);
+}
+
+QString EinzelInstanz::KanalName(const QString &ordner, const QString &display,
+                                 const QString &waylandDisplay, const QString &laufzeitOrdner)
+{
     // One instance per user and display session: the window must come to the front on
     // the screen the user looks at.
-    QString sitzung = qEnvironmentVariable("WAYLAND_DISPLAY");
-    if (sitzung.isEmpty())
-        sitzung = qEnvironmentVariable("DISPLAY");
-    QString endung;
-    for (QChar c : sitzung)
-        if (c.isLetterOrNumber())
-            endung += c;
-    if (!endung.isEmpty())
-        endung.prepend(u'-');
-    return ordner + QStringLiteral("/orvenda-instanz") + endung;
+    const QString grund = ordner + QStringLiteral("/orvenda-instanz");
+    const QString s = sitzung(display, waylandDisplay, laufzeitOrdner);
+    if (s.isEmpty())
+        return grund;
+    const QString name = grund + u'-' + dateinamenTeil(s);
+    if (QFile::encodeName(name).size() <= kHoechstePfadlaenge)
+        return name;
+    // Too long for a socket address: a hash of the session, marked so that it never
+    // equals a name spelt out above (those begin with 'x' or 'w').
+    const QByteArray hash = QCryptographicHash::hash(s.toUtf8(), QCryptographicHash::Sha256);
+    return grund + QStringLiteral("-h") + QString::fromLatin1(hash.toHex().left(32));
 }
 
 QString EinzelInstanz::StandardKanal()
@@ -154,15 +307,39 @@ bool EinzelInstanz::andereInstanzNachVorneHolen(int wartezeitMs)
 
 bool EinzelInstanz::kanalOeffnen()
 {
-    if (m_server)
+    if (m_pruefer)
         return true;
     if (m_name.isEmpty() || !lauschen())
         return false;
     m_pruefer = new QTimer(this);
-    m_pruefer->setInterval(kPruefAbstandMs);
+    m_pruefer->setInterval(m_pruefAbstandMs);
     connect(m_pruefer, &QTimer::timeout, this, &EinzelInstanz::kanalPruefen);
     m_pruefer->start();
     return true;
+}
+
+void EinzelInstanz::setPruefAbstand(int ms)
+{
+    m_pruefAbstandMs = ms;
+    if (m_pruefer)
+        m_pruefer->setInterval(ms);
+}
+
+bool EinzelInstanz::haeltKanal() const
+{
+    return lauscht() && bekannteDateiDa();
+}
+
+bool EinzelInstanz::lauscht() const
+{
+    return m_server && !m_anderer && m_server->socketDescriptor() != -1;
+}
+
+bool EinzelInstanz::bekannteDateiDa() const
+{
+    quint64 geraet = 0;
+    quint64 inode = 0;
+    return socketDatei(m_name, geraet, inode) && bekannt(geraet, inode);
 }
 
 bool EinzelInstanz::ersteInstanz()
@@ -175,57 +352,112 @@ bool EinzelInstanz::ersteInstanz()
 
 bool EinzelInstanz::lauschen()
 {
-    auto *server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    bool offen = server->listen(m_name);
-    if (!offen && server->serverError() == QAbstractSocket::AddressInUseError) {
-        // No program of this user answered there (checked before): what is left is the
-        // socket of a program that ended without closing it.
-        QLocalServer::removeServer(m_name);
-        offen = server->listen(m_name);
+    if (QFile::encodeName(m_name).size() > kHoechstePfadlaenge)
+        return false; // later starts could not reach the channel
+    const QString ordner = QFileInfo(m_name).path();
+    verwaisteNeueEntfernen(ordner);
+    // Another copy starting at this moment may take the new socket, before it listens,
+    // for one left behind and remove it: then once more under another name.
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        bool weggenommen = false;
+        if (lauschenUeber(ordner + u'/' + QString(kNeuPraefix)
+                              + QString::number(QRandomGenerator::global()->generate64(), 16),
+                          weggenommen))
+            return true;
+        if (!weggenommen)
+            return false;
     }
-    struct stat st;
-    if (!offen || !dateiStatus(server->fullServerName(), st)) {
-        delete server;
+    return false;
+}
+
+bool EinzelInstanz::lauschenUeber(const QString &neu, bool &weggenommen)
+{
+    // The socket is made under a name of its own beside the channel and then renamed to
+    // the channel's name, which takes the place of a file left there in one step. The
+    // server knows only that first name: closing it never removes a file at the
+    // channel's name, which may belong to another copy by then.
+    sockaddr_un adresse;
+    if (!socketAdresse(neu, adresse))
         return false;
+    const QByteArray neuPfad = QFile::encodeName(neu);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) != 0) {
+        ::close(fd);
+        return false;
+    }
+    const auto aufgeben = [&] {
+        struct stat st;
+        weggenommen = !dateiStatus(neu, st);
+        ::unlink(neuPfad.constData());
+        return false;
+    };
+    quint64 geraet = 0;
+    quint64 inode = 0;
+    auto *server = new QLocalServer(this);
+    if (::chmod(neuPfad.constData(), 0700) != 0 || ::listen(fd, 50) != 0
+        || !socketDatei(neu, geraet, inode) || !server->listen(qintptr(fd))) {
+        ::close(fd);
+        delete server;
+        return aufgeben();
+    }
+    if (::rename(neuPfad.constData(), QFile::encodeName(m_name).constData()) != 0) {
+        delete server;
+        return aufgeben();
     }
     m_server = server;
     m_anderer = false;
-    m_geraet = quint64(st.st_dev);
-    m_inode = quint64(st.st_ino);
+    m_geraet = geraet;
+    m_inode = inode;
     connect(m_server, &QLocalServer::newConnection, this, &EinzelInstanz::verbindungAnnehmen);
     return true;
 }
 
 void EinzelInstanz::kanalPruefen()
 {
-    struct stat st;
-    const bool socket = dateiStatus(m_name, st) && S_ISSOCK(st.st_mode);
-    const bool bekannt = socket && quint64(st.st_dev) == m_geraet && quint64(st.st_ino) == m_inode;
-    if (bekannt && (m_anderer || (m_server && m_server->socketDescriptor() != -1)))
+    quint64 geraet = 0;
+    quint64 inode = 0;
+    const bool socket = socketDatei(m_name, geraet, inode);
+    const bool bekannteDatei = socket && bekannt(geraet, inode);
+    if (bekannteDatei && lauscht())
         return;
-    if (socket && !bekannt) {
-        QLocalSocket s;
-        if (verbinden(s, m_name, 200)) {
+    if (socket) {
+        const Antwort antwort = anklopfen(m_name);
+        // The copy this one left the channel to still answers; one that cannot take a
+        // connection at this moment is busy, not gone.
+        if (bekannteDatei && m_anderer
+            && (antwort == Antwort::Eigener || antwort == Antwort::Unklar))
+            return;
+        if (!bekannteDatei && antwort == Antwort::Eigener) {
             // Another copy, started at the same moment as this one, put its channel
-            // there and serves later starts now. Closing this server would remove that
-            // copy's socket file, and that copy would then take the channel back.
-            s.abort();
+            // there and serves later starts now: leave the channel to it while it
+            // answers.
             m_anderer = true;
-            m_geraet = quint64(st.st_dev);
-            m_inode = quint64(st.st_ino);
+            m_geraet = geraet;
+            m_inode = inode;
             return;
         }
     }
     // A failed accept (too many open files, a peer gone before it was taken) makes the
-    // server stop listening and remove its socket file; the file may also have been
-    // removed, or the copy that held the channel has ended. Then later starts would find
-    // no one: listen anew.
+    // server stop listening; the socket file may also have been removed, or the copy
+    // that held the channel has ended or was killed and left its file behind. Then later
+    // starts would find no one: listen anew.
     while (!m_verbindungen.isEmpty())
         verbindungSchliessen(m_verbindungen.first());
     delete m_server;
     m_server = nullptr;
-    lauschen(); // when that fails too, the next check tries again
+    if (!lauschen())
+        eigeneDateiEntfernen(); // no one listens there any more; the next check tries again
+}
+
+void EinzelInstanz::eigeneDateiEntfernen()
+{
+    // Only the socket file this copy made; should another copy put its own there
+    // between this look and the removal, that copy finds its file gone at its next
+    // check and listens anew.
+    if (!m_anderer && bekannteDateiDa())
+        ::unlink(QFile::encodeName(m_name).constData());
 }
 
 void EinzelInstanz::verbindungAnnehmen()

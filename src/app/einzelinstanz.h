@@ -9,6 +9,15 @@
 // A connection that does not send its request at once is closed, only a few are kept
 // open at a time, and a channel that stopped listening is opened again, so no other
 // program can block it.
+//
+// Two copies started at the same moment may both listen: the channel stays with the
+// later one, and the other waits and takes it over when that copy no longer answers
+// (it ended or was killed). A copy removes only the socket file it made itself, never
+// the one of the copy it left the channel to.
+//
+// A copy makes its socket under a new name beside the channel and renames it to the
+// channel's name. One killed in between leaves that socket behind: a copy that opens the
+// channel removes such sockets of this user that no one listens on.
 
 #include <QList>
 #include <QObject>
@@ -25,16 +34,23 @@ class EinzelInstanz : public QObject {
 public:
     // The user's own channel of the program (see StandardKanal).
     explicit EinzelInstanz(QObject *parent = nullptr);
-    // A given channel; an empty name gives no channel: every start is the first.
+    // A given channel (an absolute path); an empty name gives no channel: every start is
+    // the first.
     explicit EinzelInstanz(const QString &name, QObject *parent = nullptr);
     ~EinzelInstanz() override;
 
-    // The channel of this user: a socket in the user's private runtime folder
-    // (XDG_RUNTIME_DIR) where there is one, else in a private folder of the user below
-    // the temporary folder. Empty when neither folder can be trusted.
+    // The channel of this user on this display: a socket in the user's private runtime
+    // folder (XDG_RUNTIME_DIR) where there is one, else in a private folder of the user
+    // below the temporary folder. Empty when neither folder can be trusted.
     static QString StandardKanal();
     // The same for a given runtime folder (may be empty) and temporary folder.
     static QString StandardKanal(const QString &laufzeitOrdner, const QString &tempOrdner);
+    // The channel in ordner for the display session named by the values of DISPLAY and
+    // WAYLAND_DISPLAY (a relative WAYLAND_DISPLAY lies in laufzeitOrdner). Different
+    // displays never share a name; every spelling of one display gives the same
+    // (":1", ":1.0", "unix:01.0"). The name always fits a socket address.
+    static QString KanalName(const QString &ordner, const QString &display,
+                             const QString &waylandDisplay, const QString &laufzeitOrdner);
     // The folder the channel is put in: laufzeitOrdner when it is a real folder of this
     // user that no one else can write to; else the folder "orvenda-<uid>" below
     // tempOrdner, made with mode 0700 when missing and used only when it is a real
@@ -47,7 +63,8 @@ public:
     static constexpr int kAnfrageFristMs = 1500;
     // At most this many connections are open at once; a further one closes the oldest.
     static constexpr int kHoechsteVerbindungen = 16;
-    // How often the open channel checks that it still listens.
+    // How often the open channel checks that it still listens, and a copy that left the
+    // channel to another that the other still answers.
     static constexpr int kPruefAbstandMs = 1000;
 
     // Asks a running instance to come to the front. True when one of this user answered
@@ -59,7 +76,14 @@ public:
     // Does both: true when this start is the first and may open its window.
     bool ersteInstanz();
 
+    // Another check interval than kPruefAbstandMs (for tests).
+    void setPruefAbstand(int ms);
+
     QString kanal() const { return m_name; }
+    // True while this copy listens on the channel itself.
+    bool haeltKanal() const;
+    // True while this copy leaves the channel to another copy that answers there.
+    bool ueberlaesstKanal() const { return m_anderer; }
     // Connections of later starts that are open right now.
     int offeneVerbindungen() const { return int(m_verbindungen.size()); }
 
@@ -69,7 +93,18 @@ signals:
 
 private:
     bool lauschen();
+    // Listens under the new name neu and renames it to the channel's name; weggenommen
+    // tells when that failed because the file at neu was removed on the way.
+    bool lauschenUeber(const QString &neu, bool &weggenommen);
     void kanalPruefen();
+    void eigeneDateiEntfernen();
+    bool lauscht() const;
+    bool bekannteDateiDa() const;
+    // Whether the file with this device and inode is the socket file known (m_geraet).
+    bool bekannt(quint64 geraet, quint64 inode) const
+    {
+        return m_inode != 0 && geraet == m_geraet && inode == m_inode;
+    }
     void verbindungAnnehmen();
     void anfrageLesen(QLocalSocket *s);
     void verbindungSchliessen(QLocalSocket *s);
@@ -77,10 +112,12 @@ private:
     QString m_name;
     QLocalServer *m_server = nullptr;
     QTimer *m_pruefer = nullptr;
+    int m_pruefAbstandMs = kPruefAbstandMs;
     QList<QLocalSocket *> m_verbindungen; // oldest first
     // The socket file of the channel: the one this instance made, or, when m_anderer,
     // that of another copy that took the channel over. When it is gone, or replaced by a
-    // socket no one answers on, the channel is opened again.
+    // socket no one answers on, or the other copy no longer answers, the channel is
+    // opened again.
     quint64 m_geraet = 0;
     quint64 m_inode = 0;
     bool m_anderer = false;

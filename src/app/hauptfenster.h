@@ -17,6 +17,7 @@ class QMenu;
 class QScrollArea;
 class QToolBar;
 class QToolButton;
+class QTranslator;
 
 namespace orv {
 class SeitenAnsicht;
@@ -169,6 +170,9 @@ private:
     QAction *neueTrennlinie(QMenu *menue, const char *name);
     void menueBilderSetzen();
     void spracheSetzen(bool deutsch);
+    // Qt's own texts in German (file and colour dialogs, the edit menu of text fields),
+    // loaded while the program speaks German; none in English.
+    QTranslator *m_qtDeutsch = nullptr;
     void bearbeitenMenueAktualisieren();
     void werkzeugWaehlen(int index);
 

@@ -18,10 +18,13 @@
 #include "projektbefehle.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QTranslator>
 
 namespace orv {
 
@@ -324,6 +327,25 @@ void Hauptfenster::spracheSetzen(bool deutsch)
         loeschen->setShortcut(deutsch ? QKeySequence(Qt::Key_Delete) : QKeySequence());
     }
     knopfTexteSetzen(deutsch);
+
+    // The dialogs and menus Qt makes itself speak the program's language. Without Qt's
+    // German file they stay English.
+    if (deutsch && !m_qtDeutsch) {
+        auto *uebersetzung = new QTranslator(this);
+        if (uebersetzung->load(QStringLiteral("qtbase_de"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(uebersetzung);
+            m_qtDeutsch = uebersetzung;
+            // The widgets take the new language now, not when the first dialog runs (its
+            // buttons would be named anew under the program's own texts).
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        } else {
+            delete uebersetzung;
+        }
+    } else if (!deutsch && m_qtDeutsch) {
+        delete m_qtDeutsch; // takes itself out of the application
+        m_qtDeutsch = nullptr;
+    }
 }
 
 void Hauptfenster::bearbeitenMenueAktualisieren()

@@ -3,6 +3,7 @@
 #include "document/pfade.h"
 #include "document/projektdatei.h"
 #include "document/zuletztgeoeffnet.h"
+#include "output/ausgabedatei.h"
 
 namespace orv {
 
@@ -149,8 +150,6 @@ void mnuRecent_Click(Editor &e, int index)
 
 void GenogrammSpeichern(Editor &e)
 {
-    // the file holds the document as drawn (measured text boxes, the legend's place)
-    e.VorschauNachholen();
     if (e.ProjektDatei.isEmpty()) {
         GenogrammSpeichernUnter(e);
         return;
@@ -201,7 +200,10 @@ void GenogrammSpeichernUnter(Editor &e)
             return;
         }
         datei = MitProjektKennung(datei);
-        if (!DateiVorhanden(datei))
+        const Zielart art = ZielartPruefen(datei);
+        if (NameAbgelehnt(e, datei, art))
+            continue;
+        if (art != Zielart::Datei)
             break;
         const QString frage =
             en ? QStringLiteral("The file ") + datei + QStringLiteral(" already exists. ") + u'\n'
@@ -212,7 +214,6 @@ void GenogrammSpeichernUnter(Editor &e)
             == Knopf::Ja)
             break;
     }
-    e.VorschauNachholen();
     const QString bisher = e.ProjektDatei;
     e.ProjektDatei = datei;
     if (!ProjektSchreiben(e)) {

@@ -24,7 +24,9 @@ void mnuRecent_Click(Editor &e, int index);
 // Save: into ProjektDatei (asking first when that file was read only in part), or Save As.
 void GenogrammSpeichern(Editor &e);
 // Save As: dialog, overwrite question, write; the caption becomes the path. A name
-// typed without an extension is saved with ".gpf".
+// typed without an extension is saved with ".gpf". A name that cannot be used (a
+// folder, device, pipe or socket; a link of another user in a shared folder) is
+// refused with a message, and the dialog opens again.
 void GenogrammSpeichernUnter(Editor &e);
 // The path with ".gpf" added when its file name has no extension.
 QString MitProjektKennung(const QString &datei);

@@ -68,17 +68,14 @@ void Leinwand::auswahlrahmenRelease()
     ZwillingeMenuePruefen(e);
 
     // text boxes by the sizes a redraw measures
-    e.TextboxGroessenNachholen();
     e.lstMovedText.clear();
-    for (int i = 0; i < e.doc.cboTextboxen.size(); ++i) {
-        const Datensatz d(e.doc.cboTextboxen[i]);
-        const double x = d.wert(TextboxFeld::X), y = d.wert(TextboxFeld::Y);
-        const double w = d.wert(TextboxFeld::Breite), hh = d.wert(TextboxFeld::Hoehe);
+    lw::gemesseneTextboxen(e, [&](int i, double x, double y, double w, double hh) {
         if (x + w > L && x < L + W && y + hh > T && y < T + H) {
             e.lstMovedText.append(QString::number(i));
             ++anzahl;
         }
-    }
+        return true;
+    });
 
     e.lstMovedPLines.clear();
     for (const QString &l : std::as_const(e.doc.cboPartnerschaftsLinien)) {

@@ -141,22 +141,56 @@ void Leinwand::kreislinieZiehenMove(float X, float Y)
     QStringList punkte;
     for (const QPointF &p : std::as_const(KreislinienPunkte))
         punkte << lw::paddedD(Runden(float(p.x()) + dx, 2)) + u'^' + lw::paddedD(Runden(float(p.y()) + dy, 2));
+    const bool seiteOhneLinie = e.gezogeneKreislinie() == pos;
     e.doc.cboFreehandlines[pos] = punkte.join(u'_').replace(u',', u'.');
     KlickpunktX = lw::r(X, 2);
     KlickpunktY = lw::r(Y, 2);
-    // the moving curve is drawn over the kept page; the release redraws the page
+    // The moving curve is drawn over the kept page. The first move that takes the line
+    // along draws the page once without it, so its old place shows empty until the
+    // release redraws the page.
     e.GezogeneKreislinie = e.doc.cboFreehandlines[pos];
+    if (!seiteOhneLinie)
+        e.Vorschau();
 }
+
+namespace {
+
+// Two circle-line records with the same parts, their points equal by value: "2^3" and
+// " 2^ 3" are the same circle line, as the file writes it.
+bool gleicheKreislinie(const QString &a, const QString &b)
+{
+    if (a == b)
+        return true;
+    const QStringList ta = a.split(u'_'), tb = b.split(u'_');
+    if (ta.size() != tb.size())
+        return false;
+    for (int i = 0; i < ta.size(); ++i) {
+        float ax = 0, ay = 0, bx = 0, by = 0;
+        const bool pa = lw::punktLesen(ta[i], ax, ay), pb = lw::punktLesen(tb[i], bx, by);
+        if (pa != pb || (pa ? ax != bx || ay != by : ta[i] != tb[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 void Leinwand::kreislinieMarkiertRelease()
 {
+    const bool seiteOhneLinie = e.gezogeneKreislinie() >= 0;
     e.GezogeneKreislinie.clear();
-    // A release that leaves the circle line as the press found it changes nothing, at
-    // the press point or away from it; any other one is an undo step and shows at once.
+    // A release that leaves the circle line where the press found it changes nothing, at
+    // the press point or away from it, also after a drag away and back: its record stays
+    // as it was. Any other one is an undo step and shows at once.
     const int pos = e.AktKreislinienNr - 1;
-    if (pos < 0 || pos >= e.doc.cboFreehandlines.size()
-        || e.doc.cboFreehandlines[pos] == KreislinieBeimDruck)
+    if (pos < 0 || pos >= e.doc.cboFreehandlines.size())
         return;
+    if (gleicheKreislinie(e.doc.cboFreehandlines[pos], KreislinieBeimDruck)) {
+        e.doc.cboFreehandlines[pos] = KreislinieBeimDruck;
+        if (seiteOhneLinie)
+            e.Vorschau(); // the page shows the line at its place again
+        return;
+    }
     e.AktKreislinienNr = 0;
     e.AktModus = A::Keine;
     e.Sichern();

@@ -9,12 +9,17 @@ namespace orv {
 
 using A = Aktionsmodus;
 
+bool Leinwand::legendeUnterMaus()
+{
+    // the legend's place and size as the last redraw set them: a due one runs first
+    e.VorschauNachholen();
+    return e.LegendeX < e.MausX && e.MausX < e.LegendeX + e.LegendeBreite && e.LegendeY < e.MausY
+           && e.MausY < e.LegendeY + e.LegendeHoehe;
+}
+
 bool Leinwand::legendeGetroffen()
 {
-    // the legend's place and size as the last redraw set them
-    e.VorschauNachholen();
-    return e.LegendeAnzeigen && e.LegendeX < e.MausX && e.MausX < e.LegendeX + e.LegendeBreite
-           && e.LegendeY < e.MausY && e.MausY < e.LegendeY + e.LegendeHoehe;
+    return legendeUnterMaus() && e.LegendeAnzeigen;
 }
 
 void Leinwand::legendePress(int button, float X, float Y)

@@ -115,6 +115,13 @@ private:
     void personenleisteVerstecken();
     void fertig();
 
+    // The hit tests that read what a redraw measures or places run a due redraw first.
+    // The pointer over the legend box as last drawn, shown or not.
+    bool legendeUnterMaus();
+    // The text box under the pointer taken hold of: the current box, framed by the marker
+    // (hidden), with the grab offset kept; its position, -1 when there is none.
+    int textboxGreifen();
+
     // press rows
     bool legendeGetroffen();
     void legendePress(int button, float X, float Y);
@@ -169,7 +176,7 @@ private:
     void BeziehungslinieAnlegen();
     void PfeilMarkieren(float X, float Y);
     bool pfeilLesen();
-    void pfeilSchreiben();
+    bool pfeilSchreiben();
     void KreisliniePunkteLesen();
     void PartnerschaftslinienVerschieben();
     void markLinesVerstecken();

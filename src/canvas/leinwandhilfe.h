@@ -35,21 +35,36 @@ inline int symboltyp(const QString &feld)
     return static_cast<int>(qBound(0LL, GanzRunden(SymboltypWert(feld)), 255LL));
 }
 
-// The first text box whose measured area holds the mouse position (strict bounds), or -1;
-// its area in page centimetres goes to rahmen.
-inline int textboxUnterMaus(const Editor &e, QRectF &rahmen)
+// Visits the text boxes in list order with the areas the page measured for them: a due
+// redraw that would measure a box runs first, so no caller reads a size before it is
+// there. besuch(i, x, y, breite, hoehe) in page centimetres returns false to stop.
+template <typename Besuch>
+void gemesseneTextboxen(Editor &e, Besuch &&besuch)
 {
+    e.TextboxGroessenNachholen();
     const QStringList &boxen = e.doc.cboTextboxen;
     for (int i = 0; i < boxen.size(); ++i) {
         const Datensatz d(boxen[i]);
-        const float x = d.wert(TextboxFeld::X), y = d.wert(TextboxFeld::Y);
-        const float w = d.wert(TextboxFeld::Breite), h = d.wert(TextboxFeld::Hoehe);
-        if (x < e.MausX && e.MausX < x + w && y < e.MausY && e.MausY < y + h) {
-            rahmen = QRectF(x, y, w, h);
-            return i;
-        }
+        if (!besuch(i, d.wert(TextboxFeld::X), d.wert(TextboxFeld::Y), d.wert(TextboxFeld::Breite),
+                    d.wert(TextboxFeld::Hoehe)))
+            return;
     }
-    return -1;
+}
+
+// The first text box whose measured area holds the mouse position (strict bounds, single
+// precision), or -1; its area in page centimetres goes to rahmen.
+inline int textboxUnterMaus(Editor &e, QRectF &rahmen)
+{
+    int treffer = -1;
+    gemesseneTextboxen(e, [&](int i, double bx, double by, double bw, double bh) {
+        const float x = float(bx), y = float(by), w = float(bw), h = float(bh);
+        if (!(x < e.MausX && e.MausX < x + w && y < e.MausY && e.MausY < y + h))
+            return true;
+        rahmen = QRectF(x, y, w, h);
+        treffer = i;
+        return false;
+    });
+    return treffer;
 }
 
 // The 0-based position an entry of a selection list names, -1 when it names none.

@@ -148,24 +148,9 @@ void Leinwand::doubleClick()
     Editor::Benutzeraktion aktion(e);
     [&] {
         // 1. a text box under the pointer (its size as a redraw measured it)
-        e.TextboxGroessenNachholen();
-        QRectF rahmen;
-        if (const int i = lw::textboxUnterMaus(e, rahmen); i >= 0) {
-            const float x = rahmen.x(), y = rahmen.y();
-            const float w = rahmen.width(), h = rahmen.height();
-            Line1Verstecken(e);
-            e.AktuelleTextBox = i;
-            e.AktObjekttyp = QStringLiteral("Textbox");
-            e.AktuellerTextBoxString = e.doc.cboTextboxen[i];
-            GreifversatzX = e.MausX - x;
-            GreifversatzY = e.MausY - y;
-            e.Marker_X = lw::r(x, 1);
-            e.Marker_Y = lw::r(y, 1);
-            e.MarkierungBreite = w;
-            e.MarkierungHoehe = h;
-            e.shpMask.rect = QRectF(x, y, w, h);
-            e.shpMask.form = 0;
-            e.shpMask.sichtbar = false;
+        if (textboxGreifen() >= 0) {
+            e.Marker_X = lw::r(e.Marker_X, 1);
+            e.Marker_Y = lw::r(e.Marker_Y, 1);
             e.AktModus = A::TextboxBearbeiten;
             e.Vorschau();
             e.NeueTextbox = false;
@@ -173,10 +158,8 @@ void Leinwand::doubleClick()
             e.host().textboxEditorZeigen(false);
             return;
         }
-        // 2. the legend box as last drawn
-        e.VorschauNachholen();
-        if (e.LegendeX < e.MausX && e.MausX < e.LegendeX + e.LegendeBreite && e.LegendeY < e.MausY
-            && e.MausY < e.LegendeY + e.LegendeHoehe) {
+        // 2. the legend box as last drawn, shown or not
+        if (legendeUnterMaus()) {
             e.host().legendeDialogZeigen();
             return;
         }

@@ -114,16 +114,25 @@ void Leinwand::pfeilMove(float X, float Y)
         e.Line5.linie = QLineF(PfeilAnfangX + ox, PfeilAnfangY + oy, PfeilEndeX, PfeilEndeY);
 }
 
-// Writes the arrow AktPfeilIndex from the point variables, every number in the padded form.
-void Leinwand::pfeilSchreiben()
+// Writes the arrow AktPfeilIndex from the point variables, every number in the padded
+// form, when that changes the value of one of its four numbers; true then. An arrow whose
+// points stay keeps its record as it is.
+bool Leinwand::pfeilSchreiben()
 {
     if (e.AktPfeilIndex < 0 || e.AktPfeilIndex >= e.doc.cboPfeile.size())
-        return;
-    e.doc.cboPfeile[e.AktPfeilIndex] =
-        QStringList{AktPfeilart, lw::paddedD(PfeilAnfangX), lw::paddedD(PfeilAnfangY),
-                    lw::padded(PfeilEndeX), lw::padded(PfeilEndeY)}
-            .join(u'_')
-            .replace(u',', u'.');
+        return false;
+    QString &satz = e.doc.cboPfeile[e.AktPfeilIndex];
+    const QString neu = QStringList{AktPfeilart, lw::paddedD(PfeilAnfangX), lw::paddedD(PfeilAnfangY),
+                                    lw::padded(PfeilEndeX), lw::padded(PfeilEndeY)}
+                            .join(u'_')
+                            .replace(u',', u'.');
+    const Datensatz alt(satz), d(neu);
+    for (int feld = PfeilFeld::X1; feld <= PfeilFeld::Y2; ++feld)
+        if (alt.wert(feld) != d.wert(feld)) {
+            satz = neu;
+            return true;
+        }
+    return false;
 }
 
 void Leinwand::pfeilMarkiertRelease(int button, float X, float Y)
@@ -137,23 +146,16 @@ void Leinwand::pfeilMarkiertRelease(int button, float X, float Y)
     }
     if (X == AnfangspunktX && Y == AnfangspunktY)
         return;
-    const bool vorhanden = e.AktPfeilIndex >= 0 && e.AktPfeilIndex < e.doc.cboPfeile.size();
-    const QString vorher = vorhanden ? e.doc.cboPfeile[e.AktPfeilIndex] : QString();
     const float R = raster();
     PfeilAnfangX = Runden(lw::fang(float(e.Line5.linie.x1()), R), 1);
     PfeilAnfangY = Runden(lw::fang(float(e.Line5.linie.y1()), R), 1);
     PfeilEndeX = lw::r(lw::fang(float(e.Line5.linie.x2()), R), 1);
     PfeilEndeY = lw::r(lw::fang(float(e.Line5.linie.y2()), R), 1);
-    const auto punkte = [](const QString &satz) {
-        const Datensatz d(satz);
-        return QVector<double>{Runden(d.wert(1), 1), Runden(d.wert(2), 1), Runden(d.wert(3), 1),
-                               Runden(d.wert(4), 1)};
-    };
-    pfeilSchreiben();
+    const bool geaendert = pfeilSchreiben();
     e.AktModus = A::PfeilGewaehlt;
     e.Line5.sichtbar = false;
     // A changed point of either end is an undo step and shows at once.
-    if (vorhanden && punkte(vorher) != punkte(e.doc.cboPfeile[e.AktPfeilIndex])) {
+    if (geaendert) {
         e.Sichern();
         e.Vorschau();
     }
@@ -161,13 +163,11 @@ void Leinwand::pfeilMarkiertRelease(int button, float X, float Y)
 
 void Leinwand::pfeilendeRelease()
 {
-    const double altX = Runden(PfeilEndeX, 1), altY = Runden(PfeilEndeY, 1);
     const float R = raster();
     PfeilEndeX = lw::r(lw::fang(float(e.Line5.linie.x2()), R), 1);
     PfeilEndeY = lw::r(lw::fang(float(e.Line5.linie.y2()), R), 1);
-    pfeilSchreiben();
     e.Line5.sichtbar = false;
-    if (Runden(PfeilEndeX, 1) != altX || Runden(PfeilEndeY, 1) != altY) {
+    if (pfeilSchreiben()) {
         e.Sichern();
         e.Vorschau();
     }
@@ -175,13 +175,11 @@ void Leinwand::pfeilendeRelease()
 
 void Leinwand::pfeilanfangRelease()
 {
-    const double altX = Runden(PfeilAnfangX, 1), altY = Runden(PfeilAnfangY, 1);
     const float R = raster();
     PfeilAnfangX = Runden(lw::fang(float(e.Line5.linie.x1()), R), 1);
     PfeilAnfangY = Runden(lw::fang(float(e.Line5.linie.y1()), R), 1);
-    pfeilSchreiben();
     e.Line5.sichtbar = false;
-    if (Runden(PfeilAnfangX, 1) != altX || Runden(PfeilAnfangY, 1) != altY) {
+    if (pfeilSchreiben()) {
         e.Sichern();
         e.Vorschau();
     }

@@ -67,10 +67,8 @@ void SeitenAnsicht::setFlaeche(QSize flaechePx)
 void SeitenAnsicht::vorschau()
 {
     VorschauZeichnen(m_editor, m_bild, m_zustand, m_flaeche);
-    // a stroke drawn straight onto the canvas lasts until the next redraw, and so does
-    // the curve of a dragged circle line
+    // a stroke drawn straight onto the canvas lasts until the next redraw
     m_editor.Freihandstriche.clear();
-    m_editor.GezogeneKreislinie.clear();
     groesseUebernehmen();
 }
 
@@ -164,7 +162,7 @@ void SeitenAnsicht::rueckmeldungZeichnen(QPainter &p) const
         p.drawLine(QLineF(l.p1() * f, l.p2() * f));
     }
     // a dragged circle line where the pointer has taken it
-    if (!m_editor.GezogeneKreislinie.isEmpty())
+    if (m_editor.gezogeneKreislinie() >= 0)
         gezogeneKreislinieZeichnen(m_editor, p, m_editor.GezogeneKreislinie);
     // the selection frame
     const QRectF &box = m_editor.shpBox;

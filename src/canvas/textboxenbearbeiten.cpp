@@ -42,34 +42,40 @@ void Leinwand::mnuTextbearbeiten_Click()
     fertig();
 }
 
+int Leinwand::textboxGreifen()
+{
+    QRectF rahmen;
+    const int i = lw::textboxUnterMaus(e, rahmen);
+    if (i < 0)
+        return -1;
+    const float x = rahmen.x(), y = rahmen.y();
+    const float w = rahmen.width(), h = rahmen.height();
+    Line1Verstecken(e);
+    e.AktuelleTextBox = i;
+    e.AktObjekttyp = QStringLiteral("Textbox");
+    e.AktuellerTextBoxString = e.doc.cboTextboxen[i];
+    e.MarkierungBreite = w;
+    e.MarkierungHoehe = h;
+    GreifversatzX = e.MausX - x;
+    GreifversatzY = e.MausY - y;
+    e.Marker_X = x;
+    e.Marker_Y = y;
+    e.shpMask.form = 0;
+    e.shpMask.rect = QRectF(x, y, w, h);
+    e.shpMask.sichtbar = false;
+    return i;
+}
+
 bool Leinwand::textboxTreffer()
 {
-    // the hit test reads the sizes a redraw measures
-    e.TextboxGroessenNachholen();
-    QRectF rahmen;
-    if (const int i = lw::textboxUnterMaus(e, rahmen); i >= 0) {
-        const float x = rahmen.x(), y = rahmen.y();
-        const float w = rahmen.width(), h = rahmen.height();
-        Line1Verstecken(e);
-        e.AktuelleTextBox = i;
-        e.MarkierungsListBoxenLoeschen();
-        e.AktObjekttyp = QStringLiteral("Textbox");
-        e.AktuellerTextBoxString = e.doc.cboTextboxen[i];
-        e.lstMovedText.append(QString::number(i));
-        e.MarkierungBreite = w;
-        e.MarkierungHoehe = h;
-        GreifversatzX = e.MausX - x;
-        GreifversatzY = e.MausY - y;
-        e.Marker_X = x;
-        e.Marker_Y = y;
-        e.shpMask.form = 0;
-        e.shpMask.rect = QRectF(x, y, w, h);
-        e.shpMask.sichtbar = false;
-        e.AktModus = A::TextboxMarkiert;
-        e.Vorschau();
-        return true;
-    }
-    return false;
+    const int i = textboxGreifen();
+    if (i < 0)
+        return false;
+    e.MarkierungsListBoxenLoeschen();
+    e.lstMovedText.append(QString::number(i));
+    e.AktModus = A::TextboxMarkiert;
+    e.Vorschau();
+    return true;
 }
 
 void Leinwand::textboxMove(float X, float Y)

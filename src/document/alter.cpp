@@ -23,16 +23,14 @@ QDate Altersberechnung::heute()
     return t_festgehalten.isValid() ? t_festgehalten : QDate::currentDate();
 }
 
-HeuteFesthalten::HeuteFesthalten() : m_aeusserer(!t_festgehalten.isValid())
+HeuteFesthalten::HeuteFesthalten()
 {
-    if (m_aeusserer)
-        t_festgehalten = QDate::currentDate();
+    t_festgehalten = QDate::currentDate();
 }
 
 HeuteFesthalten::~HeuteFesthalten()
 {
-    if (m_aeusserer)
-        t_festgehalten = QDate();
+    t_festgehalten = QDate();
 }
 
 int AlterBerechnen(const QDate &geburt, const QDate &heute)

@@ -26,17 +26,14 @@ private:
 };
 
 // Holds today's date while it lives (one redraw): every age worked out meanwhile counts
-// from the same day, read from the clock once. An inner holder keeps the outer one's day;
-// a day set for tests comes first all the same.
+// from the same day, read from the clock once. A day set for tests comes first all the
+// same. One holder at a time.
 class HeuteFesthalten {
 public:
     HeuteFesthalten();
     ~HeuteFesthalten();
     HeuteFesthalten(const HeuteFesthalten &) = delete;
     HeuteFesthalten &operator=(const HeuteFesthalten &) = delete;
-
-private:
-    bool m_aeusserer;
 };
 
 // Age in whole years at today's date; a birthday that falls on today counts as reached.

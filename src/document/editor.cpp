@@ -204,6 +204,15 @@ bool Editor::ModusGezeichnet() const
     }
 }
 
+int Editor::gezogeneKreislinie() const
+{
+    const int pos = AktKreislinienNr - 1;
+    if (GezogeneKreislinie.isEmpty() || AktModus != Aktionsmodus::KreislinieMarkiert || pos < 0
+        || pos >= doc.cboFreehandlines.size() || doc.cboFreehandlines[pos] != GezogeneKreislinie)
+        return -1;
+    return pos;
+}
+
 void Editor::AuswahlZuruecksetzen()
 {
     MarkierungsListBoxenLoeschen();
@@ -217,6 +226,9 @@ void Editor::AuswahlZuruecksetzen()
     AktBezLinienIndex = AktPLinienIndex = AktKindlinienIndex = AktPfeilIndex = -1;
     AktKreislinienNr = 0;
     PfeilGewaehltFlag = false;
+    // the person bar belongs to a selected person
+    PersonenleisteSichtbar = false;
+    m_host->personenleisteVerstecken();
 }
 
 } // namespace orv

@@ -219,8 +219,13 @@ public:
     std::array<Hilfslinie, 6> MarkLine; // corner marks around the person under the pointer
     QVector<QLineF> Freihandstriche; // the stroke of a circle line being drawn
     // The record of a selected circle line while it is dragged, drawn over the kept page
-    // as the redraw draws a selected one; "" when none. The release redraws the page.
+    // as the redraw draws a selected one; "" when none. While the drag lasts the page is
+    // drawn without that circle line (once, at the first move that takes it along), so
+    // its old place shows empty under the curve. The release redraws the page.
     QString GezogeneKreislinie;
+    // Position of the circle line being dragged: the selected one while its record is
+    // GezogeneKreislinie; -1 when none is.
+    int gezogeneKreislinie() const;
     int Mauszeiger = 0;              // 0 arrow, 1 cross, 2 text tool, 3 move
     // Palette and person bar looks.
     std::array<bool, 21> cmdSymbGedrueckt{};    // palette buttons 1..20: pressed look
@@ -348,7 +353,8 @@ public:
     void KeineAktion();              // MarkerEntfernen and mode Keine
     void Aktion_Nichts() { AktModus = Aktionsmodus::Keine; }
     // Brings selection and single indexes back to a valid state after the document
-    // lists were replaced: nothing may name a record that is gone.
+    // lists were replaced: nothing may name a record that is gone, and the person bar
+    // hides with the selected person.
     void AuswahlZuruecksetzen();
 
     // ---- repaint ----

@@ -108,12 +108,6 @@ QStringView ProfilWertAnsicht(QStringView roh)
     return wertOhneHuelle(roh);
 }
 
-QString ProfilWert(const QString &roh)
-{
-    const QStringView w = wertOhneHuelle(roh);
-    return w.size() == roh.size() ? roh : w.toString();
-}
-
 QString ProfilTextDekodieren(const QByteArray &daten)
 {
     // A byte order mark is no text, also when the rest is not UTF-8.

@@ -116,9 +116,7 @@ bool IniSchreiben(const QString &datei, const QString &abschnitt, const QString 
 bool IniAbschnittEntfernen(const QString &datei, const QString &abschnitt);
 
 // What a read makes of the text after "=": trimmed, then one pair of enclosing quotes
-// (double or single) taken off.
-QString ProfilWert(const QString &roh);
-// The same as a view into roh.
+// (double or single) taken off; a view into roh.
 QStringView ProfilWertAnsicht(QStringView roh);
 
 // Text codec of the profile files.

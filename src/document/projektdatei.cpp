@@ -1,11 +1,15 @@
 #include "projektdatei.h"
 
+#include "dateischreiben.h"
 #include "zahlen.h"
 #include "zuletztgeoeffnet.h"
 
 #include <QFile>
 #include <QSet>
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace orv {
@@ -187,9 +191,22 @@ enum class DateiArt { Projekt, Unlesbar, Fremd, ZuGross };
 DateiArt dateiLesen(const QString &pfad, IniDatei &ini)
 {
     constexpr qint64 kGroessteProjektdatei = 64LL * 1024 * 1024;
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
+    // Only a regular file is read: a pipe would wait for a writer for good, and opening
+    // a device may do something. Opened without waiting, in case the name came to stand
+    // for a pipe after it was looked at.
+    const QByteArray name = QFile::encodeName(pfad);
+    struct stat s {};
+    if (::stat(name.constData(), &s) != 0 || !S_ISREG(s.st_mode))
         return DateiArt::Unlesbar;
+    const int nr = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (nr < 0)
+        return DateiArt::Unlesbar;
+    QFile f;
+    if (::fstat(nr, &s) != 0 || !S_ISREG(s.st_mode)
+        || !f.open(nr, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(nr);
+        return DateiArt::Unlesbar;
+    }
     if (f.size() > kGroessteProjektdatei)
         return DateiArt::ZuGross;
     const QByteArray bytes = f.readAll();
@@ -351,19 +368,28 @@ LeseBericht ProjektAusIniLesen(Editor &e, const IniDatei &ini)
 
 bool ProjektSchreiben(Editor &e)
 {
+    // the file holds the document as drawn (measured text boxes, the legend's place)
+    e.VorschauNachholen();
     const QString pfad = e.ProjektDatei;
     const bool en = englisch(e);
     QString fehler;
     IniDatei ini;
+    // A folder, device, pipe or socket is neither read nor replaced, nor is a link that
+    // another user put into a shared folder followed.
+    const Zielart zielart = ZielartPruefen(pfad);
+    bool ok = zielart == Zielart::Frei || zielart == Zielart::Datei;
+    if (!ok)
+        fehler = ZielGrund(zielart, en);
     // Foreign keys and sections of a project file survive; a file that is no project
     // file (the user agreed to replace it) is written anew.
-    const DateiArt art = QFile::exists(pfad) ? dateiLesen(pfad, ini) : DateiArt::Projekt;
+    const DateiArt art = zielart == Zielart::Datei ? dateiLesen(pfad, ini) : DateiArt::Projekt;
     if (art == DateiArt::Fremd || art == DateiArt::ZuGross)
         ini = IniDatei();
-    bool ok = art != DateiArt::Unlesbar;
-    if (!ok)
+    if (ok && art == DateiArt::Unlesbar) {
+        ok = false;
         fehler = en ? QStringLiteral("The existing file could not be read.")
                     : QStringLiteral("Die vorhandene Datei konnte nicht gelesen werden.");
+    }
     if (ok) {
         ProjektInIniSchreiben(e, ini);
         ok = ini.speichern(pfad, &fehler);

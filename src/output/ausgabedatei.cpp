@@ -52,7 +52,10 @@ QString ExportDateiWaehlen(Editor &e, const QString &titel, const QString &filte
                 QStringLiteral("Orvenda"), Knoepfe::Ok, Symbol::Ausruf);
             continue;
         }
-        if (!DateiVorhanden(f))
+        const Zielart art = ZielartPruefen(f);
+        if (NameAbgelehnt(e, f, art))
+            continue;
+        if (art != Zielart::Datei)
             return f;
         const QString frage = en
             ? QStringLiteral("The file ") + f + QStringLiteral(" already exists. ") + u'\n'
@@ -64,17 +67,35 @@ QString ExportDateiWaehlen(Editor &e, const QString &titel, const QString &filte
     }
 }
 
-void SchreibfehlerMelden(Editor &e, const QString &datei)
+bool NameAbgelehnt(Editor &e, const QString &datei, Zielart art)
+{
+    const bool en = e.ProgLanguage == QLatin1String("en");
+    const QString grund = ZielGrund(art, en);
+    if (grund.isEmpty())
+        return false;
+    e.host().meldung(en ? QStringLiteral("The file ") + datei
+                              + QStringLiteral(" cannot be used.\n") + grund
+                              + QStringLiteral("\nPlease choose another name.")
+                        : QStringLiteral("Die Datei ") + datei
+                              + QStringLiteral(" kann nicht verwendet werden.\n") + grund
+                              + QStringLiteral("\nBitte wählen Sie einen anderen Namen."),
+                     QStringLiteral("Orvenda"), Knoepfe::Ok, Symbol::Ausruf);
+    return true;
+}
+
+void SchreibfehlerMelden(Editor &e, const QString &datei, const QString &grund)
 {
     const bool de = e.ProgLanguage == QLatin1String("de");
-    const QString text = de
-        ? QStringLiteral("Die Datei ") + datei
-              + QStringLiteral(" konnte nicht geschrieben werden.\nBitte prüfen Sie, ob der "
-                               "Ordner besteht und Sie darin Dateien anlegen dürfen.")
-        : QStringLiteral("The file ") + datei
-              + QStringLiteral(" could not be written.\nPlease check that the folder exists "
-                               "and that you may create files in it.");
-    e.host().meldung(text, QStringLiteral("Orvenda"), Knoepfe::Ok, Symbol::Ausruf);
+    const QString anfang = de
+        ? QStringLiteral("Die Datei ") + datei + QStringLiteral(" konnte nicht geschrieben werden.")
+        : QStringLiteral("The file ") + datei + QStringLiteral(" could not be written.");
+    // The system's reason where there is one (a full disk), else what to check.
+    const QString rest = !grund.isEmpty() ? grund
+        : de ? QStringLiteral("Bitte prüfen Sie, ob der Ordner besteht und Sie darin Dateien "
+                              "anlegen dürfen.")
+             : QStringLiteral("Please check that the folder exists and that you may create "
+                              "files in it.");
+    e.host().meldung(anfang + u'\n' + rest, QStringLiteral("Orvenda"), Knoepfe::Ok, Symbol::Ausruf);
 }
 
 } // namespace orv

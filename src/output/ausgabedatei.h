@@ -2,6 +2,7 @@
 // Choosing and writing the file of an export: the save dialog with the program's own
 // overwrite question, and the message when a file cannot be written.
 
+#include "document/dateischreiben.h"
 #include "document/editor.h"
 
 #include <QString>
@@ -15,12 +16,18 @@ QString StandardExportName(const Editor &e);
 // Shows the save dialog (through the host) until the user cancels, names a new file or
 // agrees to replace an existing one. Refusing to replace opens the dialog again with the
 // default name. endung (e.g. "pdf") is added when the typed name has no extension at
-// all; "" adds nothing. The file that holds the open project is never taken: the user
-// is told so and the dialog opens again. Returns the chosen path, "" after a cancel.
+// all; "" adds nothing. The file that holds the open project is never taken, nor a name
+// that NameAbgelehnt refuses: the user is told so and the dialog opens again. Returns
+// the chosen path, "" after a cancel.
 QString ExportDateiWaehlen(Editor &e, const QString &titel, const QString &filter,
                            const QString &name, const QString &endung = {});
 
-// Tells the user that the file could not be written.
-void SchreibfehlerMelden(Editor &e, const QString &datei);
+// For a name that stands for a folder, device, pipe or socket, or for a link of another
+// user in a shared folder, tells the user that it cannot be used and returns true;
+// else false. Nothing is opened.
+bool NameAbgelehnt(Editor &e, const QString &datei, Zielart art);
+
+// Tells the user that the file could not be written, with the reason when there is one.
+void SchreibfehlerMelden(Editor &e, const QString &datei, const QString &grund = {});
 
 } // namespace orv

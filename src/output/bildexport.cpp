@@ -65,7 +65,7 @@ QImage ExportBereichsBild(Editor &e, const QRectF &bereichCm, QSize flaechePx)
     return seite.copy(bereich);
 }
 
-bool BildSchreiben(const QImage &bild, const QString &datei, bool alsBmp)
+bool BildSchreiben(const QImage &bild, const QString &datei, bool alsBmp, QString *fehler)
 {
     if (bild.isNull() || datei.isEmpty())
         return false;
@@ -76,7 +76,7 @@ bool BildSchreiben(const QImage &bild, const QString &datei, bool alsBmp)
     const bool ok = alsBmp ? bild.save(&puffer, "BMP") : bild.save(&puffer, "JPEG", 100);
     if (!ok || bytes.isEmpty())
         return false;
-    return DateiSchreiben(datei, bytes);
+    return DateiSchreiben(datei, bytes, fehler);
 }
 
 bool mnuExportieren_Click(Editor &e, QSize flaechePx)
@@ -90,8 +90,9 @@ bool mnuExportieren_Click(Editor &e, QSize flaechePx)
     // Only "bmp" in lower case makes a BMP; anything else, also no extension, JPEG.
     const bool alsBmp = Kennung(NameAusPfad(datei)) == QLatin1String("bmp");
     const QImage bild = ExportSeitenBild(e, flaechePx.isEmpty() ? GroessteZoomFlaeche() : flaechePx);
-    if (!BildSchreiben(bild, datei, alsBmp)) {
-        SchreibfehlerMelden(e, datei);
+    QString fehler;
+    if (!BildSchreiben(bild, datei, alsBmp, &fehler)) {
+        SchreibfehlerMelden(e, datei, fehler);
         return false;
     }
     return true;
@@ -105,8 +106,9 @@ bool AuswahlAlsBildSpeichern(Editor &e, const QImage &bereich)
     const QString datei = ExportDateiWaehlen(e, titel, BmpFilter, StandardExportName(e));
     if (datei.isEmpty())
         return false;
-    if (!BildSchreiben(bereich, datei, true)) {
-        SchreibfehlerMelden(e, datei);
+    QString fehler;
+    if (!BildSchreiben(bereich, datei, true, &fehler)) {
+        SchreibfehlerMelden(e, datei, fehler);
         return false;
     }
     return true;

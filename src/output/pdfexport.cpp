@@ -4,11 +4,13 @@
 #include "output/ausgabedatei.h"
 #include "output/druckausgabe.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
-#include <QTemporaryFile>
+
+#include <cerrno>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace orv {
 
@@ -27,35 +29,40 @@ bool PdfVollstaendig(const QByteArray &pdf)
     return ok && tabelle > 0 && tabelle < marke && pdf.mid(tabelle, 4) == "xref";
 }
 
-bool PdfSchreiben(Editor &e, const QString &datei)
+bool PdfSchreiben(Editor &e, const QString &datei, QString *fehler)
 {
     const QFileInfo ziel(datei);
     if (datei.isEmpty() || ziel.isDir())
         return false;
-    // The printer writes into a file of its own; only a complete PDF read back from it
-    // replaces the target, whole or not at all.
-    QTemporaryFile zwischen(QDir::tempPath() + QStringLiteral("/orvenda-XXXXXX.pdf"));
-    if (!zwischen.open())
+    // The printer writes into a file in memory, which no folder holds: a crash leaves
+    // nothing behind and a full or missing temporary folder does not matter. Only a
+    // complete PDF taken from it is written beside the target, whole or not at all.
+    QFile gedruckt;
+    const int nr = ::memfd_create("orvenda-pdf", MFD_CLOEXEC);
+    if (nr < 0 || !gedruckt.open(nr, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fehler)
+            *fehler = qt_error_string(errno);
+        if (nr >= 0)
+            ::close(nr);
         return false;
-    const QString zwischenName = zwischen.fileName();
-    zwischen.close();
-
+    }
     {
         QPrinter drucker(QPrinter::HighResolution);
         drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(zwischenName);
+        drucker.setOutputFileName(QStringLiteral("/proc/self/fd/") + QString::number(nr));
         drucker.setCreator(QStringLiteral("Orvenda"));
         drucker.setDocName(ziel.completeBaseName());
         if (!GenogrammDrucken(e, drucker))
             return false;
     }
-    QFile gedruckt(zwischenName);
-    if (!gedruckt.open(QIODevice::ReadOnly))
+    const qint64 groesse = gedruckt.size();
+    const uchar *daten = groesse > 0 ? gedruckt.map(0, groesse) : nullptr;
+    if (!daten)
         return false;
-    const QByteArray pdf = gedruckt.readAll();
-    if (gedruckt.error() != QFileDevice::NoError || !PdfVollstaendig(pdf))
+    const QByteArray pdf = QByteArray::fromRawData(reinterpret_cast<const char *>(daten), groesse);
+    if (!PdfVollstaendig(pdf))
         return false;
-    return DateiSchreiben(datei, pdf);
+    return DateiSchreiben(datei, pdf, fehler);
 }
 
 bool mnuPDF_Export_Click(Editor &e)
@@ -70,8 +77,9 @@ bool mnuPDF_Export_Click(Editor &e)
                                              name, QStringLiteral("pdf"));
     if (datei.isEmpty())
         return false;
-    if (!PdfSchreiben(e, datei)) {
-        SchreibfehlerMelden(e, datei);
+    QString fehler;
+    if (!PdfSchreiben(e, datei, &fehler)) {
+        SchreibfehlerMelden(e, datei, fehler);
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 #include <QVarLengthArray>
+#include <vector>
 
 namespace orv {
 
@@ -66,6 +67,50 @@ private:
     QVarLengthArray<QStringView, Gehalten> m_felder;
     qsizetype m_rest = 0;
     int m_anzahl = 0;
+};
+
+// What a render step reads from the records of one list, by position, each kept while its
+// record's text stays the same: a repaint of an unchanged document takes no record apart
+// again, and a changed record is read again whatever changed it.
+template <typename Wert>
+class GeleseneSaetze {
+public:
+    // The reading of record i; lesen(kept record text) makes it when the record is new.
+    template <typename Lesen>
+    const Wert &satz(qsizetype i, const QString &satz, Lesen &&lesen)
+    {
+        if (qsizetype(m_saetze.size()) <= i)
+            m_saetze.resize(size_t(i) + 1);
+        Eintrag &e = m_saetze[size_t(i)];
+        if (!e.gelesen || !gleich(e.satz, satz)) {
+            e.satz = satz;
+            e.wert = lesen(std::as_const(e.satz));
+            e.gelesen = true;
+        }
+        return e.wert;
+    }
+    // Forgets the records from position n on.
+    void kuerzen(qsizetype n)
+    {
+        if (qsizetype(m_saetze.size()) > n)
+            m_saetze.resize(size_t(n));
+    }
+    void leeren() { m_saetze.clear(); }
+
+private:
+    static bool gleich(const QString &gehalten, const QString &satz)
+    {
+        // The kept copy shares the text of an unchanged record: a record that is changed
+        // in the list gets a text of its own first.
+        return (gehalten.constData() == satz.constData() && gehalten.size() == satz.size())
+               || gehalten == satz;
+    }
+    struct Eintrag {
+        QString satz;
+        Wert wert{};
+        bool gelesen = false;
+    };
+    std::vector<Eintrag> m_saetze;
 };
 
 // Fields and texts of the page are short (person numbers, names): a plain hash of their

@@ -60,6 +60,8 @@ void KreislinienZeichnen(Editor &e, Zeichenflaeche &ziel, double)
     for (const QString &eintrag : std::as_const(e.lstMovedKreisLinien))
         gewaehlt.append(Val(eintrag));
 
+    // A circle line being dragged shows as the curve over the page, not at its old place.
+    const int gezogen = e.DruckAktiv ? -1 : e.gezogeneKreislinie();
     const auto &liste = e.doc.cboFreehandlines;
     for (int i = 0; i < liste.size(); ++i) {
         Farbe farbe = RGB(0, 0, 0);
@@ -69,6 +71,16 @@ void KreislinienZeichnen(Editor &e, Zeichenflaeche &ziel, double)
         } else if (gewaehlt.contains(double(i))) {
             farbe = RGB(255, 0, 0);
             breite = 2;
+        }
+        if (i == gezogen) {
+            // Drawn without a visible pixel: the pen and position it leaves are the ones
+            // the next drawing starts from, as when it shows.
+            QPainter &p = ziel.painter();
+            const qreal deckkraft = p.opacity();
+            p.setOpacity(0.0);
+            KreislinieZeichnen(ziel, liste.at(i), e.Glaettungsgrad, farbe, breite);
+            p.setOpacity(deckkraft);
+            continue;
         }
         KreislinieZeichnen(ziel, liste.at(i), e.Glaettungsgrad, farbe, breite);
     }

@@ -124,26 +124,49 @@ void zickzack(Strecken &s, Pt a, Pt b, float laenge)
     }
 }
 
-void beziehungslinienZeichnen(Editor &e, Zeichenflaeche &ziel)
+// What a relationship line record gives: its ends and its kind (-1 for a kind the table
+// does not know, which keeps the pattern of the line before it).
+struct BezLinie {
+    bool gueltig = false;
+    Pt a;
+    Pt b;
+    int art = -1;
+};
+
+BezLinie bezLinieLesen(const QString &satz)
+{
+    const Felder d(satz);
+    BezLinie l;
+    if (d.anzahl() < 6)
+        return l;
+    l.gueltig = true;
+    l.a = {float(d.wert(2)), float(d.wert(3))};
+    l.b = {float(d.wert(4)), float(d.wert(5))};
+    const QStringView art = d.feld(1);
+    if (art.size() == 1 && art[0] >= u'0' && art[0] <= u'7')
+        l.art = art[0].unicode() - u'0';
+    return l;
+}
+
+void beziehungslinienZeichnen(Editor &e, Zeichenflaeche &ziel, GeleseneSaetze<BezLinie> &gelesen)
 {
     Muster muster = Muster::Keines;
     bool mitZickzack = false;
     Strecken strecken;
-    for (const QString &satz : std::as_const(e.doc.cboBeziehungsLinien)) {
-        const Felder d(satz);
-        if (d.anzahl() < 6)
+    const QStringList &saetze = e.doc.cboBeziehungsLinien;
+    for (qsizetype i = 0; i < saetze.size(); ++i) {
+        const BezLinie &l = gelesen.satz(i, saetze[i], bezLinieLesen);
+        if (!l.gueltig)
             continue;
-        const Pt a{float(d.wert(2)), float(d.wert(3))};
-        const Pt b{float(d.wert(4)), float(d.wert(5))};
-        const QStringView art = d.feld(1);
+        const Pt a = l.a;
+        const Pt b = l.b;
         // An unknown kind keeps the pattern of the line before it.
-        if (art.size() == 1 && art[0] >= u'0' && art[0] <= u'7') {
+        if (l.art >= 0) {
             static const Muster tabelle[8] = {Muster::Einfach, Muster::Doppelt, Muster::Dreifach,
                                               Muster::Gestrichelt, Muster::Abgebrochen,
                                               Muster::Keines, Muster::Doppelt, Muster::Dreifach};
-            const int k = art[0].unicode() - u'0';
-            muster = tabelle[k];
-            mitZickzack = k >= 5;
+            muster = tabelle[l.art];
+            mitZickzack = l.art >= 5;
         }
         const float dx = b.x - a.x;
         const float dy = b.y - a.y;
@@ -167,27 +190,66 @@ void beziehungslinienZeichnen(Editor &e, Zeichenflaeche &ziel)
             ziel.Linien(strecken, e.Linienfarben[2]);
         }
     }
+    gelesen.kuerzen(saetze.size());
 }
 
+// What a partnership line record gives: bar, ends, the status with its date and whether
+// the partners live apart.
+struct PLinie {
+    bool gueltig = false;
+    float f2 = 0, f4 = 0;  // bar ends x
+    float y0 = 0, y5 = 0;  // bar y at either end
+    float ya = 0, yb = 0;  // partner centres y
+    float xa = 0, xb = 0;  // partner centres x
+    double mitte = 0;      // middle of the bar, from the fields as written
+    bool distanziert = false;
+    int status = -1;       // 0 to 3; -1 for no status that shows
+    QString datum;         // the date of the status
+};
 
-void partnerschaftslinieZeichnen(Zeichenflaeche &ziel, const Felder &d, double skala,
+PLinie pLinieLesen(const QString &satz)
+{
+    const Felder d(satz);
+    PLinie l;
+    if (d.anzahl() < PLinieFeld::Anzahl)
+        return l;
+    l.gueltig = true;
+    l.f2 = float(d.wert(2));
+    l.f4 = float(d.wert(4));
+    l.y0 = float(d.wert(3));
+    l.y5 = float(d.wert(5));
+    l.ya = float(d.wert(8));
+    l.yb = float(d.wert(9));
+    l.xa = float(d.wert(10));
+    l.xb = float(d.wert(11));
+    l.mitte = (d.wert(2) + d.wert(4)) / 2;
+    l.distanziert = d.feld(12) == QLatin1String("1");
+    const QStringView status = d.feld(1);
+    if (status.size() == 1 && status[0] >= u'0' && status[0] <= u'3') {
+        l.status = status[0].unicode() - u'0';
+        l.datum = Teil(d.feld(13), u'#', l.status).toString();
+    }
+    return l;
+}
+
+void partnerschaftslinieZeichnen(Zeichenflaeche &ziel, const PLinie &d, double skala,
                                  Strecken &strecken)
 {
     auto &z = ziel.z();
-    const float f2 = float(d.wert(2));
-    const float f4 = float(d.wert(4));
+    const float f2 = d.f2;
+    const float f4 = d.f4;
     const float xL = f4 > f2 ? f2 : f4;
     const float xR = f4 > f2 ? f4 : f2;
-    const float y0 = float(d.wert(3));
-    const float y5 = float(d.wert(5));
-    const float ya = float(d.wert(8));
-    const float yb = float(d.wert(9));
-    const float xa = float(d.wert(10));
-    const float xb = float(d.wert(11));
+    const float y0 = d.y0;
+    const float y5 = d.y5;
+    const float ya = d.ya;
+    const float yb = d.yb;
+    const float xa = d.xa;
+    const float xb = d.xb;
 
     Strecken &linien = strecken;
     linien.clear();
-    if (d.feld(12) != QLatin1String("1") || !imMusterbereich({xL, xR, y0, ya, yb})) {
+    if (!d.distanziert || !imMusterbereich({xL, xR, y0, ya, yb})) {
         linien.append(QLineF(xL, y0, xR, y5));
         linien.append(QLineF(xa, y0, xa, ya));
         linien.append(QLineF(xb, y0, xb, yb));
@@ -219,8 +281,7 @@ void partnerschaftslinieZeichnen(Zeichenflaeche &ziel, const Felder &d, double s
     ziel.Linien(linien);
 
     // Status dates and marks.
-    const QStringView daten = d.feld(13);
-    const double m = (d.wert(2) + d.wert(4)) / 2;
+    const double m = d.mitte;
     z.FillStyle = 1;
     z.FontName = QStringLiteral("Arial");
     z.FontItalic = false;
@@ -233,29 +294,35 @@ void partnerschaftslinieZeichnen(Zeichenflaeche &ziel, const Felder &d, double s
         if (!text.isEmpty())
             ziel.Print(text);
     };
-    const QStringView status = d.feld(1);
-    if (status == QLatin1String("0")) {
-        const QString text = Teil(daten, u'#', 0).toString();
+    const QString &text = d.datum;
+    switch (d.status) {
+    case 0:
         drucken(text, m - ziel.TextWidth(text) / 2, y0 - 0.3);
-    } else if (status == QLatin1String("2")) {
-        const QString text = Teil(daten, u'#', 2).toString();
+        break;
+    case 2: {
         const double x = m - ziel.TextWidth(text) / 2 + 0.2;
         drucken(text, x, y0 - 0.3);
         z.FontSize = 8 * skala;
         z.FontBold = false;
         drucken(QStringLiteral("o"), x - 0.3, y0 - 0.36);
         drucken(QStringLiteral("o"), x - 0.38, y0 - 0.36);
-    } else if (status == QLatin1String("1")) {
-        const QString text = Teil(daten, u'#', 1).toString();
+        break;
+    }
+    case 1: {
         const double x = m - ziel.TextWidth(text) / 2 + 0.2;
         drucken(text, x, y0 - 0.3);
         ziel.Line(x - 0.1, y0 - 0.2, x - 0.3, y0 + 0.2);
-    } else if (status == QLatin1String("3")) {
-        const QString text = Teil(daten, u'#', 3).toString();
+        break;
+    }
+    case 3: {
         const double x = m - ziel.TextWidth(text) / 2 + 0.3;
         drucken(text, x, y0 - 0.3);
         ziel.Line(x - 0.1, y0 - 0.2, x - 0.3, y0 + 0.2);
         ziel.Line(x - 0.2, y0 - 0.2, x - 0.4, y0 + 0.2);
+        break;
+    }
+    default:
+        break;
     }
 }
 
@@ -274,15 +341,43 @@ Groessen groessenNachNummer(const QStringList &personen)
     return groessen;
 }
 
-void kindlinieZeichnen(Zeichenflaeche &ziel, const Felder &d, float groesse, double skala,
+// What a child line record gives: its kind, the child's centre x and y, where it hangs
+// from the bar, and the child's number.
+struct KindLinie {
+    bool gueltig = false;
+    long long art = 0;
+    float xc = 0;
+    float xh = 0;
+    float yh = 0;
+    float y = 0;  // the child's centre y
+    QString kind; // the child's number
+};
+
+KindLinie kindLinieLesen(const QString &satz)
+{
+    const Felder d(satz);
+    KindLinie l;
+    if (d.anzahl() < KindLinieFeld::Anzahl)
+        return l;
+    l.gueltig = true;
+    l.art = GanzRunden(d.wert(1));
+    l.xc = float(d.wert(3));
+    l.xh = float(d.wert(4));
+    l.yh = float(d.wert(6));
+    l.y = float(d.wert(5));
+    l.kind = d.text(0);
+    return l;
+}
+
+void kindlinieZeichnen(Zeichenflaeche &ziel, const KindLinie &d, float groesse, double skala,
                        Strecken &strecken)
 {
     auto &z = ziel.z();
-    const long long k = GanzRunden(d.wert(1));
-    const float xc = float(d.wert(3));
-    const float xh = float(d.wert(4));
-    const float yh = float(d.wert(6));
-    const float yc = float(d.wert(5)) - groesse / 2;
+    const long long k = d.art;
+    const float xc = d.xc;
+    const float xh = d.xh;
+    const float yh = d.yh;
+    const float yc = d.y - groesse / 2;
     if (k < 1) {
         ziel.Line(xc, yc, xh, yh);
         return;
@@ -319,25 +414,39 @@ void kindlinieZeichnen(Zeichenflaeche &ziel, const Felder &d, float groesse, dou
 
 } // namespace
 
+// The readings of the line records and the symbol sizes by person number.
+struct Linienspeicher {
+    GeleseneSaetze<BezLinie> beziehungslinien;
+    GeleseneSaetze<PLinie> partnerschaftslinien;
+    GeleseneSaetze<KindLinie> kindlinien;
+    // The person list the sizes were read from: while this copy shares the document's
+    // list, neither the list nor any of its records has changed.
+    QStringList personen;
+    Groessen groessen; // views into the records of that copy
+};
+
 void LinienZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
 {
     auto &z = ziel.z();
+    if (!z.linien)
+        z.linien = std::make_shared<Linienspeicher>();
+    Linienspeicher &gelesen = *z.linien;
     const bool druck = e.DruckAktiv;
     z.DrawWidth = druck ? 6 : e.Strichstaerke;
     z.DrawStyle = 0;
-    beziehungslinienZeichnen(e, ziel);
+    beziehungslinienZeichnen(e, ziel, gelesen.beziehungslinien);
 
     z.DrawStyle = 0;
     z.ForeColor = Schwarz;
     z.FontUnderline = false;
     const auto &plinien = e.doc.cboPartnerschaftsLinien;
     Strecken strecken;
-    for (const QString &satz : plinien) {
-        const Felder d(satz);
-        if (d.anzahl() < PLinieFeld::Anzahl)
-            continue;
-        partnerschaftslinieZeichnen(ziel, d, skala, strecken);
+    for (qsizetype i = 0; i < plinien.size(); ++i) {
+        const PLinie &d = gelesen.partnerschaftslinien.satz(i, plinien[i], pLinieLesen);
+        if (d.gueltig)
+            partnerschaftslinieZeichnen(ziel, d, skala, strecken);
     }
+    gelesen.partnerschaftslinien.kuerzen(plinien.size());
 
     // Nothing that marks the selection on the screen goes onto paper: the printed page
     // does not depend on what happens to be selected, and keeps the printing pen.
@@ -357,21 +466,27 @@ void LinienZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
     }
 
     const auto &kinder = e.doc.cboKindlinien;
-    const Groessen groessen = groessenNachNummer(e.doc.cboPersonen);
+    const QStringList &personen = e.doc.cboPersonen;
+    if (gelesen.personen.constData() != personen.constData()
+        || gelesen.personen.size() != personen.size()) {
+        gelesen.personen = personen;
+        gelesen.groessen = groessenNachNummer(gelesen.personen);
+    }
+    const Groessen &groessen = gelesen.groessen;
     // A child whose person is missing takes the size of the child line before it.
     float groesse = 0;
-    auto kindGroesse = [&](const Felder &d) {
-        const auto it = groessen.find(d.feld(0));
+    auto kindGroesse = [&](QStringView kind) {
+        const auto it = groessen.find(kind);
         if (it != groessen.end())
             groesse = it->second;
         return groesse;
     };
-    for (const QString &satz : kinder) {
-        const Felder d(satz);
-        if (d.anzahl() < KindLinieFeld::Anzahl)
-            continue;
-        kindlinieZeichnen(ziel, d, kindGroesse(d), skala, strecken);
+    for (qsizetype i = 0; i < kinder.size(); ++i) {
+        const KindLinie &d = gelesen.kindlinien.satz(i, kinder[i], kindLinieLesen);
+        if (d.gueltig)
+            kindlinieZeichnen(ziel, d, kindGroesse(d.kind), skala, strecken);
     }
+    gelesen.kindlinien.kuerzen(kinder.size());
 
     if (druck)
         return;
@@ -379,7 +494,7 @@ void LinienZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
         && e.AktKindlinienIndex < kinder.size()) {
         const Felder d(kinder.at(e.AktKindlinienIndex));
         if (d.anzahl() >= KindLinieFeld::Anzahl) {
-            const float g = kindGroesse(d);
+            const float g = kindGroesse(d.feld(0));
             z.DrawWidth = 3;
             ziel.Line(d.wert(3), float(d.wert(5)) - g / 2, d.wert(4), d.wert(6), Hervorhebung);
         }

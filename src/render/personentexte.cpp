@@ -24,30 +24,37 @@ TextGroessen textGroessen(float s)
 
 } // namespace
 
+PersonTexte PersonTexteLesen(const Felder &felder)
+{
+    PersonTexte t;
+    t.vorname = felder.text(PersonFeld::Vorname);
+    t.nachname = felder.text(PersonFeld::Nachname);
+    const QStringView tod = felder.feld(PersonFeld::Tod);
+    t.verstorben = tod.startsWith(u'$');
+    if (t.verstorben)
+        t.todText = tod.toString().remove(u'$');
+
+    // Age and year of this person's own birth date only.
+    Altersberechnung alter;
+    alter.AlterAusDatum(felder.text(PersonFeld::Geburtsdatum));
+    t.alterText = alter.AlterText.trimmed();
+    if (!alter.JahrText.isEmpty())
+        t.geburtText = QStringLiteral("* ") + alter.JahrText;
+    return t;
+}
+
 void PersonTexteZeichnen(Editor &e, Zeichenflaeche &ziel, double skala,
-                         const Felder &felder, const PersonWerte &w)
+                         const PersonTexte &texte, const PersonWerte &w)
 {
     if (!w.gueltig || !w.mitTexten)
         return;
     auto &zz = ziel.z();
-    auto feld = [&](int i) { return felder.text(i); };
-
-    const QString vorname = feld(PersonFeld::Vorname);
-    const QString nachname = feld(PersonFeld::Nachname);
-    const QString geburtsdatum = feld(PersonFeld::Geburtsdatum);
-    const QString tod = feld(PersonFeld::Tod);
-    const bool verstorben = tod.startsWith(u'$');
-    QString todText;
-    if (verstorben)
-        todText = QString(tod).remove(u'$');
-
-    // Age and year of this person's own birth date only.
-    Altersberechnung alter;
-    alter.AlterAusDatum(geburtsdatum);
-    const QString alterText = alter.AlterText.trimmed();
-    QString geburtText;
-    if (!alter.JahrText.isEmpty())
-        geburtText = QStringLiteral("* ") + alter.JahrText;
+    const QString &vorname = texte.vorname;
+    const QString &nachname = texte.nachname;
+    const bool verstorben = texte.verstorben;
+    const QString &todText = texte.todText;
+    const QString &alterText = texte.alterText;
+    const QString &geburtText = texte.geburtText;
 
     const double x = w.x;
     const double y = w.y;

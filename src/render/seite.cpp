@@ -85,13 +85,12 @@ void SchritteNachDemRaster(Editor &e, Zeichenflaeche &ziel, double skala)
 
 } // namespace
 
-// The white page with the grid for one page size, scale, grid step and grid pen, and the
-// text position that drawing the grid leaves.
+// The white page with the grid for one picture size, scale, grid step and grid pen, and
+// the text position that drawing the grid leaves. The page size is the picture size at
+// the scale.
 struct Rasterseite {
     QImage bild;
     double skala = 0;
-    double blattbreite = 0;
-    double blatthoehe = 0;
     float rastergroesse = 0;
     int drawWidth = 0;
     int drawStyle = 0;
@@ -125,8 +124,7 @@ void VorschauSeiteVorbereiten(Editor &e, QImage &bild, Zeichenzustand &zustand, 
     }
     std::shared_ptr<Rasterseite> &r = zustand.rasterseite;
     const bool gleich = r && r->bild.size() == bild.size() && r->bild.format() == bild.format()
-                        && r->skala == skala && r->blattbreite == e.Blattbreite
-                        && r->blatthoehe == e.Blatthoehe && r->rastergroesse == e.Rastergroesse
+                        && r->skala == skala && r->rastergroesse == e.Rastergroesse
                         && r->drawWidth == zustand.DrawWidth && r->drawStyle == zustand.DrawStyle;
     if (!gleich) {
         if (!r)
@@ -136,8 +134,6 @@ void VorschauSeiteVorbereiten(Editor &e, QImage &bild, Zeichenzustand &zustand, 
         r->bild.setDotsPerMeterY(bild.dotsPerMeterY());
         r->bild.fill(Qt::white);
         r->skala = skala;
-        r->blattbreite = e.Blattbreite;
-        r->blatthoehe = e.Blatthoehe;
         r->rastergroesse = e.Rastergroesse;
         r->drawWidth = zustand.DrawWidth;
         r->drawStyle = zustand.DrawStyle;

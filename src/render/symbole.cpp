@@ -5,8 +5,10 @@
 
 #include "render/rendersteps.h"
 
+#include "document/alter.h"
 #include "document/zahlen.h"
 
+#include <QDate>
 #include <QPointF>
 #include <QVector>
 #include <algorithm>
@@ -416,6 +418,28 @@ void PersonSymbolZeichnen(Editor &e, Zeichenflaeche &ziel, double skala, int sym
     symbolFigur(e, ziel, w);
 }
 
+// One person record as the person step reads it.
+struct PersonGelesen {
+    PersonWerte w;
+    PersonTexte texte;
+    bool zwilling = false; // a monozygotic twin ("1E..."), whose bar needs the fields
+};
+
+struct Personenspeicher {
+    GeleseneSaetze<PersonGelesen> personen;
+    QDate heute; // the day the kept ages count from
+};
+
+static PersonGelesen personLesen(const QString &satz)
+{
+    const Felder felder(satz);
+    PersonGelesen p;
+    p.w = PersonWerteLesen(felder);
+    p.texte = PersonTexteLesen(felder);
+    p.zwilling = felder.feld(PersonFeld::Zwilling).startsWith(QLatin1String("1E"));
+    return p;
+}
+
 void SymboleUndTexteZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
 {
     auto &zz = ziel.z();
@@ -438,17 +462,28 @@ void SymboleUndTexteZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
 
     const Farbe F = SymbolFuellfarbe(e);
     const QStringList &personen = e.doc.cboPersonen;
+    if (!zz.personen)
+        zz.personen = std::make_shared<Personenspeicher>();
+    Personenspeicher &gelesen = *zz.personen;
+    // The ages count from today: a new day reads every person again.
+    const QDate heute = Altersberechnung::heute();
+    if (gelesen.heute != heute) {
+        gelesen.personen.leeren();
+        gelesen.heute = heute;
+    }
     for (int i = 0; i < personen.size(); ++i) {
         zz.FillColor = F;
-        const Felder felder(personen[i]);
-        const PersonWerte w = PersonWerteLesen(felder);
+        const QString &satz = personen[i];
+        const PersonGelesen &person = gelesen.personen.satz(i, satz, personLesen);
+        const PersonWerte &w = person.w;
         if (!w.gueltig)
             continue;
 
         // The bar between monozygotic twins runs from centre to centre before either
         // symbol is drawn, so only the part between the symbols shows.
-        const QStringView zwilling = felder.feld(PersonFeld::Zwilling);
-        if (zwilling.startsWith(QLatin1String("1E"))) {
+        if (person.zwilling) {
+            const Felder felder(satz);
+            const QStringView zwilling = felder.feld(PersonFeld::Zwilling);
             const QStringView p = zwilling.mid(2, 3);
             const QStringView eigene = felder.feld(PersonFeld::Nummer);
             bool schonGezeichnet = false;
@@ -491,8 +526,10 @@ void SymboleUndTexteZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
             zz.DrawWidth = 1;
         }
 
-        PersonTexteZeichnen(e, ziel, skala, felder, w);
+        PersonTexteZeichnen(e, ziel, skala, person.texte, w);
     }
+    // Persons beyond the end of the list are not kept.
+    gelesen.personen.kuerzen(personen.size());
 
     TextboxenZeichnen(e, ziel, skala);
 }

@@ -53,9 +53,21 @@ struct PersonWerte {
 };
 PersonWerte PersonWerteLesen(const Felder &felder);
 
+// The texts of one person record: the names, and the age, year of birth and death text
+// as the record and today's date give them.
+struct PersonTexte {
+    QString vorname;
+    QString nachname;
+    bool verstorben = false;
+    QString todText;    // the death field without its "$"
+    QString alterText;  // age in years, "" without a readable birth date
+    QString geburtText; // "* " and the year of birth, or ""
+};
+PersonTexte PersonTexteLesen(const Felder &felder);
+
 // The names beside and the age, year and death texts inside one person's symbol.
 void PersonTexteZeichnen(Editor &e, Zeichenflaeche &ziel, double skala,
-                         const Felder &felder, const PersonWerte &w);
+                         const PersonTexte &t, const PersonWerte &w);
 
 // The text-box layer: draws every box, stores measured sizes, frames selected boxes on
 // the screen and resets the text-box action modes.

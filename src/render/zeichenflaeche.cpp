@@ -2,15 +2,34 @@
 #include "felder.h"
 
 #include <QFontMetricsF>
-#include <unordered_map>
-#include <QVarLengthArray>
+#include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QVarLengthArray>
 #include <QtMath>
+#include <unordered_map>
 
 namespace orv {
 
-// One font state on one device resolution: the font, its metrics and the widths of the
-// lines measured in it.
+// One line of text in one font: its width and, for the screen image, how it is drawn.
+struct TextEintrag {
+    qreal breite = -1; // not measured yet while negative
+    enum Art : quint8 {
+        Offen,    // not laid out yet
+        Glyphen,  // drawn from the kept glyphs
+        Zeichnen, // handed to drawText each time
+        Nichts,   // blanks whose glyphs have no ink: nothing to draw
+    };
+    Art art = Offen;
+    // The glyphs, their places from the start of the baseline, whole 64ths of a pixel.
+    QGlyphRun glyphen;
+    quint64 zeichnung = 0; // the last drawing that used it
+};
+
+// One font state on one device resolution: the font, its metrics and the lines of text
+// measured and laid out in it.
 struct SchriftEintrag {
     QString name;
     double groesse = 0;
@@ -22,19 +41,33 @@ struct SchriftEintrag {
     std::unique_ptr<QFontMetricsF> fm;
     qreal aufstieg = 0;
     qreal hoehe = 0;
-    std::unordered_map<QString, qreal, KurzerTextHash> breiten;
+    std::unordered_map<QString, TextEintrag, KurzerTextHash> texte;
+    quint64 zeichnung = 0; // the last drawing that used it
+    // The font as the painter took it when the kept glyphs were laid out.
+    QFont gelegtIn;
 
-    qreal breite(const QString &zeile)
+    TextEintrag &text(const QString &zeile, quint64 zeichnung)
     {
-        const auto it = breiten.find(zeile);
-        if (it != breiten.end())
-            return it->second;
-        // The table only grows with the texts of the document; keep it bounded all the same.
-        if (breiten.size() >= 20000)
-            breiten.clear();
-        const qreal b = fm->horizontalAdvance(zeile);
-        breiten.emplace(zeile, b);
-        return b;
+        auto it = texte.find(zeile);
+        if (it == texte.end()) {
+            // The table holds the texts of the last drawing; keep it bounded all the same.
+            if (texte.size() >= 20000)
+                texte.clear();
+            it = texte.emplace(zeile, TextEintrag()).first;
+        }
+        it->second.zeichnung = zeichnung;
+        return it->second;
+    }
+
+    qreal breite(TextEintrag &t, const QString &zeile)
+    {
+        if (t.breite < 0)
+            t.breite = fm->horizontalAdvance(zeile);
+        return t.breite;
+    }
+    qreal breite(const QString &zeile, quint64 zeichnung)
+    {
+        return breite(text(zeile, zeichnung), zeile);
     }
 };
 
@@ -43,7 +76,21 @@ struct Schriftspeicher {
     // Counts the times the entries were thrown away, so that no drawing target keeps
     // using one of them.
     quint64 generation = 0;
+    // Counts the drawings on this state; the texts remember the last one that used them.
+    quint64 zeichnungen = 0;
 };
+
+QStringList BehalteneTexte(const Zeichenzustand &zustand)
+{
+    QStringList texte;
+    if (!zustand.schriften)
+        return texte;
+    for (const auto &s : zustand.schriften->eintraege)
+        for (const auto &[text, t] : s->texte)
+            if (t.art == TextEintrag::Glyphen)
+                texte.append(text);
+    return texte;
+}
 
 QColor zuQColor(Farbe f)
 {
@@ -62,6 +109,32 @@ Zeichenflaeche::Zeichenflaeche(QPainter &painter, Zeichenzustand &zustand, doubl
         m_dpi = m_p.device()->logicalDpiY();
     if (!m_z.schriften)
         m_z.schriften = std::make_shared<Schriftspeicher>();
+    m_zeichnung = ++m_z.schriften->zeichnungen;
+    // Glyphs are placed exactly as drawText places them only where the painter draws
+    // device pixels into an image as they are.
+    const QPaintEngine *engine = m_p.paintEngine();
+    m_raster = engine && engine->type() == QPaintEngine::Raster && m_p.device()
+               && m_p.device()->devicePixelRatio() == 1;
+}
+
+Zeichenflaeche::~Zeichenflaeche()
+{
+    if (!m_gedruckt || !m_z.schriften)
+        return;
+    // A repaint draws every text of the page: what it did not use is not on the page any
+    // more (an edited name, another zoom, a new day's ages).
+    for (const auto &s : m_z.schriften->eintraege) {
+        if (s->zeichnung != m_zeichnung) {
+            s->texte.clear();
+            continue;
+        }
+        for (auto it = s->texte.begin(); it != s->texte.end();) {
+            if (it->second.zeichnung != m_zeichnung)
+                it = s->texte.erase(it);
+            else
+                ++it;
+        }
+    }
 }
 
 void Zeichenflaeche::Cls()
@@ -396,12 +469,15 @@ SchriftEintrag &Zeichenflaeche::schrift()
         m_gesetzteSchrift = nullptr;
         m_generation = speicher.generation;
     }
-    if (m_schrift && passt(*m_schrift))
+    if (m_schrift && passt(*m_schrift)) {
+        m_schrift->zeichnung = m_zeichnung;
         return *m_schrift;
+    }
     auto &eintraege = speicher.eintraege;
     for (const auto &s : eintraege)
         if (passt(*s)) {
             m_schrift = s.get();
+            s->zeichnung = m_zeichnung;
             return *s;
         }
     // A document uses a handful of fonts; text boxes may bring more, so keep it bounded.
@@ -421,17 +497,166 @@ SchriftEintrag &Zeichenflaeche::schrift()
     s->fm = std::make_unique<QFontMetricsF>(s->font, m_p.device());
     s->aufstieg = s->fm->ascent();
     s->hoehe = s->fm->height();
+    s->zeichnung = m_zeichnung;
     eintraege.push_back(std::move(s));
     m_schrift = eintraege.back().get();
     return *m_schrift;
 }
 
-void Zeichenflaeche::schriftSetzen(const SchriftEintrag &s)
+void Zeichenflaeche::schriftSetzen(SchriftEintrag &s)
 {
     if (m_gesetzteSchrift == &s)
         return;
     m_p.setFont(s.font);
     m_gesetzteSchrift = &s;
+    // The painter completes the font from its device's default font: glyphs laid out in
+    // a font it completed otherwise are laid out again.
+    if (m_bildschirm && m_p.font() != s.gelegtIn) {
+        s.gelegtIn = m_p.font();
+        for (auto &[text, t] : s.texte) {
+            t.art = TextEintrag::Offen;
+            t.glyphen = QGlyphRun();
+        }
+    }
+}
+
+namespace {
+
+// Characters that drawText and a text layout shape and place alike: no controls, format
+// characters, line breaks, marks, right-to-left text or characters beyond the basic plane.
+// Such a line runs left to right whether the painter's direction is automatic or not.
+bool einfacheZeichen(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.isSurrogate())
+            return false;
+        switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_NotAssigned:
+        case QChar::Other_PrivateUse:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+            return false;
+        default:
+            break;
+        }
+        switch (c.direction()) {
+        case QChar::DirL:
+        case QChar::DirEN:
+        case QChar::DirES:
+        case QChar::DirET:
+        case QChar::DirCS:
+        case QChar::DirWS:
+        case QChar::DirON:
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+bool nurLeerraum(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.category() != QChar::Separator_Space)
+            return false;
+    return true;
+}
+
+// Lines longer than this are drawn each time, not kept.
+constexpr qsizetype LaengsteGelegteZeile = 500;
+
+// Lays out one line in the font set on the painter, as drawText shapes it, and tells how
+// the screen image draws it; keeps its glyphs in t where they are drawn from there.
+TextEintrag::Art zeileLegen(QPainter &p, TextEintrag &t, const QString &z, bool unterstrichen)
+{
+    // Underlines are drawn by drawText with the text; long and unusual lines too.
+    if (unterstrichen || z.size() > LaengsteGelegteZeile || !einfacheZeichen(z))
+        return TextEintrag::Zeichnen;
+    QTextLayout layout(z, p.font(), p.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine zeile = layout.createLine();
+    if (!zeile.isValid()) {
+        layout.endLayout();
+        return TextEintrag::Zeichnen;
+    }
+    zeile.setLineWidth(1e6);
+    layout.endLayout();
+    const QList<QGlyphRun> laeufe = zeile.glyphRuns();
+    // One run in one font; several fonts (characters the font lacks) are left to drawText.
+    if (zeile.textLength() != z.size() || laeufe.size() != 1)
+        return TextEintrag::Zeichnen;
+    QGlyphRun lauf = laeufe.first();
+    const QList<quint32> glyphen = lauf.glyphIndexes();
+    QList<QPointF> orte = lauf.positions();
+    if (glyphen.isEmpty() || glyphen.size() != orte.size())
+        return TextEintrag::Zeichnen;
+    // Blanks whose glyphs have no ink draw nothing (the font says so, glyph by glyph).
+    if (nurLeerraum(z)) {
+        const QRawFont font = lauf.rawFont();
+        for (const quint32 g : glyphen)
+            if (!font.boundingRect(g).isEmpty() || !font.pathForGlyph(g).isEmpty())
+                return TextEintrag::Zeichnen;
+        return TextEintrag::Nichts;
+    }
+    const QPointF ursprung(zeile.x(), zeile.y() + zeile.ascent());
+    for (QPointF &o : orte) {
+        o -= ursprung;
+        const double x = o.x() * 64.0;
+        const double y = o.y() * 64.0;
+        if (x != std::floor(x) || y != std::floor(y))
+            return TextEintrag::Zeichnen;
+    }
+    lauf.setPositions(orte);
+    t.glyphen = lauf;
+    return TextEintrag::Glyphen;
+}
+
+} // namespace
+
+void Zeichenflaeche::zeileZeichnen(SchriftEintrag &s, const QString &z, const QPointF &oben)
+{
+    const QPointF grundlinie(oben.x(), oben.y() + s.aufstieg);
+    if (!m_bildschirm || !m_z.texteBehalten) {
+        // Printer and PDF (and the reference for the kept glyphs): every line as it
+        // always was drawn.
+        if (!m_z.FontTransparent)
+            m_p.fillRect(QRectF(oben, QSizeF(s.breite(z, m_zeichnung), s.hoehe)), Qt::white);
+        m_p.drawText(grundlinie, z);
+        return;
+    }
+    TextEintrag &t = s.text(z, m_zeichnung);
+    m_gedruckt = true;
+    // A box of no width covers nothing.
+    if (!m_z.FontTransparent && s.breite(t, z) > 0)
+        m_p.fillRect(QRectF(oben, QSizeF(t.breite, s.hoehe)), Qt::white);
+    if (z.isEmpty())
+        return;
+    if (t.art == TextEintrag::Offen)
+        t.art = zeileLegen(m_p, t, z, s.unterstrichen);
+    if (t.art == TextEintrag::Nichts)
+        return;
+    // The glyphs go where drawText puts them: the baseline start cut to 64ths of a pixel
+    // towards zero, each glyph at its whole 64ths from there.
+    constexpr double Grenze = double(1 << 24);
+    if (t.art == TextEintrag::Glyphen && m_raster && m_p.deviceTransform().isIdentity()
+        && m_p.layoutDirection() != Qt::RightToLeft && std::fabs(grundlinie.x()) < Grenze
+        && std::fabs(grundlinie.y()) < Grenze) {
+        const QPointF start(double(int(grundlinie.x() * 64.0)) / 64.0,
+                            double(int(grundlinie.y() * 64.0)) / 64.0);
+        m_p.drawGlyphRun(start, t.glyphen);
+        return;
+    }
+    m_p.drawText(grundlinie, z);
 }
 
 void Zeichenflaeche::Print(const QString &text)
@@ -449,10 +674,7 @@ void Zeichenflaeche::Print(const QString &text)
     }
     m_p.setPen(*textStift);
     auto zeile = [&](const QString &z) {
-        const QPointF oben = geraet(m_z.CurrentX, m_z.CurrentY);
-        if (!m_z.FontTransparent)
-            m_p.fillRect(QRectF(oben, QSizeF(s.breite(z), s.hoehe)), Qt::white);
-        m_p.drawText(QPointF(oben.x(), oben.y() + s.aufstieg), z);
+        zeileZeichnen(s, z, geraet(m_z.CurrentX, m_z.CurrentY));
         m_z.CurrentX = 0;
         m_z.CurrentY += s.hoehe / m_pxProCm;
     };
@@ -468,10 +690,10 @@ double Zeichenflaeche::TextWidth(const QString &text)
 {
     SchriftEintrag &s = schrift();
     if (!mehrzeilig(text))
-        return s.breite(text) / m_pxProCm;
+        return s.breite(text, m_zeichnung) / m_pxProCm;
     double breite = 0;
     for (const QString &zeile : zeilen(text))
-        breite = qMax(breite, s.breite(zeile));
+        breite = qMax(breite, s.breite(zeile, m_zeichnung));
     return breite / m_pxProCm;
 }
 

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QVarLengthArray>
 #include <QVector>
 #include <deque>
@@ -30,6 +31,8 @@ QColor zuQColor(Farbe f);
 struct Schriftspeicher;
 struct SchriftEintrag;
 struct Rasterseite;
+struct Personenspeicher;
+struct Linienspeicher;
 
 // The state that one step leaves for the next (and for the next redraw).
 struct Zeichenzustand {
@@ -46,12 +49,24 @@ struct Zeichenzustand {
     bool FontTransparent = true;
     double CurrentX = 0.0;
     double CurrentY = 0.0;
-    // The fonts this target has drawn with, their metrics and the widths of the texts
-    // measured in them, kept from one redraw to the next.
+    // The fonts this target has drawn with, their metrics and the texts measured and
+    // laid out in them, kept from one redraw to the next.
     std::shared_ptr<Schriftspeicher> schriften;
+    // The screen image draws texts from the glyphs laid out once and kept; false draws
+    // every line with drawText, blanks too (what the kept glyphs must look like).
+    bool texteBehalten = true;
     // The white page with its grid that the screen repaint last started from.
     std::shared_ptr<Rasterseite> rasterseite;
+    // What the person step read from each person record (values, names, ages), kept
+    // while the record's text and today's date stay the same.
+    std::shared_ptr<Personenspeicher> personen;
+    // The same for the line records.
+    std::shared_ptr<Linienspeicher> linien;
 };
+
+// The lines of text whose glyphs the state keeps for the screen image (those the last
+// drawing printed).
+QStringList BehalteneTexte(const Zeichenzustand &zustand);
 
 class Zeichenflaeche {
 public:
@@ -61,9 +76,15 @@ public:
     // resolution gives font sizes in points their size.
     Zeichenflaeche(QPainter &painter, Zeichenzustand &zustand, double pxProCm,
                    double pixelFaktor, double seitenBreite, double seitenHoehe);
+    // Drops the laid-out texts this drawing did not use (when it printed any).
+    ~Zeichenflaeche();
+    Zeichenflaeche(const Zeichenflaeche &) = delete;
+    Zeichenflaeche &operator=(const Zeichenflaeche &) = delete;
 
     // Drawing for the screen image (and the image export, which shows the screen's
-    // page): wide slanted lines get the look of round caps by a quicker form.
+    // page): wide slanted lines get the look of round caps by a quicker form; texts are
+    // drawn from glyphs laid out once and kept with the fonts, and texts of blanks that
+    // draw nothing are left out. Printer and PDF draw every text as they always did.
     void setBildschirm(bool ja) { m_bildschirm = ja; }
 
     Zeichenzustand &z() { return m_z; }
@@ -149,7 +170,10 @@ private:
     void fuellungSetzen();
     // The font of the current font state, with its metrics.
     SchriftEintrag &schrift();
-    void schriftSetzen(const SchriftEintrag &s);
+    void schriftSetzen(SchriftEintrag &s);
+    // One line of text with its top-left corner at oben (device pixels) in font s, which
+    // is set on the painter.
+    void zeileZeichnen(SchriftEintrag &s, const QString &zeile, const QPointF &oben);
 
     QPainter &m_p;
     Zeichenzustand &m_z;
@@ -165,8 +189,11 @@ private:
     SchriftEintrag *m_schrift = nullptr; // the font state last looked up
     const SchriftEintrag *m_gesetzteSchrift = nullptr; // the font set on the painter
     quint64 m_generation = 0; // of the font entries the two pointers above point into
+    quint64 m_zeichnung = 0;  // this drawing's number, marks the texts it uses
     int m_dpi = 96;
     bool m_bildschirm = false;
+    bool m_raster = false;    // the painter draws into an image through Qt's raster engine
+    bool m_gedruckt = false;  // a text went through the kept layouts
 };
 
 } // namespace orv

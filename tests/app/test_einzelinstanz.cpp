@@ -8,10 +8,13 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <poll.h>
 #include <signal.h>
@@ -55,6 +58,84 @@ int naechsteDateinummer()
 
 // The user a listener of someone else runs as.
 constexpr uid_t kFremderBenutzer = 65534;
+
+// A check interval that lets the tests of a waiting copy run in a moment.
+constexpr int kKurzerAbstandMs = 20;
+
+ino_t inodeVon(const QString &pfad)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+}
+
+// Everything in a folder.
+QStringList eintraege(const QString &ordner)
+{
+    return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                  | QDir::NoDotAndDotDot);
+}
+
+// The address of a socket file (the path must fit).
+sockaddr_un adresseVon(const QByteArray &pfad)
+{
+    sockaddr_un adresse = {};
+    adresse.sun_family = AF_UNIX;
+    memcpy(adresse.sun_path, pfad.constData(),
+           std::min(size_t(pfad.size()), sizeof adresse.sun_path - 1));
+    return adresse;
+}
+
+// A socket of the given type bound at pfad, or -1. Only system calls, so a forked child
+// may use it.
+int gebundenerSocket(const QByteArray &pfad, int typ = SOCK_STREAM)
+{
+    sockaddr_un adresse = adresseVon(pfad);
+    const int fd = ::socket(AF_UNIX, typ | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Listens at ziel as another copy of the program does: a socket bound beside it and
+// renamed to it. Only system calls, so a forked child may use it. The socket, or -1.
+int rohLauschen(const QByteArray &neben, const QByteArray &ziel, int warteschlange)
+{
+    const int fd = gebundenerSocket(neben);
+    if (fd < 0 || ::listen(fd, warteschlange) != 0
+        || ::rename(neben.constData(), ziel.constData()) != 0)
+        return -1;
+    return fd;
+}
+
+// Sockets that are closed when the test ends, however it ends.
+struct Sockets {
+    std::vector<int> fds;
+    ~Sockets()
+    {
+        for (int fd : fds)
+            ::close(fd);
+    }
+    int behalten(int fd)
+    {
+        if (fd >= 0)
+            fds.push_back(fd);
+        return fd;
+    }
+};
+
+// A child process; killed and waited for when the test ends, however it ends.
+struct Kind {
+    pid_t pid = -1;
+    ~Kind()
+    {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+};
 
 } // namespace
 
@@ -217,6 +298,8 @@ private slots:
         QFETCH(bool, annahmeScheitert);
         const QString name = kanal(annahmeScheitert ? "h1" : "h2");
         EinzelInstanz erste(name);
+        // No check runs before the fault has happened.
+        erste.setPruefAbstand(3600 * 1000);
         QVERIFY(erste.kanalOeffnen());
         QSignalSpy vorne(&erste, &EinzelInstanz::nachVorneGewuenscht);
         if (annahmeScheitert) {
@@ -227,14 +310,16 @@ private slots:
             {
                 DateiGrenze grenze{rlim_t(naechsteDateinummer())};
                 QVERIFY(grenze.ok());
-                // The server gives up and removes its socket file.
-                QTRY_VERIFY(!QFileInfo::exists(name));
+                // The server gives up: it no longer listens.
+                QTRY_VERIFY(!erste.haeltKanal());
             }
         } else {
             QVERIFY(QFile::remove(name));
         }
+        erste.setPruefAbstand(EinzelInstanz::kPruefAbstandMs);
         // Later starts reach the running instance again.
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(name), EinzelInstanz::kPruefAbstandMs * 5);
+        QTRY_VERIFY_WITH_TIMEOUT(erste.haeltKanal(), EinzelInstanz::kPruefAbstandMs * 5);
+        QVERIFY(QFileInfo::exists(name));
         EinzelInstanz spaeter(name);
         QVERIFY(spaeter.andereInstanzNachVorneHolen());
         QTRY_COMPARE(vorne.count(), 1);
@@ -272,6 +357,268 @@ private slots:
         EinzelInstanz danach(name);
         QVERIFY(danach.andereInstanzNachVorneHolen());
         QTRY_COMPARE(vorneErste.count(), 1);
+    }
+
+    // The copy that leaves the channel to another one started at the same moment, and
+    // ends, removes nothing of the other's: the socket file stays, and a later start
+    // reaches the other at once.
+    void verdraengteKopieLaesstDenKanalStehen_data()
+    {
+        QTest::addColumn<bool>("nachgegeben"); // whether it found the other at a check
+        QTest::newRow("vor der ersten Pruefung") << false;
+        QTest::newRow("nach einer Pruefung") << true;
+    }
+
+    void verdraengteKopieLaesstDenKanalStehen()
+    {
+        QFETCH(bool, nachgegeben);
+        QTemporaryDir ordner(m_tmp.filePath(QStringLiteral("verdraengt-XXXXXX")));
+        QVERIFY(ordner.isValid());
+        const QString name = ordner.filePath(QStringLiteral("kanal"));
+        auto erste = std::make_unique<EinzelInstanz>(name);
+        erste->setPruefAbstand(kKurzerAbstandMs);
+        QVERIFY(erste->kanalOeffnen());
+        QVERIFY(erste->haeltKanal());
+        EinzelInstanz zweite(name);
+        QVERIFY(zweite.kanalOeffnen()); // its socket file takes the place of the first's
+        const ino_t inode = inodeVon(name);
+        QVERIFY(inode != 0);
+        QVERIFY(!erste->haeltKanal());
+        if (nachgegeben)
+            QTRY_VERIFY(erste->ueberlaesstKanal());
+        erste.reset();
+        QCOMPARE(inodeVon(name), inode);
+        // Nothing else of the copies is left in the folder.
+        QCOMPARE(eintraege(ordner.path()), QStringList{QStringLiteral("kanal")});
+        QSignalSpy vorne(&zweite, &EinzelInstanz::nachVorneGewuenscht);
+        EinzelInstanz spaeter(name);
+        QVERIFY(!spaeter.ersteInstanz());
+        QTRY_COMPARE(vorne.count(), 1);
+        QVERIFY(zweite.haeltKanal());
+    }
+
+    // A copy killed between making its socket and renaming it to the channel's name
+    // leaves that socket behind. The next copy that opens the channel removes such
+    // sockets that no one listens on, and nothing else in the folder.
+    void verwaisteNeueSocketsWerdenEntfernt()
+    {
+        QTemporaryDir ordner(m_tmp.filePath(QStringLiteral("verwaist-XXXXXX")));
+        QVERIFY(ordner.isValid());
+        const auto pfad = [&](const QString &name) {
+            return QFile::encodeName(ordner.filePath(name));
+        };
+        Sockets sockets;
+        // A socket that was bound there by a program that has ended since.
+        const auto verlassen = [&](const QString &name) {
+            const int fd = gebundenerSocket(pfad(name));
+            return fd >= 0 && ::close(fd) == 0;
+        };
+        const QStringList weg{QStringLiteral("orvenda-neu-1f3a9c0d22e7b845"),
+                              QStringLiteral("orvenda-neu-0")};
+        for (const QString &name : weg)
+            QVERIFY(verlassen(name));
+
+        QStringList bleiben;
+        // Sockets of other names, which no one listens on either.
+        for (const char *name : {"orvenda-neu-7E", "orvenda-neu-07", "orvenda-neu-",
+                                 "orvenda-neu-1f3a9c0d22e7b8450", "orvenda-neu-7e.alt",
+                                 "orvenda-alt-7e", "x-orvenda-neu-7e", "ziel"}) {
+            QVERIFY(verlassen(QLatin1String(name)));
+            bleiben << QLatin1String(name);
+        }
+        // Another copy that listens there now, and one whose queue is full.
+        const QString lauschend = QStringLiteral("orvenda-neu-5a");
+        const int l = sockets.behalten(gebundenerSocket(pfad(lauschend)));
+        QVERIFY(l >= 0 && ::listen(l, 50) == 0);
+        const QString voll = QStringLiteral("orvenda-neu-5b");
+        const int v = sockets.behalten(gebundenerSocket(pfad(voll)));
+        QVERIFY(v >= 0 && ::listen(v, 0) == 0);
+        bool ueberlastet = false;
+        for (int i = 0; i < 16 && !ueberlastet; ++i) {
+            const int fd = sockets.behalten(
+                ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+            QVERIFY(fd >= 0);
+            sockaddr_un adresse = adresseVon(pfad(voll));
+            ueberlastet = ::connect(fd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) != 0
+                          && errno == EAGAIN;
+        }
+        QVERIFY(ueberlastet);
+        bleiben << lauschend << voll;
+        // A file, a folder, a link to a socket no one listens on and a datagram socket
+        // under such a name.
+        QFile datei(ordner.filePath(QStringLiteral("orvenda-neu-7c")));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.close();
+        QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("orvenda-neu-7d")));
+        QVERIFY(QFile::link(QStringLiteral("ziel"),
+                            ordner.filePath(QStringLiteral("orvenda-neu-7e"))));
+        const QByteArray datagramm = pfad(QStringLiteral("orvenda-neu-7f"));
+        QVERIFY(sockets.behalten(gebundenerSocket(datagramm, SOCK_DGRAM)) >= 0);
+        bleiben << QStringLiteral("orvenda-neu-7c") << QStringLiteral("orvenda-neu-7d")
+                << QStringLiteral("orvenda-neu-7e") << QStringLiteral("orvenda-neu-7f");
+        // A socket of another user.
+        if (::geteuid() == 0) {
+            const QString fremd = QStringLiteral("orvenda-neu-8a");
+            QVERIFY(verlassen(fremd));
+            QVERIFY(::lchown(pfad(fremd).constData(), kFremderBenutzer, kFremderBenutzer) == 0);
+            bleiben << fremd;
+        }
+
+        EinzelInstanz kopie(ordner.filePath(QStringLiteral("kanal")));
+        QVERIFY(kopie.kanalOeffnen());
+        QStringList erwartet = bleiben;
+        erwartet << QStringLiteral("kanal");
+        erwartet.sort();
+        QStringList da = eintraege(ordner.path());
+        da.sort();
+        QCOMPARE(da, erwartet);
+    }
+
+    // A copy that left the channel to another takes it over when that one no longer
+    // answers but its socket file is still there; while the other is only busy, it waits.
+    void kanalVonBeendeterKopieWirdUebernommen_data()
+    {
+        QTest::addColumn<QString>("ende"); // how the holder ends
+        QTest::newRow("Prozess getoetet") << "getoetet";
+        QTest::newRow("Socket geschlossen") << "geschlossen";
+        QTest::newRow("erst ueberlastet, dann geschlossen") << "ueberlastet";
+    }
+
+    void kanalVonBeendeterKopieWirdUebernommen()
+    {
+        QFETCH(QString, ende);
+        QTemporaryDir ordner(m_tmp.filePath(QStringLiteral("halter-XXXXXX")));
+        QVERIFY(ordner.isValid());
+        const QString name = ordner.filePath(QStringLiteral("kanal"));
+        const QByteArray ziel = QFile::encodeName(name);
+        const QByteArray neben = QFile::encodeName(ordner.filePath(QStringLiteral("neben")));
+        EinzelInstanz wartende(name);
+        wartende.setPruefAbstand(kKurzerAbstandMs);
+        QSignalSpy vorne(&wartende, &EinzelInstanz::nachVorneGewuenscht);
+        QVERIFY(wartende.kanalOeffnen());
+
+        // The other copy, which takes the channel: a process of its own, or a socket here
+        // that never takes a connection and has room for one waiting.
+        Kind kind;
+        int halter = -1;
+        if (ende == u"getoetet") {
+            int rohr[2];
+            QVERIFY(::pipe(rohr) == 0);
+            kind.pid = ::fork();
+            QVERIFY(kind.pid >= 0);
+            if (kind.pid == 0) {
+                ::close(rohr[0]);
+                const char bereit = rohLauschen(neben, ziel, 50) >= 0 ? 'b' : 'f';
+                if (::write(rohr[1], &bereit, 1) != 1)
+                    ::_exit(1);
+                for (;;)
+                    ::pause();
+            }
+            ::close(rohr[1]);
+            pollfd p = {rohr[0], POLLIN, 0};
+            char bereit = 0;
+            const bool gelesen = ::poll(&p, 1, 5000) == 1 && ::read(rohr[0], &bereit, 1) == 1;
+            ::close(rohr[0]);
+            QVERIFY(gelesen);
+            QCOMPARE(bereit, 'b');
+        } else {
+            halter = rohLauschen(neben, ziel, ende == u"ueberlastet" ? 0 : 50);
+            QVERIFY(halter >= 0);
+        }
+        const ino_t inode = inodeVon(name);
+        QTRY_VERIFY(wartende.ueberlaesstKanal());
+
+        std::vector<int> wartend;
+        if (ende == u"ueberlastet") {
+            // The holder's queue is full: no one can connect now, yet it is there.
+            for (int i = 0; i < 4; ++i) {
+                const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+                QVERIFY(fd >= 0);
+                wartend.push_back(fd);
+                sockaddr_un adresse = adresseVon(ziel);
+                ::connect(fd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse);
+            }
+            QTest::qWait(kKurzerAbstandMs * 10);
+            QVERIFY(wartende.ueberlaesstKanal());
+            QCOMPARE(inodeVon(name), inode);
+        }
+
+        // The holder ends without removing its socket file.
+        if (kind.pid > 0) {
+            QVERIFY(::kill(kind.pid, SIGKILL) == 0);
+            QVERIFY(::waitpid(kind.pid, nullptr, 0) == kind.pid);
+            kind.pid = -1;
+        } else {
+            ::close(halter);
+        }
+        for (int fd : wartend)
+            ::close(fd);
+        QTRY_VERIFY(wartende.haeltKanal());
+        QVERIFY(!wartende.ueberlaesstKanal());
+        QVERIFY(inodeVon(name) != inode);
+        EinzelInstanz spaeter(name);
+        QVERIFY(!spaeter.ersteInstanz());
+        QTRY_COMPARE(vorne.count(), 1);
+        QCOMPARE(eintraege(ordner.path()), QStringList{QStringLiteral("kanal")});
+    }
+
+    // Different displays never share a channel; every spelling of one display gives the
+    // same one.
+    void kanalJeAnzeige_data()
+    {
+        QTest::addColumn<QString>("displayA");
+        QTest::addColumn<QString>("waylandA");
+        QTest::addColumn<QString>("displayB");
+        QTest::addColumn<QString>("waylandB");
+        QTest::addColumn<bool>("gleich");
+        const QString lang(120, u'h');
+        const auto zeile = [](const char *name, const QString &da, const QString &wa,
+                              const QString &db, const QString &wb, bool gleich) {
+            QTest::newRow(name) << da << wa << db << wb << gleich;
+        };
+        zeile("Anzeige 17 Schirm 2 und Anzeige 172", ":17.2", "", ":172", "", false);
+        zeile("ohne Schirm ist Schirm 0", ":172", "", ":172.0", "", true);
+        zeile("anderer Schirm", ":1.1", "", ":1.0", "", false);
+        zeile("fuehrende Nullen", ":01.00", "", ":1", "", true);
+        zeile("unix ist die eigene Maschine", "unix:0", "", ":0", "", true);
+        zeile("anderer Rechner", "host:1", "", ":1", "", false);
+        zeile("localhost ist TCP", "localhost:10", "", ":10", "", false);
+        zeile("Rechnername gross und klein", "Host:1", "", "host:1.0", "", true);
+        zeile("zwei Rechner", "host-a:1", "", "host-b:1", "", false);
+        zeile("DECnet", "host::1", "", "host:1", "", false);
+        zeile("IPv6", "[::1]:1", "", "[::2]:1", "", false);
+        zeile("Umlaut im Namen", "rechner-\u00e4:0", "", "rechner-a:0", "", false);
+        zeile("Ersatzzeichen im Namen", "a:0", "", "a_3a0.0", "", false);
+        zeile("keine Anzeige", "", "", "", "", true);
+        zeile("keine Anzeige und Anzeige 0", "", "", ":0", "", false);
+        zeile("ungewohnte Form bleibt fuer sich", "abc", "", "abc:0", "", false);
+        zeile("Wayland und X mit gleichem Text", ":0", "", "", ":0", false);
+        zeile("Wayland hat Vorrang", ":0", "wayland-0", ":1", "wayland-0", true);
+        zeile("Wayland im Laufzeitordner", "", "wayland-0", "", "/run/user/1000/wayland-0",
+              true);
+        zeile("zwei Wayland-Sitzungen", "", "wayland-0", "", "wayland-1", false);
+        zeile("langer Rechnername", lang + ":0", "", lang + "a:0", "", false);
+        zeile("langer Rechnername gleich", lang + ":0", "", lang.toUpper() + ":0.0", "", true);
+    }
+
+    void kanalJeAnzeige()
+    {
+        QFETCH(QString, displayA);
+        QFETCH(QString, waylandA);
+        QFETCH(QString, displayB);
+        QFETCH(QString, waylandB);
+        QFETCH(bool, gleich);
+        const QString laufzeit = QStringLiteral("/run/user/1000");
+        const QString a = EinzelInstanz::KanalName(laufzeit, displayA, waylandA, laufzeit);
+        const QString b = EinzelInstanz::KanalName(laufzeit, displayB, waylandB, laufzeit);
+        QCOMPARE(a == b, gleich);
+        // Each is a plain file name in the folder that fits a socket address.
+        const QRegularExpression form(
+            QStringLiteral("^/run/user/1000/orvenda-instanz(-[A-Za-z0-9._-]+)?$"));
+        for (const QString &k : {a, b}) {
+            QVERIFY2(form.match(k).hasMatch(), qPrintable(k));
+            QVERIFY(size_t(QFile::encodeName(k).size()) < sizeof(sockaddr_un::sun_path));
+        }
     }
 
     void kanalOrdner_data()

@@ -5,6 +5,7 @@
 #include "app/hauptfenster.h"
 #include "app/zoomstufen.h"
 #include "canvas/seitenansicht.h"
+#include "canvas/werkzeugpalette.h"
 #include "document/inidatei.h"
 
 #include "testhilfe.h"
@@ -15,9 +16,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -46,6 +51,24 @@ void rad(QWidget *w, int delta, Qt::KeyboardModifiers tasten = Qt::NoModifier)
     QWheelEvent ev(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
                    Qt::NoButton, tasten, Qt::NoScrollPhase, false);
     QApplication::sendEvent(w, &ev);
+}
+
+// A mouse event on the page at a point in page centimetres.
+void maus(SeitenAnsicht *seite, QEvent::Type typ, QPointF cm, Qt::MouseButton knopf,
+          Qt::MouseButtons knoepfe)
+{
+    const QPointF p = seite->zuPixel(cm);
+    QMouseEvent ereignis(typ, p, seite->mapToGlobal(p), knopf, knoepfe, Qt::NoModifier);
+    QApplication::sendEvent(seite, &ereignis);
+}
+
+// Press on a, move with the left button held to b, release there.
+void ziehen(SeitenAnsicht *seite, QPointF a, QPointF b)
+{
+    maus(seite, QEvent::MouseMove, a, Qt::NoButton, Qt::NoButton);
+    maus(seite, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+    maus(seite, QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
+    maus(seite, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
 }
 
 int gehakt(Hauptfenster &w, const QString &knopf)
@@ -901,6 +924,118 @@ private slots:
         w->aktion(QStringLiteral("mnuEinfuegen7"))->trigger();
         QCOMPARE(e.doc.cboPfeile.size(), 2);
         e.ProjektGeaendert = false;
+    }
+
+    void personenleisteMitDerAuswahl_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::newRow("undo") << "undo";
+        QTest::newRow("redo") << "redo";
+        QTest::newRow("new") << "new";
+        QTest::newRow("open") << "open";
+    }
+    // The person bar shows while a person is selected. Undo, redo, New and Open clear the
+    // selection, and the bar hides with it, as after a click on the empty page.
+    void personenleisteMitDerAuswahl()
+    {
+        QFETCH(QString, befehl);
+        auto w = fenster();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        Editor &e = w->editor();
+        e.doc.cboPersonen = {QStringLiteral("001_1_3_3_1.2_0__0_0______"),
+                             QStringLiteral("002_2_9_3_1.2_0__0_0______")};
+        e.FreieNummernErmitteln();
+        e.Sichern();
+        e.ProjektGeaendert = false;
+        SeitenAnsicht *seite = w->seitenAnsicht();
+        QWidget *leiste = w->werkzeugpalette()->personenleiste();
+        const QString datei = m_tmp.filePath(QStringLiteral("offen.gpf"));
+        if (befehl == u"redo") {
+            ziehen(seite, QPointF(3, 3), QPointF(4.5, 4.5));
+            QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY(e.redoMoeglich());
+        } else if (befehl == u"open") {
+            QFile::remove(datei);
+            QVERIFY(QFile::copy(QStringLiteral(ORVENDA_FIXTURES "/personen.gpf"), datei));
+            e.ZuletztGeoeffnet[0] = datei;
+        }
+        // a click on the empty page hides the bar of a selected person
+        ziehen(seite, QPointF(9, 3), QPointF(9, 3));
+        QVERIFY(leiste->isVisible());
+        ziehen(seite, QPointF(15, 15), QPointF(15, 15));
+        QVERIFY(!leiste->isVisible());
+
+        // select the person (and move it, for the step to undo), then the command
+        if (befehl == u"undo")
+            ziehen(seite, QPointF(9, 3), QPointF(10.5, 4.5));
+        else
+            ziehen(seite, QPointF(9, 3), QPointF(9, 3));
+        QCOMPARE(e.AktuellePerson, 2);
+        QVERIFY(leiste->isVisible());
+        e.ProjektGeaendert = false;
+        if (befehl == u"undo")
+            QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+        else if (befehl == u"redo")
+            QTest::keyClick(w.get(), Qt::Key_Y, Qt::ControlModifier);
+        else if (befehl == u"new")
+            w->aktion(QStringLiteral("mnuNeu"))->trigger();
+        else
+            w->aktion(QStringLiteral("mnuRecent1"))->trigger();
+        QCOMPARE(e.AktModus, Aktionsmodus::Keine);
+        QCOMPARE(e.AktuellePerson, 0);
+        QVERIFY(!leiste->isVisible());
+        QVERIFY(!e.PersonenleisteSichtbar);
+        e.ProjektGeaendert = false;
+    }
+
+    void qtTexteInDerSprache_data()
+    {
+        QTest::addColumn<bool>("deutsch");
+        QTest::addColumn<QStringList>("dateidialog");
+        QTest::addColumn<QString>("rueckgaengig");
+        QTest::newRow("de") << true
+                            << QStringList{QStringLiteral("Suchen in:"), QStringLiteral("Dateiname:"),
+                                           QStringLiteral("Dateien des Typs:"), QStringLiteral("Öffnen"),
+                                           QStringLiteral("Abbrechen")}
+                            << QStringLiteral("Rückgängig");
+        QTest::newRow("en") << false
+                            << QStringList{QStringLiteral("Look in:"), QStringLiteral("File name:"),
+                                           QStringLiteral("Files of type:"), QStringLiteral("Open"),
+                                           QStringLiteral("Cancel")}
+                            << QStringLiteral("Undo");
+    }
+    // What Qt shows itself speaks the program's language: the labels and buttons of the
+    // file dialog, and the edit menu of a text field.
+    void qtTexteInDerSprache()
+    {
+        QFETCH(bool, deutsch);
+        QFETCH(QStringList, dateidialog);
+        QFETCH(QString, rueckgaengig);
+        if (deutsch
+            && !QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                              + QStringLiteral("/qtbase_de.qm")))
+            QSKIP("Qt's German translation qtbase_de.qm is not installed (Debian package "
+                  "qt6-translations-l10n, which setup.sh installs)");
+        auto w = fenster(deutsch ? "[DEFAULT]\r\nlanguage=de\r\n" : "");
+        w->show();
+        QStringList texte;
+        QTimer::singleShot(0, this, [&texte] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            for (const auto l : {QFileDialog::LookIn, QFileDialog::FileName, QFileDialog::FileType,
+                                 QFileDialog::Accept, QFileDialog::Reject})
+                texte << dialog->labelText(l).remove(u'&');
+            dialog->reject();
+        });
+        QVERIFY(w->dateiOeffnenDialog(QStringLiteral("Orvenda"), QStringLiteral("Orvenda|*.gpf"),
+                                      m_tmp.path(), QString())
+                    .isEmpty());
+        QCOMPARE(texte, dateidialog);
+        QLineEdit feld;
+        const std::unique_ptr<QMenu> menue(feld.createStandardContextMenu());
+        QCOMPARE(menue->actions().value(0)->text().section(u'\t', 0, 0).remove(u'&'), rueckgaengig);
     }
 
     void hilfeNachSprache()

@@ -3,6 +3,7 @@
 #include "document/pfade.h"
 #include "document/projektdatei.h"
 
+#include "sonderdateien.h"
 #include "testhilfe.h"
 
 #include <QDir>
@@ -536,6 +537,61 @@ private slots:
                                         + QStringLiteral(" already exists. \nDo you want to replace?"));
         QCOMPARE(bytes(vorhanden), alt);
         QVERIFY(e->SpeichernAbgebrochen);
+    }
+
+    // A name that stands for no regular file, directly or through a link, or a link of
+    // another user in a shared folder, is refused with a message that names it, before
+    // anything is opened; the dialog opens again. Nothing waits, not even for a pipe.
+    void speichernUnterLehntKeineDateiAb_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("art"); // as abgelehnterName takes it
+        QTest::newRow("pipe") << "en" << "pipe";
+        QTest::newRow("link to a pipe") << "de" << "pipe link";
+        QTest::newRow("link to a device") << "en" << "device link";
+        QTest::newRow("folder") << "de" << "folder";
+        QTest::newRow("another user's link") << "en" << "foreign link";
+        QTest::newRow("another user's link, de") << "de" << "foreign link";
+    }
+    void speichernUnterLehntKeineDateiAb()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, art);
+        const Wecker wecker;
+        QTemporaryDir dir;
+        const QString name = abgelehnterName(dir.path(), art, QStringLiteral("gpf"));
+        if (name.isEmpty())
+            QSKIP("this user may not make such a name (needs root)");
+        const mode_t vorher = knotenArt(name);
+        geaendertesDokument();
+        e->ProgLanguage = sprache;
+        h->dateien = {name};
+        GenogrammSpeichernUnter(*e);
+        QCOMPARE(h->dialoge.size(), 2);
+        QCOMPARE(h->fragen.size(), 1);
+        const bool en = sprache == u"en";
+        const QString grund = art == u"foreign link"
+            ? (en ? QStringLiteral("It is a link of another user in a folder that everyone may "
+                                   "write to. Such a link is not followed.")
+                  : QStringLiteral("Sie ist eine Verknüpfung eines anderen Benutzers in einem "
+                                   "Ordner, in den alle schreiben dürfen. Einer solchen "
+                                   "Verknüpfung wird nicht gefolgt."))
+            : (en ? QStringLiteral("It is not a regular file but a folder, a device, a pipe or a "
+                                   "socket.")
+                  : QStringLiteral("Sie ist keine gewöhnliche Datei, sondern ein Ordner, ein "
+                                   "Gerät, eine Pipe oder ein Socket."));
+        QCOMPARE(h->fragen[0].text,
+                 en ? QStringLiteral("The file ") + name + QStringLiteral(" cannot be used.\n") + grund
+                          + QStringLiteral("\nPlease choose another name.")
+                    : QStringLiteral("Die Datei ") + name
+                          + QStringLiteral(" kann nicht verwendet werden.\n") + grund
+                          + QStringLiteral("\nBitte wählen Sie einen anderen Namen."));
+        QCOMPARE(h->fragen[0].knoepfe, Knoepfe::Ok);
+        QCOMPARE(h->fragen[0].titel, QStringLiteral("Orvenda"));
+        QVERIFY(e->SpeichernAbgebrochen);
+        QVERIFY(e->ProjektGeaendert);
+        QCOMPARE(knotenArt(name), vorher);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("ziel.gpf"))));
     }
 
     void undoNachSpeichernFragtWieder_data()

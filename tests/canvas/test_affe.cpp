@@ -88,7 +88,7 @@ struct Affe {
         const auto nah = [this](double x, double y) {
             return QPointF(x + zwischen(-0.15, 0.15), y + zwischen(-0.15, 0.15));
         };
-        switch (zahl(8)) {
+        switch (zahl(9)) {
         case 0:
             if (!d.cboPersonen.isEmpty()) {
                 const QString &p = d.cboPersonen[zahl(int(d.cboPersonen.size()))];
@@ -132,6 +132,14 @@ struct Affe {
         case 6:
             if (e.LegendeAnzeigen)
                 return nah(e.LegendeX + 0.5, e.LegendeY + 0.5);
+            break;
+        case 7:
+            if (!d.cboFreehandlines.isEmpty()) {
+                // between the first two points, where a press selects it
+                const QStringList teile = d.cboFreehandlines[zahl(int(d.cboFreehandlines.size()))].split(u'_');
+                const QStringList a = teile.value(0).split(u'^'), b = teile.value(1).split(u'^');
+                return nah((Val(a.value(0)) + Val(b.value(0))) / 2, (Val(a.value(1)) + Val(b.value(1))) / 2);
+            }
             break;
         default:
             break;

@@ -2,6 +2,7 @@
 #include "canvas/leinwand_testhilfe.h"
 #include "render/legende.h"
 #include "render/rendersteps.h"
+#include "document/projektdatei.h"
 #include "document/zahlen.h"
 
 #include <QtTest>
@@ -23,9 +24,13 @@ private slots:
     void pfeilLoslassenAmDruckpunkt();
     void pfeilKleineBewegung();
     void pfeilEndeNebenRasterGeaendert();
+    void pfeilVerschiebenZaehltBeideEnden_data();
+    void pfeilVerschiebenZaehltBeideEnden();
     void pfeilRechtsLoslassen();
     void pfeilEnden_data();
     void pfeilEnden();
+    void pfeilEndeKleineAenderung_data();
+    void pfeilEndeKleineAenderung();
     void pfeilEndeNachRahmenauswahl();
     void kreislinieZeichnen_data();
     void kreislinieZeichnen();
@@ -182,8 +187,8 @@ void TestObjekte::pfeilKleineBewegung()
     Leinwandumgebung u;
     u.e.doc.cboPfeile = {Pfeil};
     u.ziehen(QPointF(2.5, 2.45), QPointF(2.6, 2.45));
-    // less than half a grid step: rewritten in the padded form, no undo step
-    QCOMPARE(u.e.doc.cboPfeile[0], QStringLiteral("1_ .3_ 2.4_ 5.1_ 2.4"));
+    // less than half a grid step: the record stays as it was, no undo step
+    QCOMPARE(u.e.doc.cboPfeile[0], Pfeil);
     QCOMPARE(u.sicherungen(), 0);
 }
 
@@ -196,6 +201,55 @@ void TestObjekte::pfeilEndeNebenRasterGeaendert()
     // the end snaps onto the grid: a changed record is an undo step and is shown
     QCOMPARE(u.e.doc.cboPfeile[0], QStringLiteral("1_ .3_ 2.4_ 5.1_ 2.4"));
     QCOMPARE(u.sicherungen(), 1);
+}
+
+void TestObjekte::pfeilVerschiebenZaehltBeideEnden_data()
+{
+    QTest::addColumn<QString>("satz"); // as the project file holds it
+    QTest::addColumn<QPointF>("los");
+    QTest::addColumn<QString>("danach");
+    QTest::newRow("end snaps onto the grid")
+        << "1_3_3_9.05_3" << QPointF(6.05, 3.05) << "1_ 3_ 3_ 9_ 3";
+    QTest::newRow("end snaps by less than half a tenth")
+        << "1_3_3_9.04_3" << QPointF(6.05, 3.05) << "1_ 3_ 3_ 9_ 3";
+    QTest::newRow("start snaps by less than half a tenth")
+        << "1_3.04_3_9_3" << QPointF(6.05, 3.05) << "1_ 3_ 3_ 9_ 3";
+    QTest::newRow("moved a grid step") << "1_3_3_9_3" << QPointF(6.35, 3.05) << "1_ 3.3_ 3_ 9.3_ 3";
+    QTest::newRow("points stay") << "1_3_3_9_3" << QPointF(6.05, 3.05) << "1_3_3_9_3";
+    QTest::newRow("points stay, other forms") << "1_3.0_ 3_9_3.00" << QPointF(6.05, 3.05)
+                                              << "1_3.0_ 3_9_3.00";
+}
+
+// A move of the whole arrow counts when any of its four numbers changes, the end as much
+// as the start: the changed arrow is an undo step and the document is modified. One whose
+// numbers all stay keeps its record as it was, text and all.
+void TestObjekte::pfeilVerschiebenZaehltBeideEnden()
+{
+    QFETCH(QString, satz);
+    QFETCH(QPointF, los);
+    QFETCH(QString, danach);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("pfeil.gpf"));
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[LINEE]\r\n0=" + satz.toLatin1() + "\r\n");
+    f.close();
+    Leinwandumgebung u;
+    QVERIFY(ProjektLaden(u.e, pfad));
+    QCOMPARE(u.e.doc.cboPfeile, QStringList{satz});
+    const int vorher = u.sicherungen();
+    u.bewegen(6, 3.02);
+    u.l.press(1, QPointF(6, 3.02));
+    QCOMPARE(u.e.AktModus, A::PfeilMarkiert);
+    u.bewegen(los.x(), los.y(), 1);
+    u.l.release(1, los);
+    QCOMPARE(u.e.doc.cboPfeile, QStringList{danach});
+    const bool geaendert = danach != satz;
+    QCOMPARE(u.sicherungen(), vorher + (geaendert ? 1 : 0));
+    QCOMPARE(u.e.ProjektGeaendert, geaendert);
+    QCOMPARE(u.e.undoMoeglich(), geaendert);
+    if (geaendert)
+        QCOMPARE(u.e.undoSlots[u.e.UndoPosition].cboPfeile, QStringList{danach});
 }
 
 void TestObjekte::pfeilRechtsLoslassen()
@@ -240,6 +294,40 @@ void TestObjekte::pfeilEnden()
     QCOMPARE(u.sicherungen(), 1);
     u.bewegen(10, 10);                 // moves without a button change nothing
     QCOMPARE(u.e.doc.cboPfeile[0], satz);
+}
+
+void TestObjekte::pfeilEndeKleineAenderung_data()
+{
+    QTest::addColumn<QString>("satz");
+    QTest::addColumn<QPointF>("druck");
+    QTest::addColumn<int>("modus");
+    QTest::addColumn<QString>("danach");
+    QTest::newRow("end snaps by less than half a tenth")
+        << "1_0.3_2.4_5.14_2.4" << QPointF(5.25, 2.45) << int(A::PfeilendeZiehen) << "1_ .3_ 2.4_ 5.1_ 2.4";
+    QTest::newRow("end stays") << Pfeil << QPointF(5.25, 2.45) << int(A::PfeilendeZiehen) << Pfeil;
+    QTest::newRow("start snaps by less than half a tenth")
+        << "1_0.34_2.4_5.1_2.4" << QPointF(0.2, 2.45) << int(A::PfeilanfangZiehen) << "1_ .3_ 2.4_ 5.1_ 2.4";
+    QTest::newRow("start stays") << Pfeil << QPointF(0.2, 2.45) << int(A::PfeilanfangZiehen) << Pfeil;
+}
+
+// Dragging one end by less than half a grid step: a record whose numbers change is an undo
+// step, one whose numbers all stay keeps its text.
+void TestObjekte::pfeilEndeKleineAenderung()
+{
+    QFETCH(QString, satz);
+    QFETCH(QPointF, druck);
+    QFETCH(int, modus);
+    QFETCH(QString, danach);
+    Leinwandumgebung u;
+    u.e.doc.cboPfeile = {satz};
+    pfeilWaehlen(u);
+    u.bewegen(druck.x(), druck.y());
+    u.l.press(1, druck);
+    QCOMPARE(int(u.e.AktModus), modus);
+    u.bewegen(druck.x() + 0.05, druck.y(), 1);
+    u.l.release(1, druck + QPointF(0.05, 0));
+    QCOMPARE(u.e.doc.cboPfeile[0], danach);
+    QCOMPARE(u.sicherungen(), danach == satz ? 0 : 1);
 }
 
 void TestObjekte::pfeilEndeNachRahmenauswahl()

@@ -1,7 +1,11 @@
-// Writing a file whole or not at all: a write that fails part-way leaves the old file
-// and no stray file behind.
+// Writing a file whole or not at all: a write that fails part-way or is killed leaves the
+// old file and no stray file behind; no one else can read the new file; names that are
+// no regular file are refused.
 #include "document/dateischreiben.h"
+#include "document/editor.h"
+#include "document/projektdatei.h"
 
+#include "sonderdateien.h"
 #include "testhilfe.h"
 #include "volleplatte.h"
 
@@ -10,7 +14,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace orv;
@@ -36,6 +44,216 @@ mode_t rechte(const QString &pfad)
     struct stat s {};
     ::stat(QFile::encodeName(pfad).constData(), &s);
     return s.st_mode & 07777;
+}
+
+struct stat statVon(const QString &pfad)
+{
+    struct stat s {};
+    ::stat(QFile::encodeName(pfad).constData(), &s);
+    return s;
+}
+
+// Every step of the writer back to the system's own, and the former ones back at the end.
+class Schritte {
+public:
+    explicit Schritte(bool nurBenannte)
+        : m_schreiben(SchreibSchrittSetzen(nullptr)), m_sync(SyncSchrittSetzen(nullptr)),
+          m_schliessen(SchliessSchrittSetzen(nullptr)), m_umbenennen(UmbenennSchrittSetzen(nullptr)),
+          m_nurBenannte(NurBenannteDateien(nurBenannte))
+    {
+    }
+    ~Schritte()
+    {
+        SchreibSchrittSetzen(m_schreiben);
+        SyncSchrittSetzen(m_sync);
+        SchliessSchrittSetzen(m_schliessen);
+        UmbenennSchrittSetzen(m_umbenennen);
+        NurBenannteDateien(m_nurBenannte);
+    }
+    Schritte(const Schritte &) = delete;
+    Schritte &operator=(const Schritte &) = delete;
+
+private:
+    SchreibSchritt m_schreiben;
+    SyncSchritt m_sync;
+    SchliessSchritt m_schliessen;
+    UmbenennSchritt m_umbenennen;
+    bool m_nurBenannte;
+};
+
+// A row for each kind of new file: unnamed, and named as on file systems without
+// unnamed ones. The first column is "benannt"; zeile adds the others.
+template <typename Zeile>
+void beideArten(const char *name, Zeile zeile)
+{
+    for (const bool benannt : {false, true}) {
+        QTestData &z = QTest::addRow("%s, %s", name, benannt ? "named" : "unnamed") << benannt;
+        zeile(z);
+    }
+}
+
+// What the writer's steps saw of the new file.
+struct Beobachtet {
+    static inline bool erstesSchreiben = true;
+    static inline mode_t beimSchreiben = 0;         // permissions at the first write
+    static inline struct stat beimUmbenennen {};    // the file as it takes the target's place
+
+    static void setzen()
+    {
+        erstesSchreiben = true;
+        beimSchreiben = 07777;
+        beimUmbenennen = {};
+        SchreibSchrittSetzen(&schreiben);
+        UmbenennSchrittSetzen(&umbenennen);
+    }
+    static qint64 schreiben(int nr, const char *daten, qint64 laenge)
+    {
+        if (erstesSchreiben) {
+            erstesSchreiben = false;
+            struct stat s {};
+            ::fstat(nr, &s);
+            beimSchreiben = s.st_mode & 07777;
+        }
+        return ::write(nr, daten, size_t(laenge));
+    }
+    static int umbenennen(int ordner, const char *von, const char *nach)
+    {
+        ::fstatat(ordner, von, &beimUmbenennen, AT_SYMLINK_NOFOLLOW);
+        return ::renameat(ordner, von, ordner, nach);
+    }
+};
+
+// The faults of a failing disk, one at a time; each gives a reason of its own.
+enum class Fehler { Schreiben, Kurz, Sync, Schliessen, Umbenennen };
+
+struct Fehlerschritte {
+    static inline qint64 geschrieben = 0;
+    // Takes the first bytes, then the disk is full.
+    static qint64 schreiben(int nr, const char *daten, qint64 laenge)
+    {
+        if (geschrieben > 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const qint64 n = ::write(nr, daten, size_t(qMin<qint64>(laenge, 100)));
+        geschrieben += qMax<qint64>(n, 0);
+        return n;
+    }
+    // Says it took everything but keeps only half (a file system that loses data).
+    static qint64 kurz(int nr, const char *daten, qint64 laenge)
+    {
+        if (::write(nr, daten, size_t(laenge / 2)) < 0)
+            return -1;
+        return laenge;
+    }
+    static int sync(int)
+    {
+        errno = EDQUOT;
+        return -1;
+    }
+    // As on network file systems, the error comes with the close; the file is closed
+    // all the same.
+    static int schliessen(int nr)
+    {
+        ::close(nr);
+        errno = ESTALE;
+        return -1;
+    }
+    static int umbenennen(int, const char *, const char *)
+    {
+        errno = EBUSY;
+        return -1;
+    }
+    // Plants the fault; returns the error it gives.
+    static int setzen(Fehler f)
+    {
+        geschrieben = 0;
+        switch (f) {
+        case Fehler::Schreiben: SchreibSchrittSetzen(&schreiben); return ENOSPC;
+        case Fehler::Kurz: SchreibSchrittSetzen(&kurz); return EIO;
+        case Fehler::Sync: SyncSchrittSetzen(&sync); return EDQUOT;
+        case Fehler::Schliessen: SchliessSchrittSetzen(&schliessen); return ESTALE;
+        case Fehler::Umbenennen: UmbenennSchrittSetzen(&umbenennen); return EBUSY;
+        }
+        return 0;
+    }
+};
+
+// Steps that kill the program where they stand, as a crash or kill -9 does.
+enum class Absturz { Schreiben, Sync, Schliessen, Umbenennen };
+
+struct Absturzschritte {
+    static qint64 schreiben(int nr, const char *daten, qint64 laenge)
+    {
+        if (::write(nr, daten, size_t(laenge / 2)) >= 0)
+            ::raise(SIGKILL);
+        return -1;
+    }
+    static int anhalten(int)
+    {
+        ::raise(SIGKILL);
+        return -1;
+    }
+    static int umbenennen(int, const char *, const char *)
+    {
+        ::raise(SIGKILL);
+        return -1;
+    }
+    static void setzen(Absturz a)
+    {
+        switch (a) {
+        case Absturz::Schreiben: SchreibSchrittSetzen(&schreiben); break;
+        case Absturz::Sync: SyncSchrittSetzen(&anhalten); break;
+        case Absturz::Schliessen: SchliessSchrittSetzen(&anhalten); break;
+        case Absturz::Umbenennen: UmbenennSchrittSetzen(&umbenennen); break;
+        }
+    }
+};
+
+// Writes in a child process that is killed at that step; true when it was.
+bool abgebrochenSchreiben(const QString &pfad, const QByteArray &bytes, Absturz wo, bool benannt)
+{
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        Schritte schritte(benannt);
+        Absturzschritte::setzen(wo);
+        DateiSchreiben(pfad, bytes);
+        ::_exit(1);
+    }
+    int status = 0;
+    return kind > 0 && ::waitpid(kind, &status, 0) == kind && WIFSIGNALED(status)
+        && WTERMSIG(status) == SIGKILL;
+}
+
+// A host that keeps the messages.
+struct MerkHost : EditorHost {
+    QStringList meldungen;
+    Knopf meldung(const QString &text, const QString &, Knoepfe, Symbol) override
+    {
+        meldungen.append(text);
+        return Knopf::Ok;
+    }
+};
+
+// A modified document with a few persons that is to be saved into pfad.
+void geaendertesProjekt(Editor &e, const QString &pfad)
+{
+    e.ProgLanguage = QStringLiteral("en");
+    for (int i = 0; i < 40; ++i)
+        e.doc.cboPersonen.append(
+            QStringLiteral("%1_1_%2_3_1.2_0__0_0_Vorname_Nachname_1970__").arg(i + 10).arg(i));
+    e.ProjektDatei = pfad;
+    e.ProjektGeaendert = true;
+}
+
+// A regular file of those bytes.
+bool dateiAnlegen(const QString &pfad, const QByteArray &inhalt, mode_t modus = 0600)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
+        return false;
+    f.close();
+    return ::chmod(QFile::encodeName(pfad).constData(), modus) == 0;
 }
 
 } // namespace
@@ -113,6 +331,363 @@ private slots:
         QVERIFY(QFileInfo(dir.path()).isDir());
         QVERIFY(!DateiSchreiben(QString(), "1"));
         QCOMPARE(inhalt(dir.path()), QStringList());
+    }
+
+    // No one but the owner can open the new file while it is written, whatever mode the
+    // target has; before it takes the target's place it has its final mode.
+    void nurDerBesitzerKannMitlesen_data()
+    {
+        QTest::addColumn<bool>("benannt");
+        QTest::addColumn<int>("modus"); // -1: a new file
+        beideArten("private target", [](QTestData &z) { z << 0600; });
+        beideArten("group-readable target", [](QTestData &z) { z << 0640; });
+        beideArten("new file", [](QTestData &z) { z << -1; });
+    }
+    void nurDerBesitzerKannMitlesen()
+    {
+        QFETCH(bool, benannt);
+        QFETCH(int, modus);
+        QTemporaryDir dir;
+        const QString p = dir.filePath(QStringLiteral("privat.gpf"));
+        if (modus >= 0)
+            QVERIFY(dateiAnlegen(p, "alt", mode_t(modus)));
+        const mode_t erwartet = modus >= 0 ? mode_t(modus) : 0644;
+        const mode_t maske = ::umask(022);
+        bool ok = false;
+        {
+            Schritte schritte(benannt);
+            Beobachtet::setzen();
+            ok = DateiSchreiben(p, muster(50000));
+        }
+        ::umask(maske);
+        QVERIFY(ok);
+        QCOMPARE(Beobachtet::beimSchreiben & 077, mode_t(0));
+        QCOMPARE(mode_t(Beobachtet::beimUmbenennen.st_mode & 07777), erwartet);
+        QCOMPARE(rechte(p), erwartet);
+        QCOMPARE(bytes(p), muster(50000));
+        QCOMPARE(inhalt(dir.path()), QStringList{"privat.gpf"});
+    }
+
+    // A file of another owner, or of another group, keeps them (as root: any owner;
+    // else a group of the user's own), before it takes the target's place.
+    void besitzerUndGruppeBleiben_data()
+    {
+        QTest::addColumn<bool>("benannt");
+        beideArten("another owner's file", [](QTestData &) {});
+    }
+    void besitzerUndGruppeBleiben()
+    {
+        QFETCH(bool, benannt);
+        QTemporaryDir dir;
+        const QString p = dir.filePath(QStringLiteral("geteilt.gpf"));
+        QVERIFY(dateiAnlegen(p, "alt", 0664));
+        uid_t besitzer = ::geteuid();
+        gid_t gruppe = andererBenutzer();
+        if (::geteuid() == 0) {
+            besitzer = andererBenutzer();
+        } else {
+            gid_t gruppen[256];
+            const int n = ::getgroups(256, gruppen);
+            gruppe = ::getegid();
+            for (int i = 0; i < n && gruppe == ::getegid(); ++i)
+                gruppe = gruppen[i];
+            if (gruppe == ::getegid())
+                QSKIP("needs root or a second group");
+        }
+        const QByteArray name = QFile::encodeName(p);
+        QVERIFY(::chown(name.constData(), besitzer, gruppe) == 0);
+        QVERIFY(::chmod(name.constData(), 0664) == 0);
+        {
+            Schritte schritte(benannt);
+            Beobachtet::setzen();
+            QVERIFY(DateiSchreiben(p, "neu"));
+        }
+        const struct stat s = statVon(p);
+        QCOMPARE(s.st_uid, besitzer);
+        QCOMPARE(s.st_gid, gruppe);
+        QCOMPARE(mode_t(s.st_mode & 07777), mode_t(0664));
+        QCOMPARE(Beobachtet::beimUmbenennen.st_uid, besitzer);
+        QCOMPARE(Beobachtet::beimUmbenennen.st_gid, gruppe);
+        QCOMPARE(bytes(p), QByteArray("neu"));
+        QCOMPARE(inhalt(dir.path()), QStringList{"geteilt.gpf"});
+    }
+
+    // A name that stands for a pipe, socket, folder or device, directly or through a
+    // link, is neither opened nor replaced: the writer refuses it, Save says why, Open
+    // does not read it. Nothing waits (Wecker ends a test that would).
+    void keineGewoehnlicheDatei_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<bool>("verweis");
+        for (const char *art : {"pipe", "socket", "folder", "device"})
+            for (const bool verweis : {false, true})
+                QTest::addRow("%s%s", verweis ? "link to " : "", art) << QString::fromLatin1(art) << verweis;
+    }
+    void keineGewoehnlicheDatei()
+    {
+        QFETCH(QString, art);
+        QFETCH(bool, verweis);
+        const Wecker wecker;
+        QTemporaryDir dir;
+        const QString knoten = dir.filePath(QStringLiteral("knoten.gpf"));
+        if (!knotenAnlegen(art, knoten))
+            QSKIP("this user may not make such a node");
+        const QString p = verweis ? dir.filePath(QStringLiteral("verweis.gpf")) : knoten;
+        if (verweis)
+            QVERIFY(QFile::link(knoten, p));
+        const mode_t vorher = knotenArt(knoten);
+        const QStringList liste = inhalt(dir.path());
+        QVERIFY(ZielartPruefen(p) == Zielart::KeineDatei);
+        QString fehler;
+        QVERIFY(!DateiSchreiben(p, "neu", &fehler));
+        QVERIFY(!fehler.isEmpty());
+
+        MerkHost host;
+        Editor e(&host);
+        geaendertesProjekt(e, p);
+        QVERIFY(!ProjektSchreiben(e));
+        QCOMPARE(host.meldungen,
+                 QStringList{QStringLiteral("The file ") + p
+                             + QStringLiteral(" could not be saved.\nIt is not a regular file but a "
+                                              "folder, a device, a pipe or a socket.")});
+        QVERIFY(e.ProjektGeaendert);
+        // Nor is it read when it is opened.
+        MerkHost host2;
+        Editor geladen(&host2);
+        geladen.ProgLanguage = QStringLiteral("en");
+        QVERIFY(!ProjektLaden(geladen, p));
+        QCOMPARE(host2.meldungen, QStringList{QStringLiteral("The file ") + p
+                                              + QStringLiteral(" could not be read.")});
+        QCOMPARE(knotenArt(knoten), vorher);
+        QCOMPARE(knotenArt(p), verweis ? mode_t(S_IFLNK) : vorher);
+        QCOMPARE(inhalt(dir.path()), liste);
+    }
+
+    // A name that the file system just accepts saves: the new file's name does not grow
+    // with the target's.
+    void langeNamen_data()
+    {
+        QTest::addColumn<bool>("benannt");
+        QTest::addColumn<QString>("name");
+        beideArten("249 bytes", [](QTestData &z) { z << QString(245, u'a') + QStringLiteral(".gpf"); });
+        beideArten("255 bytes", [](QTestData &z) { z << QString(251, u'b') + QStringLiteral(".gpf"); });
+        beideArten("255 bytes with umlauts",
+                   [](QTestData &z) { z << QString(125, u'ä') + QStringLiteral("c.gpf"); });
+    }
+    void langeNamen()
+    {
+        QFETCH(bool, benannt);
+        QFETCH(QString, name);
+        QCOMPARE(QFile::encodeName(name).size() >= 249, true);
+        QTemporaryDir dir;
+        const QString p = dir.filePath(name);
+        const Schritte schritte(benannt);
+        QString fehler;
+        QVERIFY2(DateiSchreiben(p, "1", &fehler), qPrintable(fehler));
+        QVERIFY2(DateiSchreiben(p, "22", &fehler), qPrintable(fehler));
+        QCOMPARE(bytes(p), QByteArray("22"));
+        MerkHost host;
+        Editor e(&host);
+        geaendertesProjekt(e, p);
+        QVERIFY(ProjektSchreiben(e));
+        QCOMPARE(host.meldungen, QStringList());
+        QVERIFY(!e.ProjektGeaendert);
+        QCOMPARE(inhalt(dir.path()), QStringList{name});
+    }
+
+    // Killed at any step of a save, the target stays whole, and after the next save of
+    // the same file nothing but that file is left in the folder.
+    void absturzHinterlaesstNichts_data()
+    {
+        QTest::addColumn<bool>("benannt");
+        QTest::addColumn<int>("wo");
+        beideArten("killed while writing", [](QTestData &z) { z << int(Absturz::Schreiben); });
+        beideArten("killed at the sync", [](QTestData &z) { z << int(Absturz::Sync); });
+        beideArten("killed at the close", [](QTestData &z) { z << int(Absturz::Schliessen); });
+        beideArten("killed at the rename", [](QTestData &z) { z << int(Absturz::Umbenennen); });
+    }
+    void absturzHinterlaesstNichts()
+    {
+        QFETCH(bool, benannt);
+        QFETCH(int, wo);
+        QTemporaryDir dir;
+        const QString p = dir.filePath(QStringLiteral("x.gpf"));
+        QVERIFY(DateiSchreiben(p, "alt"));
+        QVERIFY(abgebrochenSchreiben(p, muster(40000), Absturz(wo), benannt));
+        QCOMPARE(bytes(p), QByteArray("alt"));
+        // An unnamed file leaves nothing until it is given a name after the sync.
+        if (!benannt && (Absturz(wo) == Absturz::Schreiben || Absturz(wo) == Absturz::Sync))
+            QCOMPARE(inhalt(dir.path()), QStringList{"x.gpf"});
+        QVERIFY(inhalt(dir.path()).size() <= 2);
+        {
+            const Schritte schritte(benannt);
+            QVERIFY(DateiSchreiben(p, "neu"));
+        }
+        QCOMPARE(inhalt(dir.path()), QStringList{"x.gpf"});
+        QCOMPARE(bytes(p), QByteArray("neu"));
+    }
+
+    // What stands under the writer's own name but is not a file it made is left alone:
+    // no link there is followed, no folder and no other user's file removed. The write
+    // fails instead.
+    void fremdesUnterEigenemNamenBleibt_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("link to another file") << "link";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("another user's file") << "foreign";
+    }
+    void fremdesUnterEigenemNamenBleibt()
+    {
+        QFETCH(QString, art);
+        QTemporaryDir dir;
+        const QString p = dir.filePath(QStringLiteral("x.gpf"));
+        QVERIFY(DateiSchreiben(p, "alt"));
+        // The writer's own name for this file, as a crash while writing leaves it.
+        QVERIFY(abgebrochenSchreiben(p, "neu", Absturz::Schreiben, true));
+        QStringList liste = inhalt(dir.path());
+        liste.removeOne(QStringLiteral("x.gpf"));
+        QCOMPARE(liste.size(), 1);
+        const QString eigen = dir.filePath(liste[0]);
+        QVERIFY(QFile::remove(eigen));
+        const QString opfer = dir.filePath(QStringLiteral("opfer.txt"));
+        QVERIFY(dateiAnlegen(opfer, "opfer"));
+        mode_t artErwartet = S_IFREG;
+        if (art == u"link") {
+            QVERIFY(QFile::link(opfer, eigen));
+            artErwartet = S_IFLNK;
+        } else if (art == u"folder") {
+            QVERIFY(QDir().mkdir(eigen));
+            artErwartet = S_IFDIR;
+        } else {
+            QVERIFY(dateiAnlegen(eigen, "fremd"));
+            if (::chown(QFile::encodeName(eigen).constData(), andererBenutzer(), andererBenutzer()) != 0)
+                QSKIP("needs root");
+        }
+        for (const bool benannt : {false, true}) {
+            const Schritte schritte(benannt);
+            QString fehler;
+            QVERIFY(!DateiSchreiben(p, "neu", &fehler));
+            QCOMPARE(fehler, qt_error_string(EEXIST));
+        }
+        QCOMPARE(bytes(p), QByteArray("alt"));
+        QCOMPARE(bytes(opfer), QByteArray("opfer"));
+        QCOMPARE(knotenArt(eigen), artErwartet);
+        if (art == u"foreign")
+            QCOMPARE(bytes(eigen), QByteArray("fremd"));
+    }
+
+    // A failing disk at any step of a save: the old file stays byte for byte, no file is
+    // left beside it, the document stays modified and the message gives the reason.
+    void fehlerLassenAltesProjekt_data()
+    {
+        QTest::addColumn<bool>("benannt");
+        QTest::addColumn<int>("fehler");
+        beideArten("failed write", [](QTestData &z) { z << int(Fehler::Schreiben); });
+        beideArten("short write", [](QTestData &z) { z << int(Fehler::Kurz); });
+        beideArten("failed sync", [](QTestData &z) { z << int(Fehler::Sync); });
+        beideArten("failed close", [](QTestData &z) { z << int(Fehler::Schliessen); });
+        beideArten("failed rename", [](QTestData &z) { z << int(Fehler::Umbenennen); });
+    }
+    void fehlerLassenAltesProjekt()
+    {
+        QFETCH(bool, benannt);
+        QFETCH(int, fehler);
+        QTemporaryDir dir;
+        const QString p = dir.filePath(QStringLiteral("projekt.gpf"));
+        QVERIFY(QFile::copy(fixture("projekt_vollstaendig.gpf"), p));
+        QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner);
+        const QByteArray vorher = bytes(p);
+        MerkHost host;
+        Editor e(&host);
+        QVERIFY(ProjektLaden(e, p));
+        geaendertesProjekt(e, p);
+        int code = 0;
+        {
+            const Schritte schritte(benannt);
+            code = Fehlerschritte::setzen(Fehler(fehler));
+            QVERIFY(!ProjektSchreiben(e));
+        }
+        QCOMPARE(bytes(p), vorher);
+        QCOMPARE(inhalt(dir.path()), QStringList{"projekt.gpf"});
+        QVERIFY(e.ProjektGeaendert);
+        QCOMPARE(host.meldungen, QStringList{QStringLiteral("The file ") + p
+                                             + QStringLiteral(" could not be saved.\n")
+                                             + qt_error_string(code)});
+        // The disk works again: the next save goes through.
+        QVERIFY(ProjektSchreiben(e));
+        QVERIFY(!e.ProjektGeaendert);
+        QCOMPARE(inhalt(dir.path()), QStringList{"projekt.gpf"});
+    }
+
+    // In a folder where everyone may write and only owners may remove (as /tmp), a link
+    // that another user owns is not followed, unless that user owns the folder; a save
+    // through it is refused with the reason. Links of another user need root.
+    void geteilterOrdner_data()
+    {
+        QTest::addColumn<int>("ordnerModus");
+        QTest::addColumn<bool>("fremderOrdner");  // the folder is the other user's
+        QTest::addColumn<bool>("fremderVerweis"); // the links are the other user's
+        QTest::addColumn<bool>("abgelehnt");
+        QTest::newRow("another user's link in a shared folder") << 01777 << false << true << true;
+        QTest::newRow("own link in a shared folder") << 01777 << false << false << false;
+        QTest::newRow("link of the folder's owner") << 01777 << true << true << false;
+        QTest::newRow("folder not sticky") << 0777 << false << true << false;
+        QTest::newRow("folder not writable by all") << 01775 << false << true << false;
+    }
+    void geteilterOrdner()
+    {
+        QFETCH(int, ordnerModus);
+        QFETCH(bool, fremderOrdner);
+        QFETCH(bool, fremderVerweis);
+        QFETCH(bool, abgelehnt);
+        QTemporaryDir dir;
+        const QString geteilt = dir.filePath(QStringLiteral("geteilt"));
+        const QString aussen = dir.filePath(QStringLiteral("aussen"));
+        QVERIFY(QDir().mkdir(geteilt));
+        QVERIFY(QDir().mkdir(aussen));
+        const QString ziel = aussen + QStringLiteral("/ziel.gpf");
+        QVERIFY(dateiAnlegen(ziel, "alt"));
+        // One link to a file, one to a name that does not exist yet.
+        const QString verweis = geteilt + QStringLiteral("/verweis.gpf");
+        const QString verweisNeu = geteilt + QStringLiteral("/neu.gpf");
+        const QString zielNeu = aussen + QStringLiteral("/neu.gpf");
+        QVERIFY(QFile::link(ziel, verweis));
+        QVERIFY(QFile::link(zielNeu, verweisNeu));
+        for (const QString &v : {verweis, verweisNeu})
+            if (fremderVerweis
+                && ::lchown(QFile::encodeName(v).constData(), andererBenutzer(), andererBenutzer()) != 0)
+                QSKIP("needs root");
+        if (fremderOrdner
+            && ::chown(QFile::encodeName(geteilt).constData(), andererBenutzer(), andererBenutzer()) != 0)
+            QSKIP("needs root");
+        QVERIFY(::chmod(QFile::encodeName(geteilt).constData(), mode_t(ordnerModus)) == 0);
+
+        QCOMPARE(ZielartPruefen(verweis) == Zielart::FremderVerweis, abgelehnt);
+        QString fehler;
+        QCOMPARE(DateiSchreiben(verweis, "neu", &fehler), !abgelehnt);
+        QCOMPARE(DateiSchreiben(verweisNeu, "neu", &fehler), !abgelehnt);
+        QCOMPARE(bytes(ziel), abgelehnt ? QByteArray("alt") : QByteArray("neu"));
+        QCOMPARE(QFile::exists(zielNeu), !abgelehnt);
+        QCOMPARE(knotenArt(verweis), mode_t(S_IFLNK));
+        QCOMPARE(knotenArt(verweisNeu), mode_t(S_IFLNK));
+        QCOMPARE(inhalt(geteilt), (QStringList{"neu.gpf", "verweis.gpf"}));
+        if (!abgelehnt)
+            return;
+        QCOMPARE(fehler, qt_error_string(EACCES));
+        QCOMPARE(inhalt(aussen), QStringList{"ziel.gpf"});
+
+        MerkHost host;
+        Editor e(&host);
+        geaendertesProjekt(e, verweis);
+        QVERIFY(!ProjektSchreiben(e));
+        QCOMPARE(host.meldungen,
+                 QStringList{QStringLiteral("The file ") + verweis
+                             + QStringLiteral(" could not be saved.\nIt is a link of another user in "
+                                              "a folder that everyone may write to. Such a link is "
+                                              "not followed.")});
+        QVERIFY(e.ProjektGeaendert);
+        QCOMPARE(bytes(ziel), QByteArray("alt"));
     }
 };
 

@@ -13,19 +13,15 @@ private slots:
     // A day set for tests comes before the held day, also when set while it is held.
     void testtagVorFestgehaltenemTag()
     {
-        const HeuteFesthalten aussen;
+        const HeuteFesthalten halter;
         const QDate gehalten = Altersberechnung::heute();
         QVERIFY(gehalten.isValid());
         Altersberechnung::setHeuteFuerTests(QDate(2001, 2, 3));
-        {
-            const HeuteFesthalten innen;
-            QCOMPARE(Altersberechnung::heute(), QDate(2001, 2, 3));
-            Altersberechnung a;
-            a.AlterAusDatum(QStringLiteral("03.02.1990"));
-            QCOMPARE(a.AlterText, QStringLiteral("11"));
-        }
+        QCOMPARE(Altersberechnung::heute(), QDate(2001, 2, 3));
+        Altersberechnung a;
+        a.AlterAusDatum(QStringLiteral("03.02.1990"));
+        QCOMPARE(a.AlterText, QStringLiteral("11"));
         Altersberechnung::setHeuteFuerTests({});
-        // the inner holder ended; the outer one still holds its day
         QCOMPARE(Altersberechnung::heute(), gehalten);
     }
 

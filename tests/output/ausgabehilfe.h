@@ -53,6 +53,18 @@ public:
     }
 };
 
+// The English message for a name an export refuses: a pipe, device, folder or socket,
+// or another user's link in a shared folder (fremderVerweis).
+inline QString nichtVerwendbar(const QString &datei, bool fremderVerweis)
+{
+    return QStringLiteral("The file ") + datei + QStringLiteral(" cannot be used.\n")
+        + (fremderVerweis ? QStringLiteral("It is a link of another user in a folder that "
+                                           "everyone may write to. Such a link is not followed.")
+                          : QStringLiteral("It is not a regular file but a folder, a device, a "
+                                           "pipe or a socket."))
+        + QStringLiteral("\nPlease choose another name.");
+}
+
 // Loads a fixture project into the editor; the colour table as at start-up.
 inline bool fixtureLaden(orv::Editor &e, const char *name)
 {

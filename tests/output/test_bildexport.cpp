@@ -2,6 +2,7 @@
 #include "ausgabehilfe.h"
 
 #include "output/bildexport.h"
+#include "sonderdateien.h"
 #include "volleplatte.h"
 
 #include <QDir>
@@ -66,6 +67,10 @@ private slots:
     void projektDateiWirdNieErsetzt();
     void vollePlatteBehaeltAlteDatei_data();
     void vollePlatteBehaeltAlteDatei();
+    void vollePlatteNenntGrund_data();
+    void vollePlatteNenntGrund();
+    void keineGewoehnlicheDateiWirdAbgelehnt_data();
+    void keineGewoehnlicheDateiWirdAbgelehnt();
 };
 
 void TestBildExport::formatNachEndung_data()
@@ -420,6 +425,81 @@ void TestBildExport::vollePlatteBehaeltAlteDatei()
     QCOMPARE(host.meldungen.size(), 2); // the question to replace it, then the failure
     QVERIFY(host.meldungen[1].text.startsWith(QStringLiteral("The file ") + datei
                                               + QStringLiteral(" could not be written.")));
+}
+
+// The message of a failed export gives the system's reason, as a failed save does.
+void TestBildExport::vollePlatteNenntGrund_data()
+{
+    QTest::addColumn<bool>("bereich");
+    QTest::addColumn<QString>("sprache");
+    QTest::newRow("page image") << false << "en";
+    QTest::newRow("area") << true << "de";
+}
+
+void TestBildExport::vollePlatteNenntGrund()
+{
+    QFETCH(bool, bereich);
+    QFETCH(QString, sprache);
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(fixtureLaden(e, "personen.gpf"));
+    e.ProgLanguage = sprache;
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("seite.bmp"));
+    host.dateien = {datei};
+    QImage flaeche(300, 200, QImage::Format_RGB32);
+    flaeche.fill(Qt::white);
+    {
+        VollePlatte platte(4096);
+        QVERIFY(bereich ? !AuswahlAlsBildSpeichern(e, flaeche) : !mnuExportieren_Click(e, QSize(300, 200)));
+    }
+    QCOMPARE(host.meldungen.size(), 1);
+    QCOMPARE(host.meldungen[0].text,
+             (sprache == u"de" ? QStringLiteral("Die Datei ") + datei
+                                     + QStringLiteral(" konnte nicht geschrieben werden.\n")
+                               : QStringLiteral("The file ") + datei
+                                     + QStringLiteral(" could not be written.\n"))
+                 + qt_error_string(ENOSPC));
+    QVERIFY(!QFile::exists(datei));
+}
+
+// A name that stands for no regular file, or another user's link in a shared folder, is
+// refused when it is chosen, and the dialog opens again; nothing waits for a pipe.
+void TestBildExport::keineGewoehnlicheDateiWirdAbgelehnt_data()
+{
+    QTest::addColumn<bool>("bereich");
+    QTest::addColumn<QString>("art"); // as abgelehnterName takes it
+    QTest::newRow("page image onto a pipe") << false << "pipe";
+    QTest::newRow("area onto a link to a pipe") << true << "pipe link";
+    QTest::newRow("page image onto a folder") << false << "folder";
+    QTest::newRow("area onto a device") << true << "device";
+    QTest::newRow("page image onto another user's link") << false << "foreign link";
+}
+
+void TestBildExport::keineGewoehnlicheDateiWirdAbgelehnt()
+{
+    QFETCH(bool, bereich);
+    QFETCH(QString, art);
+    const Wecker wecker;
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(fixtureLaden(e, "personen.gpf"));
+    e.ProgLanguage = QStringLiteral("en");
+    QTemporaryDir dir;
+    const QString datei = abgelehnterName(dir.path(), art, QStringLiteral("bmp"));
+    if (datei.isEmpty())
+        QSKIP("this user may not make such a name (needs root)");
+    const mode_t vorher = knotenArt(datei);
+    host.dateien = {datei};
+    QImage flaeche(30, 20, QImage::Format_RGB32);
+    flaeche.fill(Qt::white);
+    QVERIFY(bereich ? !AuswahlAlsBildSpeichern(e, flaeche) : !mnuExportieren_Click(e, QSize(300, 200)));
+    QCOMPARE(host.dialoge.size(), 2);
+    QCOMPARE(host.meldungen.size(), 1);
+    QCOMPARE(host.meldungen[0].text, nichtVerwendbar(datei, art == u"foreign link"));
+    QCOMPARE(host.meldungen[0].symbol, Symbol::Ausruf);
+    QCOMPARE(knotenArt(datei), vorher);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("ziel.bmp"))));
 }
 
 QTEST_MAIN(TestBildExport)

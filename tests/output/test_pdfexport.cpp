@@ -3,6 +3,7 @@
 
 #include "output/druckausgabe.h"
 #include "output/pdfexport.h"
+#include "sonderdateien.h"
 #include "volleplatte.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <stdexcept>
+#include <unistd.h>
 
 using namespace orv;
 using namespace orvtest;
@@ -103,6 +105,10 @@ private slots:
     void vollePlatteBehaeltAlteDatei_data();
     void vollePlatteBehaeltAlteDatei();
     void abgeschnittenesPdfIstUnvollstaendig();
+    void nichtsImTemporaerenOrdner();
+    void vollePlatteNenntGrund();
+    void keineGewoehnlicheDateiWirdAbgelehnt_data();
+    void keineGewoehnlicheDateiWirdAbgelehnt();
 };
 
 void TestPdfExport::eineSeiteInPapierUndAusrichtung_data()
@@ -461,6 +467,107 @@ void TestPdfExport::abgeschnittenesPdfIstUnvollstaendig()
         QVERIFY2(!PdfVollstaendig(pdf.left(n)), qPrintable(QString::number(n)));
     // A block lost in the middle moves the table away from where the end says it is.
     QVERIFY(!PdfVollstaendig(pdf.left(100) + pdf.mid(4196)));
+}
+
+// What the temporary folder holds while the PDF is written.
+struct TempBeobachter {
+    static inline QString ordner;
+    static inline QStringList beimSchreiben;
+    static qint64 schritt(int nr, const char *daten, qint64 laenge)
+    {
+        beimSchreiben = QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return ::write(nr, daten, size_t(laenge));
+    }
+};
+
+// The printer's output never goes to the temporary folder: nothing is there while the
+// PDF is written, and an export works when that folder is missing.
+void TestPdfExport::nichtsImTemporaerenOrdner()
+{
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(fixtureLaden(e, "linien.gpf"));
+    QTemporaryDir dir;
+    const QString temp = dir.filePath(QStringLiteral("temp"));
+    QVERIFY(QDir().mkdir(temp));
+    const QByteArray vorher = qgetenv("TMPDIR");
+    const bool gesetzt = qEnvironmentVariableIsSet("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp));
+    TempBeobachter::ordner = temp;
+    TempBeobachter::beimSchreiben = {QStringLiteral("not written")};
+    const SchreibSchritt alt = SchreibSchrittSetzen(&TempBeobachter::schritt);
+    const bool mitOrdner = PdfSchreiben(e, dir.filePath(QStringLiteral("a.pdf")));
+    SchreibSchrittSetzen(alt);
+    QString fehler;
+    qputenv("TMPDIR", QFile::encodeName(dir.filePath(QStringLiteral("fehlt"))));
+    const bool ohneOrdner = PdfSchreiben(e, dir.filePath(QStringLiteral("b.pdf")), &fehler);
+    if (gesetzt)
+        qputenv("TMPDIR", vorher);
+    else
+        qunsetenv("TMPDIR");
+    QVERIFY(mitOrdner);
+    QCOMPARE(TempBeobachter::beimSchreiben, QStringList());
+    QVERIFY2(ohneOrdner, qPrintable(fehler));
+    QVERIFY(PdfVollstaendig(bytes(dir.filePath(QStringLiteral("a.pdf")))));
+    QVERIFY(PdfVollstaendig(bytes(dir.filePath(QStringLiteral("b.pdf")))));
+    QCOMPARE(QDir(temp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.pdf", "b.pdf"}));
+}
+
+// The message of a failed export gives the system's reason, as a failed save does.
+void TestPdfExport::vollePlatteNenntGrund()
+{
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(fixtureLaden(e, "linien.gpf"));
+    e.ProgLanguage = QStringLiteral("en");
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("seite.pdf"));
+    host.dateien = {datei};
+    {
+        VollePlatte platte(8192);
+        QVERIFY(!mnuPDF_Export_Click(e));
+    }
+    QCOMPARE(host.meldungen.size(), 1);
+    QCOMPARE(host.meldungen[0].text, QStringLiteral("The file ") + datei
+                                         + QStringLiteral(" could not be written.\n")
+                                         + qt_error_string(ENOSPC));
+    QVERIFY(!QFile::exists(datei));
+}
+
+// A name that stands for no regular file, or another user's link in a shared folder, is
+// refused when it is chosen, before anything is printed; nothing waits for a pipe.
+void TestPdfExport::keineGewoehnlicheDateiWirdAbgelehnt_data()
+{
+    QTest::addColumn<QString>("art"); // as abgelehnterName takes it
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("socket") << "socket";
+    QTest::newRow("another user's link") << "foreign link";
+}
+
+void TestPdfExport::keineGewoehnlicheDateiWirdAbgelehnt()
+{
+    QFETCH(QString, art);
+    const Wecker wecker;
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(fixtureLaden(e, "personen.gpf"));
+    e.ProgLanguage = QStringLiteral("en");
+    QTemporaryDir dir;
+    const QString datei = abgelehnterName(dir.path(), art, QStringLiteral("pdf"));
+    if (datei.isEmpty())
+        QSKIP("needs root");
+    const mode_t vorher = knotenArt(datei);
+    host.dateien = {datei};
+    QVERIFY(!mnuPDF_Export_Click(e));
+    QCOMPARE(host.dialoge.size(), 2);
+    QCOMPARE(host.meldungen.size(), 1);
+    QCOMPARE(host.meldungen[0].text, nichtVerwendbar(datei, art == u"foreign link"));
+    QCOMPARE(knotenArt(datei), vorher);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("ziel.pdf"))));
+    // Written directly, the writer refuses too.
+    QVERIFY(!PdfSchreiben(e, datei));
+    QCOMPARE(knotenArt(datei), vorher);
 }
 
 QTEST_MAIN(TestPdfExport)

@@ -6,6 +6,8 @@
 
 #include "document/alter.h"
 
+#include "testhilfe.h"
+
 #include <QtTest>
 
 using namespace orv;
@@ -46,9 +48,11 @@ private slots:
         Zeichenzustand zustand;
         const Grundzeichnung programm = Aufnehmen(e, flaeche, zustand);
         QCOMPARE(programm.andere, 0);
+        // Texts of blanks draw nothing and never reach the painter, in the repaint nor in
+        // the measure, which replays what the page shows.
         for (const Grundzug &g : programm.zuege)
             if (g.art == Grundzug::Text)
-                QVERIFY(!g.text.isEmpty());
+                QVERIFY(!g.text.trimmed().isEmpty());
 
         Grundzeichnung basis;
         basis.groesse = programm.groesse;
@@ -67,17 +71,21 @@ private slots:
     }
 
     // Played back with the pens of the repaint on the page with the grid, the primitives
-    // give the repaint's page: the recording misses nothing that the repaint draws.
+    // give the repaint's page: the recording misses nothing that the repaint draws, and
+    // the texts the measure draws with drawText are the glyphs the page keeps.
+    void wiedergabeGibtDieSeite_data() { gleicheGrundzuege_data(); }
     void wiedergabeGibtDieSeite()
     {
+        QFETCH(QSize, flaeche);
+        QFETCH(int, strichstaerke);
         Editor e;
         grossesGenogramm(e);
-        e.Strichstaerke = 1;
-        const QSize flaeche(1728, 972);
+        e.Strichstaerke = strichstaerke;
         Zeichenzustand zustand;
         const Grundzeichnung programm = Aufnehmen(e, flaeche, zustand);
         QImage seite;
         const double skala = VorschauZeichnen(e, seite, zustand, flaeche);
+        QVERIFY(BehalteneTexte(zustand).size() >= 2 * 999);
         QImage wiedergabe(programm.groesse, QImage::Format_RGB32);
         wiedergabe.setDotsPerMeterX(3780);
         wiedergabe.setDotsPerMeterY(3780);
@@ -87,12 +95,7 @@ private slots:
             Abspielen(programm, p, false);
         }
         QCOMPARE(wiedergabe.size(), seite.size());
-        int abweichend = 0;
-        for (int y = 0; y < seite.height(); ++y)
-            for (int x = 0; x < seite.width(); ++x)
-                if ((seite.pixel(x, y) & 0xFFFFFF) != (wiedergabe.pixel(x, y) & 0xFFFFFF))
-                    ++abweichend;
-        QCOMPARE(abweichend, 0);
+        QCOMPARE(orvtest::abweichendePixel(seite, wiedergabe), 0);
     }
 };
 

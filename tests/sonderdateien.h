@@ -1,0 +1,101 @@
+#pragma once
+// Names that stand for no regular file, for the tests of what a save refuses: pipes,
+// sockets, folders, devices, and links another user owns in a shared folder.
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace orvtest {
+
+// The kind of what a name stands for, the name itself (a link stays a link): S_IFREG,
+// S_IFLNK, S_IFIFO ...; 0 when there is nothing.
+inline mode_t knotenArt(const QString &pfad)
+{
+    struct stat s {};
+    if (::lstat(QFile::encodeName(pfad).constData(), &s) != 0)
+        return 0;
+    return s.st_mode & S_IFMT;
+}
+
+// Makes a node of that kind: "pipe", "socket", "folder", "device" (a null device);
+// false when the system does not let the test make it (a device needs root).
+inline bool knotenAnlegen(const QString &art, const QString &pfad)
+{
+    const QByteArray name = QFile::encodeName(pfad);
+    if (art == u"pipe")
+        return ::mkfifo(name.constData(), 0666) == 0;
+    if (art == u"folder")
+        return QDir().mkdir(pfad);
+    if (art == u"device")
+        return ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    if (art == u"socket") {
+        sockaddr_un adresse {};
+        adresse.sun_family = AF_UNIX;
+        if (size_t(name.size()) >= sizeof adresse.sun_path)
+            return false;
+        std::memcpy(adresse.sun_path, name.constData(), size_t(name.size()));
+        const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool ok = s >= 0 && ::bind(s, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) == 0;
+        if (s >= 0)
+            ::close(s);
+        return ok;
+    }
+    return false;
+}
+
+// A user other than the one running the tests: "nobody", else the one before it.
+inline uid_t andererBenutzer()
+{
+    return ::geteuid() == 65534 ? 65533 : 65534;
+}
+
+// A link named name to ziel in a new folder "geteilt" of ordner that everyone may write
+// to and only owners remove from (as /tmp), owned by andererBenutzer(); "" when the
+// test may not give it away (that needs root).
+inline QString fremderVerweis(const QString &ordner, const QString &ziel, const QString &name)
+{
+    const QString geteilt = ordner + QStringLiteral("/geteilt");
+    const QString verweis = geteilt + u'/' + name;
+    if (!QDir().mkpath(geteilt) || ::chmod(QFile::encodeName(geteilt).constData(), 01777) != 0
+        || !QFile::link(ziel, verweis)
+        || ::lchown(QFile::encodeName(verweis).constData(), andererBenutzer(), andererBenutzer()) != 0)
+        return {};
+    return verweis;
+}
+
+// A name in ordner that a save refuses, ending in endung: art is a kind of knotenAnlegen
+// ("pipe" ...), the same followed by " link" for a link to such a node, or "foreign
+// link" for fremderVerweis to the name "ziel" (which does not exist). "" when the test
+// may not make it.
+inline QString abgelehnterName(const QString &ordner, const QString &art, const QString &endung)
+{
+    if (art == u"foreign link")
+        return fremderVerweis(ordner, ordner + QStringLiteral("/ziel.") + endung,
+                              QStringLiteral("verweis.") + endung);
+    const QString knoten = ordner + QStringLiteral("/knoten.") + endung;
+    if (!knotenAnlegen(art.section(u' ', 0, 0), knoten))
+        return {};
+    if (!art.endsWith(QLatin1String(" link")))
+        return knoten;
+    const QString verweis = ordner + QStringLiteral("/verweis.") + endung;
+    return QFile::link(knoten, verweis) ? verweis : QString();
+}
+
+// Ends the test program when a step waits for good (a pipe opened for writing waits
+// for a reader): a regression fails at once instead of hanging.
+struct Wecker {
+    Wecker() { ::alarm(20); }
+    ~Wecker() { ::alarm(0); }
+    Wecker(const Wecker &) = delete;
+    Wecker &operator=(const Wecker &) = delete;
+};
+
+} // namespace orvtest
