@@ -1,5 +1,9 @@
 // Mutated project files drawn: whatever a loaded file holds, the page draws at 100 %
 // and at the largest zoom without a crash or a hang.
+//
+// Each zoom keeps its page image and drawing state from one file to the next, as the page
+// view keeps them when one file after another is opened; made anew for each file, the
+// large image costs most of the test's time (under the sanitizers above all).
 
 #include "document/editor.h"
 #include "document/projektdatei.h"
@@ -51,6 +55,8 @@ private slots:
         QVERIFY(!vorlagen.isEmpty());
         const QString pfad = m_tmp.filePath(QStringLiteral("fall.gpf"));
         int gezeichnet = 0;
+        QImage klein, gross;
+        Zeichenzustand kleinZustand, grossZustand;
         for (int i = 0; i < kFaelle; ++i) {
             const QByteArray b = fuzzFall(vorlagen, kSeed, i);
             QVERIFY(fuzzFallSchreiben(pfad, b));
@@ -59,11 +65,11 @@ private slots:
             StillerHost host;
             Editor e(&host);
             if (ProjektLaden(e, pfad)) {
-                const QImage klein = SeitenBild(e, QSize(1728, 972));
+                VorschauZeichnen(e, klein, kleinZustand, QSize(1728, 972));
                 if (klein.isNull())
                     QFAIL(qPrintable(QStringLiteral("seed %1 case %2: no picture (file %3)")
                                          .arg(kSeed).arg(i).arg(ablage)));
-                const QImage gross = SeitenBild(e, QSize(4320, 2430));
+                VorschauZeichnen(e, gross, grossZustand, QSize(4320, 2430));
                 if (gross.isNull())
                     QFAIL(qPrintable(QStringLiteral("seed %1 case %2: no large picture "
                                                     "(file %3)")
