@@ -236,10 +236,13 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<bool>("sucht");
         QTest::addColumn<bool>("krank");
-        for (const char *c : {"1", "2", "10", "11", "12"})
-            for (int m = 0; m < 4; ++m)
-                QTest::addRow("%s-sucht%d-krank%d", c, m & 2 ? 1 : 0, m & 1)
-                    << QString::fromLatin1(c) << bool(m & 2) << bool(m & 1);
+        for (const char *z : {"1", "2", "10", "11", "12"})
+            for (int m = 0; m < 4; ++m) {
+                const QString c = QString::fromLatin1(z);
+                QTest::newRow(qPrintable(QStringLiteral("%1-sucht%2-krank%3")
+                                             .arg(c).arg(m & 2 ? 1 : 0).arg(m & 1)))
+                    << c << bool(m & 2) << bool(m & 1);
+            }
     }
     void haelften()
     {
