@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QRandomGenerator>
 #include <QtTest>
+#include <functional>
 
 using namespace orv;
 using namespace orv::bench;
@@ -125,6 +126,27 @@ QImage direktGestrichen(Editor &e, QSize flaeche)
     return bild;
 }
 
+// One drawing and the one after it with a state that keeps pictures.
+struct Wechsel {
+    const char *name;
+    std::function<void(Zeichenflaeche &)> erste, zweite;
+    QPoint verschiebungErste, verschiebungZweite; // the painter's shift, whole pixels
+};
+
+QImage wechselseite(const std::function<void(Zeichenflaeche &)> &zeichnen, QPoint verschiebung,
+                    Zeichenzustand &z)
+{
+    QImage bild(600, 500, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    p.translate(verschiebung);
+    Zeichenflaeche ziel(p, z, 53.7, 1.0, 10, 8);
+    ziel.setBildschirm(true);
+    ziel.z().DrawWidth = 3;
+    zeichnen(ziel);
+    return bild;
+}
+
 QStringList fixturen()
 {
     const QDir ordner(QStringLiteral(ORVENDA_FIXTURES));
@@ -145,6 +167,29 @@ bool laden(Editor &e, const QString &dokument, QSize flaeche)
 }
 
 } // namespace
+
+const QVector<Wechsel> &wechsel()
+{
+    using Z = Zeichenflaeche;
+    static const QVector<Wechsel> w = {
+        {"colour", [](Z &z) { z.Circle(5, 4, 1, RGB(200, 0, 0)); },
+         [](Z &z) { z.Circle(5, 4, 1, RGB(0, 0, 200)); }, {}, {}},
+        {"width", [](Z &z) { z.Circle(5, 4, 1); },
+         [](Z &z) { z.z().DrawWidth = 4; z.Circle(5, 4, 1); }, {}, {}},
+        {"start angle", [](Z &z) { z.Circle(5, 4, 1, {}, 0.5, 2.0); },
+         [](Z &z) { z.Circle(5, 4, 1, {}, 0.6, 2.0); }, {}, {}},
+        {"span", [](Z &z) { z.Circle(5, 4, 1, {}, 0.5, 2.0); },
+         [](Z &z) { z.Circle(5, 4, 1, {}, 0.5, 2.5); }, {}, {}},
+        {"arc to pie", [](Z &z) { z.Circle(5, 4, 1, {}, 0.5, 2.0); },
+         [](Z &z) { z.Circle(5, 4, 1, {}, -0.5, -2.0); }, {}, {}},
+        {"circle to rectangle", [](Z &z) { z.Circle(5, 4, 1); },
+         [](Z &z) { z.Box(4, 3, 6, 5); }, {}, {}},
+        {"line end", [](Z &z) { z.Line(1, 1, 6, 1); }, [](Z &z) { z.Line(1, 1, 6.01, 1); }, {}, {}},
+        {"painter shifted", [](Z &z) { z.Circle(5, 4, 1); }, [](Z &z) { z.Circle(5, 4, 1); },
+         {}, {7, -3}},
+    };
+    return w;
+}
 
 class TestStrichbilder : public QObject {
     Q_OBJECT
@@ -183,6 +228,30 @@ private slots:
         QVERIFY2(unterschied(zweite, soll).isEmpty(), qPrintable(unterschied(zweite, soll)));
         QCOMPARE(BehalteneStriche(z).bilder, bilanz.bilder);
         QCOMPARE(BehalteneStriche(z).bytes, bilanz.bytes);
+    }
+
+    // A picture is drawn again only for the same shape, pen and place: whatever of them
+    // changes, the next repaint draws the changed outline.
+    void nurGleichesWiederverwendet_data()
+    {
+        QTest::addColumn<int>("fall");
+        for (int i = 0; i < wechsel().size(); ++i)
+            QTest::newRow(wechsel().at(i).name) << i;
+    }
+    void nurGleichesWiederverwendet()
+    {
+        QFETCH(int, fall);
+        const Wechsel &w = wechsel().at(fall);
+        Zeichenzustand z;
+        const QImage erste = wechselseite(w.erste, w.verschiebungErste, z);
+        const Strichbilanz bilanz = BehalteneStriche(z);
+        QVERIFY(bilanz.bilder > 0);
+        const QImage zweite = wechselseite(w.zweite, w.verschiebungZweite, z);
+        Zeichenzustand direkt;
+        direkt.strichbilderBehalten = false;
+        const QImage soll = wechselseite(w.zweite, w.verschiebungZweite, direkt);
+        QVERIFY(!unterschied(erste, soll).isEmpty());
+        QVERIFY2(unterschied(zweite, soll).isEmpty(), qPrintable(unterschied(zweite, soll)));
     }
 
     // Every fixture and the bench page at 100 % and 250 %: the first repaint and the one
