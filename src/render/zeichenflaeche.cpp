@@ -113,10 +113,16 @@ struct StrichschluesselHash {
 };
 
 // The coverage of one stroke in its colour, premultiplied, on transparent: drawn onto the
-// page at its place it blends each pixel as the stroke itself does.
+// page at its place it blends each pixel as the stroke itself does. Kept in up to four
+// pieces around the empty middle of an outline (the inside of a circle), which drawn
+// onto the page would leave it as it is.
 struct Strichbild {
-    QImage bild;
-    QPoint ort;            // device pixel of the picture's top-left corner
+    struct Stueck {
+        QImage bild;
+        QPoint ort; // device pixel of its top-left corner
+    };
+    QVarLengthArray<Stueck, 4> stuecke;
+    qint64 bytes = 0;
     quint64 zeichnung = 0; // the last drawing that used it
 };
 
@@ -331,12 +337,88 @@ constexpr qint64 StrichbilderBytes = 64ll << 20;
 
 } // namespace
 
+namespace {
+
+// The picture cut to its drawn pixels, without the widest band of rows whose middle
+// columns are empty throughout, if that saves a quarter of it.
+Strichbild zerlegt(const QImage &bild, QPoint ort)
+{
+    const int w = bild.width();
+    const int h = bild.height();
+    auto zeile = [&](int y) { return reinterpret_cast<const QRgb *>(bild.constScanLine(y)); };
+    int links = w, rechts = 0, oben = h, unten = 0;
+    for (int y = 0; y < h; ++y) {
+        const QRgb *z = zeile(y);
+        for (int x = 0; x < w; ++x)
+            if (z[x]) {
+                links = qMin(links, x);
+                rechts = qMax(rechts, x + 1);
+                oben = qMin(oben, y);
+                unten = qMax(unten, y + 1);
+            }
+    }
+    Strichbild b;
+    auto stueck = [&](int x0, int y0, int x1, int y1) {
+        if (x1 <= x0 || y1 <= y0)
+            return;
+        const QRect r(x0, y0, x1 - x0, y1 - y0);
+        b.stuecke.append({bild.copy(r), ort + r.topLeft()});
+        b.bytes += b.stuecke.last().bild.sizeInBytes();
+    };
+    if (rechts <= links)
+        return b; // draws nothing
+    // Each row's empty run through the middle column.
+    const int mitte = (links + rechts) / 2;
+    const int n = unten - oben;
+    QVarLengthArray<int, 128> lueckeL(n), lueckeR(n);
+    for (int i = 0; i < n; ++i) {
+        const QRgb *z = zeile(oben + i);
+        int l = mitte, r = mitte;
+        if (!z[mitte]) {
+            while (l > links && !z[l - 1])
+                --l;
+            while (r < rechts && !z[r])
+                ++r;
+        }
+        lueckeL[i] = l;
+        lueckeR[i] = r;
+    }
+    qint64 besteFlaeche = 0;
+    int bandA = 0, bandB = 0, hohlL = 0, hohlR = 0;
+    for (int a = 0; a < n; ++a) {
+        int l = lueckeL[a], r = lueckeR[a];
+        for (int e = a; e < n && r > l; ++e) {
+            l = qMax(l, lueckeL[e]);
+            r = qMin(r, lueckeR[e]);
+            const qint64 f = qint64(e + 1 - a) * (r - l);
+            if (r > l && f > besteFlaeche) {
+                besteFlaeche = f;
+                bandA = oben + a;
+                bandB = oben + e + 1;
+                hohlL = l;
+                hohlR = r;
+            }
+        }
+    }
+    if (besteFlaeche * 4 < qint64(rechts - links) * n) {
+        stueck(links, oben, rechts, unten);
+        return b;
+    }
+    stueck(links, oben, rechts, bandA);
+    stueck(links, bandA, hohlL, bandB);
+    stueck(hohlR, bandA, rechts, bandB);
+    stueck(links, bandB, rechts, unten);
+    return b;
+}
+
+} // namespace
+
 void Zeichenflaeche::nichtGenutzteStrichbilderLoslassen()
 {
     Strichspeicher &speicher = *m_z.striche;
     for (auto it = speicher.bilder.begin(); it != speicher.bilder.end();) {
         if (it->second.zeichnung != m_zeichnung) {
-            speicher.bytes -= it->second.bild.sizeInBytes();
+            speicher.bytes -= it->second.bytes;
             it = speicher.bilder.erase(it);
         } else {
             ++it;
@@ -353,7 +435,8 @@ void Zeichenflaeche::gestaltZeichnen(const Gestalt &g, const QPen &pen, const QB
             gestaltAufrufen(m_p, g);
         }
         const QTransform &t = m_p.transform();
-        m_p.drawImage(QPointF(b->ort.x() - t.dx(), b->ort.y() - t.dy()), b->bild);
+        for (const Strichbild::Stueck &s : b->stuecke)
+            m_p.drawImage(QPointF(s.ort.x() - t.dx(), s.ort.y() - t.dy()), s.bild);
         return;
     }
     m_p.setPen(pen);
@@ -414,19 +497,18 @@ const Strichbild *Zeichenflaeche::strichbild(const Gestalt &g, const QPen &pen)
         }
         if (speicher.bytes + bytes > StrichbilderBytes)
             return nullptr;
-        Strichbild b;
-        b.bild = QImage(groesse, QImage::Format_ARGB32_Premultiplied);
-        b.bild.fill(0);
-        b.ort = ort;
+        QImage bild(groesse, QImage::Format_ARGB32_Premultiplied);
+        bild.fill(0);
         {
-            QPainter maler(&b.bild);
+            QPainter maler(&bild);
             maler.setRenderHints(m_p.renderHints());
             maler.setTransform(QTransform::fromTranslate(t.dx() - ort.x(), t.dy() - ort.y()));
             maler.setPen(pen);
             maler.setBrush(m_keinPinsel);
             gestaltAufrufen(maler, g);
         }
-        speicher.bytes += b.bild.sizeInBytes();
+        Strichbild b = zerlegt(bild, ort);
+        speicher.bytes += b.bytes;
         it = speicher.bilder.emplace(schluessel, std::move(b)).first;
     }
     it->second.zeichnung = m_zeichnung;
