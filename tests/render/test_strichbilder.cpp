@@ -325,29 +325,49 @@ private slots:
     }
 
     // Pictures larger than 512 x 512 pixels are not kept (a long line along an axis is
-    // small), and all pictures together stay within 64 MB.
+    // small), and all pictures together stay within 64 MB; when a repaint runs out of
+    // them, the last repaint's pictures give way to its own.
     void speicherBegrenzt()
     {
         QImage bild(3000, 3000, QImage::Format_RGB32);
-        bild.fill(Qt::white);
-        Zeichenzustand z;
-        {
+        auto zeichnen = [&](Zeichenzustand &z, double versatz) {
+            bild.fill(Qt::white);
             QPainter p(&bild);
             Zeichenflaeche ziel(p, z, 100, 1.0, 30, 30);
             ziel.setBildschirm(true);
             ziel.z().DrawWidth = 3;
             ziel.Circle(15, 15, 10);
             ziel.Line(1, 1, 29, 29);
-            QCOMPARE(BehalteneStriche(z).bilder, 0);
             ziel.Line(1, 1, 1, 29);
-            QCOMPARE(BehalteneStriche(z).bilder, 1);
-            // many middling circles: no more than 64 MB of them
+            // many middling circles: more than 64 MB of pictures
             for (int i = 0; i < 2000; ++i)
-                ziel.Circle(5 + (i % 40) * 0.5, 5 + (i / 40) * 0.4, 2.4);
+                ziel.Circle(5 + (i % 40) * 0.5 + versatz, 5 + (i / 40) * 0.4, 2.4);
+        };
+        {
+            Zeichenzustand gross;
+            QPainter p(&bild);
+            Zeichenflaeche ziel(p, gross, 100, 1.0, 30, 30);
+            ziel.setBildschirm(true);
+            ziel.z().DrawWidth = 3;
+            ziel.Circle(15, 15, 10);
+            ziel.Line(1, 1, 29, 29);
+            QCOMPARE(BehalteneStriche(gross).bilder, 0);
+            ziel.Line(1, 1, 1, 29);
+            QCOMPARE(BehalteneStriche(gross).bilder, 1);
         }
+        Zeichenzustand z;
+        zeichnen(z, 0);
         const Strichbilanz b = BehalteneStriche(z);
-        QVERIFY(b.bilder > 0 && b.bilder < 2000);
+        QVERIFY2(b.bilder > 50 && b.bilder < 2000, qPrintable(QString::number(b.bilder)));
         QVERIFY(b.bytes <= 64ll << 20);
+        QVERIFY(b.bytes > 48ll << 20);
+        Zeichenzustand neu;
+        zeichnen(neu, 0.013);
+        const QImage soll = bild;
+        zeichnen(z, 0.013);
+        QVERIFY2(unterschied(bild, soll).isEmpty(), qPrintable(unterschied(bild, soll)));
+        QCOMPARE(BehalteneStriche(z).bilder, BehalteneStriche(neu).bilder);
+        QCOMPARE(BehalteneStriche(z).bytes, BehalteneStriche(neu).bytes);
     }
 };
 
