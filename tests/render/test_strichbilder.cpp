@@ -330,31 +330,31 @@ private slots:
     void speicherBegrenzt()
     {
         QImage bild(3000, 3000, QImage::Format_RGB32);
-        auto zeichnen = [&](Zeichenzustand &z, double versatz) {
+        auto mitZiel = [&](Zeichenzustand &z, const std::function<void(Zeichenflaeche &)> &f) {
             bild.fill(Qt::white);
             QPainter p(&bild);
             Zeichenflaeche ziel(p, z, 100, 1.0, 30, 30);
             ziel.setBildschirm(true);
             ziel.z().DrawWidth = 3;
-            ziel.Circle(15, 15, 10);
-            ziel.Line(1, 1, 29, 29);
-            ziel.Line(1, 1, 1, 29);
-            // many middling circles: more than 64 MB of pictures
-            for (int i = 0; i < 2000; ++i)
-                ziel.Circle(5 + (i % 40) * 0.5 + versatz, 5 + (i / 40) * 0.4, 2.4);
+            f(ziel);
         };
-        {
-            Zeichenzustand gross;
-            QPainter p(&bild);
-            Zeichenflaeche ziel(p, gross, 100, 1.0, 30, 30);
-            ziel.setBildschirm(true);
-            ziel.z().DrawWidth = 3;
+        Zeichenzustand gross;
+        mitZiel(gross, [](Zeichenflaeche &ziel) {
             ziel.Circle(15, 15, 10);
             ziel.Line(1, 1, 29, 29);
-            QCOMPARE(BehalteneStriche(gross).bilder, 0);
+            QCOMPARE(BehalteneStriche(ziel.z()).bilder, 0);
             ziel.Line(1, 1, 1, 29);
-            QCOMPARE(BehalteneStriche(gross).bilder, 1);
-        }
+            QCOMPARE(BehalteneStriche(ziel.z()).bilder, 1);
+        });
+        if (QTest::currentTestFailed())
+            return;
+        // many middling circles: more than 64 MB of pictures
+        auto zeichnen = [&](Zeichenzustand &z, double versatz) {
+            mitZiel(z, [&](Zeichenflaeche &ziel) {
+                for (int i = 0; i < 2000; ++i)
+                    ziel.Circle(5 + (i % 40) * 0.5 + versatz, 5 + (i / 40) * 0.4, 2.4);
+            });
+        };
         Zeichenzustand z;
         zeichnen(z, 0);
         const Strichbilanz b = BehalteneStriche(z);
