@@ -92,15 +92,15 @@ QStringList BehalteneTexte(const Zeichenzustand &zustand)
     return texte;
 }
 
-// What makes one stroke picture: the shape in the painter's coordinates, the pen and the
-// painter's (whole-pixel) shift.
+// What makes one stroke picture: the shape in the painter's coordinates, the pen, the
+// painter's (whole-pixel) shift and whether it smooths edges.
 struct Strichschluessel {
     double x1, y1, x2, y2;
     double breite;
     double dx, dy;
     int winkel, spanne;
     QRgb farbe;
-    quint8 form, kappe, verbindung;
+    quint8 form, kappe, verbindung, glatt;
     bool operator==(const Strichschluessel &) const = default;
 };
 
@@ -108,7 +108,7 @@ struct StrichschluesselHash {
     size_t operator()(const Strichschluessel &s) const
     {
         return qHashMulti(0, s.x1, s.y1, s.x2, s.y2, s.breite, s.dx, s.dy, s.winkel, s.spanne,
-                          s.farbe, s.form, s.kappe, s.verbindung);
+                          s.farbe, s.form, s.kappe, s.verbindung, s.glatt);
     }
 };
 
@@ -335,10 +335,6 @@ namespace {
 constexpr qint64 GroesstesStrichbild = 512 * 512;
 constexpr qint64 StrichbilderBytes = 64ll << 20;
 
-} // namespace
-
-namespace {
-
 // The picture cut to its drawn pixels, without the widest band of rows whose middle
 // columns are empty throughout, if that saves a quarter of it.
 Strichbild zerlegt(const QImage &bild, QPoint ort)
@@ -485,7 +481,8 @@ const Strichbild *Zeichenflaeche::strichbild(const Gestalt &g, const QPen &pen)
     const Strichschluessel schluessel{g.punkte[0].x(), g.punkte[0].y(), g.punkte[1].x(),
                                       g.punkte[1].y(), breite, t.dx(), t.dy(), g.winkel,
                                       g.spanne, farbe, quint8(g.form), quint8(pen.capStyle() >> 4),
-                                      quint8(pen.joinStyle() >> 6)};
+                                      quint8(pen.joinStyle() >> 6),
+                                      quint8(m_p.testRenderHint(QPainter::Antialiasing))};
     auto it = speicher.bilder.find(schluessel);
     if (it == speicher.bilder.end()) {
         const qint64 bytes = qint64(groesse.width()) * groesse.height() * 4;
