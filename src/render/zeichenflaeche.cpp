@@ -92,6 +92,55 @@ QStringList BehalteneTexte(const Zeichenzustand &zustand)
     return texte;
 }
 
+// What makes one stroke picture: the shape in the painter's coordinates, the pen, the
+// painter's (whole-pixel) shift and whether it smooths edges.
+struct Strichschluessel {
+    double x1, y1, x2, y2;
+    double breite;
+    double dx, dy;
+    int winkel, spanne;
+    QRgb farbe;
+    quint8 form, kappe, verbindung, glatt;
+    bool operator==(const Strichschluessel &) const = default;
+};
+
+struct StrichschluesselHash {
+    size_t operator()(const Strichschluessel &s) const
+    {
+        return qHashMulti(0, s.x1, s.y1, s.x2, s.y2, s.breite, s.dx, s.dy, s.winkel, s.spanne,
+                          s.farbe, s.form, s.kappe, s.verbindung, s.glatt);
+    }
+};
+
+// The coverage of one stroke in its colour, premultiplied, on transparent: drawn onto the
+// page at its place it blends each pixel as the stroke itself does. Kept in up to four
+// pieces around the empty middle of an outline (the inside of a circle), which drawn
+// onto the page would leave it as it is.
+struct Strichbild {
+    struct Stueck {
+        QImage bild;
+        QPoint ort; // device pixel of its top-left corner
+    };
+    QVarLengthArray<Stueck, 4> stuecke;
+    qint64 bytes = 0;
+    quint64 zeichnung = 0; // the last drawing that used it
+};
+
+struct Strichspeicher {
+    std::unordered_map<Strichschluessel, Strichbild, StrichschluesselHash> bilder;
+    qint64 bytes = 0;
+};
+
+Strichbilanz BehalteneStriche(const Zeichenzustand &zustand)
+{
+    Strichbilanz b;
+    if (zustand.striche) {
+        b.bilder = qsizetype(zustand.striche->bilder.size());
+        b.bytes = zustand.striche->bytes;
+    }
+    return b;
+}
+
 QColor zuQColor(Farbe f)
 {
     return QColor(int(f & 0xFF), int((f >> 8) & 0xFF), int((f >> 16) & 0xFF));
@@ -115,10 +164,20 @@ Zeichenflaeche::Zeichenflaeche(QPainter &painter, Zeichenzustand &zustand, doubl
     const QPaintEngine *engine = m_p.paintEngine();
     m_raster = engine && engine->type() == QPaintEngine::Raster && m_p.device()
                && m_p.device()->devicePixelRatio() == 1;
+    if (m_raster && m_p.device()->devType() == QInternal::Image) {
+        const auto *bild = static_cast<const QImage *>(m_p.device());
+        m_bildGeraet = bild->format() == QImage::Format_RGB32
+                       || bild->format() == QImage::Format_ARGB32_Premultiplied;
+        m_geraetGroesse = bild->size();
+    }
 }
 
 Zeichenflaeche::~Zeichenflaeche()
 {
+    // The same for the stroke pictures: a moved symbol or another zoom leaves its old
+    // pictures unused.
+    if (m_strichGenutzt)
+        nichtGenutzteStrichbilderLoslassen();
     if (!m_gedruckt || !m_z.schriften)
         return;
     // A repaint draws every text of the page: what it did not use is not on the page any
@@ -203,12 +262,14 @@ const QBrush &Zeichenflaeche::pinselFuer(Farbe farbe)
 }
 
 // The brush of FillStyle and FillColor.
+const QBrush &Zeichenflaeche::fuellung()
+{
+    return m_z.FillStyle == 0 ? pinselFuer(m_z.FillColor) : m_keinPinsel;
+}
+
 void Zeichenflaeche::fuellungSetzen()
 {
-    if (m_z.FillStyle == 0)
-        m_p.setBrush(pinselFuer(m_z.FillColor));
-    else
-        m_p.setBrush(m_keinPinsel);
+    m_p.setBrush(fuellung());
 }
 
 namespace {
@@ -256,14 +317,210 @@ QLineF Zeichenflaeche::strecke(const QLineF &cm, const QPen &pen) const
     return {a + zurueck, b - zurueck};
 }
 
+void Zeichenflaeche::gestaltAufrufen(QPainter &p, const Gestalt &g)
+{
+    const QRectF rahmen(g.punkte[0], g.punkte[1]);
+    switch (g.form) {
+    case Form::Linie: p.drawLine(g.punkte[0], g.punkte[1]); break;
+    case Form::Rechteck: p.drawRect(rahmen); break;
+    case Form::Ellipse: p.drawEllipse(rahmen); break;
+    case Form::Bogen: p.drawArc(rahmen, g.winkel, g.spanne); break;
+    case Form::Torte: p.drawPie(rahmen, g.winkel, g.spanne); break;
+    }
+}
+
+namespace {
+
+// Pictures larger than this (pixels) are not kept, nor more than this many bytes in all.
+constexpr qint64 GroesstesStrichbild = 512 * 512;
+constexpr qint64 StrichbilderBytes = 64ll << 20;
+
+// The picture cut to its drawn pixels, without the widest band of rows whose middle
+// columns are empty throughout, if that saves a quarter of it.
+Strichbild zerlegt(const QImage &bild, QPoint ort)
+{
+    const int w = bild.width();
+    const int h = bild.height();
+    auto zeile = [&](int y) { return reinterpret_cast<const QRgb *>(bild.constScanLine(y)); };
+    int links = w, rechts = 0, oben = h, unten = 0;
+    for (int y = 0; y < h; ++y) {
+        const QRgb *z = zeile(y);
+        for (int x = 0; x < w; ++x)
+            if (z[x]) {
+                links = qMin(links, x);
+                rechts = qMax(rechts, x + 1);
+                oben = qMin(oben, y);
+                unten = qMax(unten, y + 1);
+            }
+    }
+    Strichbild b;
+    auto stueck = [&](int x0, int y0, int x1, int y1) {
+        if (x1 <= x0 || y1 <= y0)
+            return;
+        const QRect r(x0, y0, x1 - x0, y1 - y0);
+        b.stuecke.append({bild.copy(r), ort + r.topLeft()});
+        b.bytes += b.stuecke.last().bild.sizeInBytes();
+    };
+    if (rechts <= links)
+        return b; // draws nothing
+    // Each row's empty run through the middle column.
+    const int mitte = (links + rechts) / 2;
+    const int n = unten - oben;
+    QVarLengthArray<int, 128> lueckeL(n), lueckeR(n);
+    for (int i = 0; i < n; ++i) {
+        const QRgb *z = zeile(oben + i);
+        int l = mitte, r = mitte;
+        if (!z[mitte]) {
+            while (l > links && !z[l - 1])
+                --l;
+            while (r < rechts && !z[r])
+                ++r;
+        }
+        lueckeL[i] = l;
+        lueckeR[i] = r;
+    }
+    qint64 besteFlaeche = 0;
+    int bandA = 0, bandB = 0, hohlL = 0, hohlR = 0;
+    for (int a = 0; a < n; ++a) {
+        int l = lueckeL[a], r = lueckeR[a];
+        for (int e = a; e < n && r > l; ++e) {
+            l = qMax(l, lueckeL[e]);
+            r = qMin(r, lueckeR[e]);
+            const qint64 f = qint64(e + 1 - a) * (r - l);
+            if (r > l && f > besteFlaeche) {
+                besteFlaeche = f;
+                bandA = oben + a;
+                bandB = oben + e + 1;
+                hohlL = l;
+                hohlR = r;
+            }
+        }
+    }
+    if (besteFlaeche * 4 < qint64(rechts - links) * n) {
+        stueck(links, oben, rechts, unten);
+        return b;
+    }
+    stueck(links, oben, rechts, bandA);
+    stueck(links, bandA, hohlL, bandB);
+    stueck(hohlR, bandA, rechts, bandB);
+    stueck(links, bandB, rechts, unten);
+    return b;
+}
+
+} // namespace
+
+void Zeichenflaeche::nichtGenutzteStrichbilderLoslassen()
+{
+    Strichspeicher &speicher = *m_z.striche;
+    for (auto it = speicher.bilder.begin(); it != speicher.bilder.end();) {
+        if (it->second.zeichnung != m_zeichnung) {
+            speicher.bytes -= it->second.bytes;
+            it = speicher.bilder.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Zeichenflaeche::gestaltZeichnen(const Gestalt &g, const QPen &pen, const QBrush &pinsel)
+{
+    if (const Strichbild *b = strichbild(g, pen)) {
+        if (pinsel.style() != Qt::NoBrush) {
+            m_p.setPen(m_keinStift);
+            m_p.setBrush(pinsel);
+            gestaltAufrufen(m_p, g);
+        }
+        const QTransform &t = m_p.transform();
+        for (const Strichbild::Stueck &s : b->stuecke)
+            m_p.drawImage(QPointF(s.ort.x() - t.dx(), s.ort.y() - t.dy()), s.bild);
+        return;
+    }
+    m_p.setPen(pen);
+    m_p.setBrush(pinsel);
+    gestaltAufrufen(m_p, g);
+}
+
+// Qt strokes a pen wider than a pixel into an area and fills that with its coverage: a
+// pixel covered by c of 255 becomes colour*c + page*(255-c), with the rounding of an
+// opaque colour's span. A premultiplied picture of colour*c drawn over the page does
+// the same sum, and the area, drawn shifted by whole pixels, covers the same. Only a
+// stroke that lies wholly inside an image, on an unclipped painter shifted by whole
+// pixels, with an opaque solid pen is drawn so; lines with square or flat caps go
+// through Qt's own line filler, which is quick already.
+const Strichbild *Zeichenflaeche::strichbild(const Gestalt &g, const QPen &pen)
+{
+    if (!m_bildschirm || !m_bildGeraet || !m_z.strichbilderBehalten)
+        return nullptr;
+    const double breite = pen.widthF();
+    if (pen.style() != Qt::SolidLine || !(breite > 1) || pen.isCosmetic()
+        || pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255
+        || (g.form == Form::Linie && pen.capStyle() != Qt::RoundCap))
+        return nullptr;
+    const QTransform &t = m_p.transform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx())
+        || t.dy() != std::floor(t.dy()) || m_p.hasClipping()
+        || m_p.compositionMode() != QPainter::CompositionMode_SourceOver || m_p.opacity() != 1.0)
+        return nullptr;
+    // The area reaches half the pen beyond the shape; the curves of arcs bulge out a
+    // little, and a pixel of margin takes the rounding.
+    QRectF r = QRectF(g.punkte[0], g.punkte[1]).normalized();
+    const double rand = breite / 2 + 2 + 0.01 * qMax(r.width(), r.height());
+    r.adjust(-rand, -rand, rand, rand);
+    r.translate(t.dx(), t.dy());
+    if (!(r.left() >= 0 && r.top() >= 0 && r.right() <= m_geraetGroesse.width()
+          && r.bottom() <= m_geraetGroesse.height()))
+        return nullptr;
+    const QPoint ort(int(std::floor(r.left())), int(std::floor(r.top())));
+    const QSize groesse(int(std::ceil(r.right())) - ort.x(), int(std::ceil(r.bottom())) - ort.y());
+    if (qint64(groesse.width()) * groesse.height() > GroesstesStrichbild)
+        return nullptr;
+    if (!m_z.striche)
+        m_z.striche = std::make_shared<Strichspeicher>();
+    Strichspeicher &speicher = *m_z.striche;
+    const QRgb farbe = pen.color().rgba();
+    const Strichschluessel schluessel{g.punkte[0].x(), g.punkte[0].y(), g.punkte[1].x(),
+                                      g.punkte[1].y(), breite, t.dx(), t.dy(), g.winkel,
+                                      g.spanne, farbe, quint8(g.form), quint8(pen.capStyle() >> 4),
+                                      quint8(pen.joinStyle() >> 6),
+                                      quint8(m_p.testRenderHint(QPainter::Antialiasing))};
+    auto it = speicher.bilder.find(schluessel);
+    if (it == speicher.bilder.end()) {
+        const qint64 bytes = qint64(groesse.width()) * groesse.height() * 4;
+        if (speicher.bytes + bytes > StrichbilderBytes && !m_strichGeraeumt) {
+            // Pictures this drawing has not used yet give way (the last drawing's, a
+            // moment before they are dropped anyway).
+            m_strichGeraeumt = true;
+            nichtGenutzteStrichbilderLoslassen();
+        }
+        if (speicher.bytes + bytes > StrichbilderBytes)
+            return nullptr;
+        QImage bild(groesse, QImage::Format_ARGB32_Premultiplied);
+        bild.fill(0);
+        {
+            QPainter maler(&bild);
+            maler.setRenderHints(m_p.renderHints());
+            maler.setTransform(QTransform::fromTranslate(t.dx() - ort.x(), t.dy() - ort.y()));
+            maler.setPen(pen);
+            maler.setBrush(m_keinPinsel);
+            gestaltAufrufen(maler, g);
+        }
+        Strichbild b = zerlegt(bild, ort);
+        speicher.bytes += b.bytes;
+        it = speicher.bilder.emplace(schluessel, std::move(b)).first;
+    }
+    it->second.zeichnung = m_zeichnung;
+    m_strichGenutzt = true;
+    return &it->second;
+}
+
 void Zeichenflaeche::Line(double x1, double y1, double x2, double y2, std::optional<Farbe> farbe)
 {
     const QLineF cm(x1, y1, x2, y2);
     if (endlich(cm)) {
         const QPen &pen = stiftFuer(farbe.value_or(m_z.ForeColor), false, schraeg(cm));
-        m_p.setPen(pen);
-        m_p.setBrush(m_keinPinsel);
-        m_p.drawLine(strecke(cm, pen));
+        const QLineF l = strecke(cm, pen);
+        const QPointF enden[2] = {l.p1(), l.p2()};
+        gestaltZeichnen({Form::Linie, enden}, pen, m_keinPinsel);
     }
     m_z.CurrentX = x2;
     m_z.CurrentY = y2;
@@ -316,8 +573,10 @@ void Zeichenflaeche::Linienfolge::zeichnen()
     // The stroker would join the lines of one call into one area; lines that meet are
     // drawn one by one, as each line on its own would be drawn.
     if (m_pen->capStyle() == Qt::RoundCap && m_pen->widthF() > 1) {
-        for (const QLineF &l : m_strecken)
-            p.drawLine(l);
+        for (const QLineF &l : m_strecken) {
+            const QPointF enden[2] = {l.p1(), l.p2()};
+            m_ziel.gestaltZeichnen({Form::Linie, enden}, *m_pen, m_ziel.m_keinPinsel);
+        }
     } else {
         p.drawLines(m_strecken.constData(), int(m_strecken.size()));
     }
@@ -342,12 +601,8 @@ void Zeichenflaeche::Box(double x1, double y1, double x2, double y2, std::option
     m_z.CurrentY = y2;
     if (!endlich(x1, y1) || !endlich(x2, y2))
         return;
-    m_p.setPen(stiftFuer(f));
-    if (gefuellt)
-        m_p.setBrush(pinselFuer(f));
-    else
-        fuellungSetzen();
-    m_p.drawRect(QRectF(geraet(qMin(x1, x2), qMin(y1, y2)), geraet(qMax(x1, x2), qMax(y1, y2))));
+    const QPointF ecken[2] = {geraet(qMin(x1, x2), qMin(y1, y2)), geraet(qMax(x1, x2), qMax(y1, y2))};
+    gestaltZeichnen({Form::Rechteck, ecken}, stiftFuer(f), gefuellt ? pinselFuer(f) : fuellung());
 }
 
 void Zeichenflaeche::Circle(double x, double y, double r, std::optional<Farbe> farbe,
@@ -361,13 +616,12 @@ void Zeichenflaeche::Circle(double x, double y, double r, std::optional<Farbe> f
         ry = r * aspect;
     else if (aspect > 1.0)
         rx = r / aspect;
-    const QRectF rahmen(geraet(x - rx, y - ry), geraet(x + rx, y + ry));
-    m_p.setPen(stiftFuer(farbe.value_or(m_z.ForeColor)));
-    fuellungSetzen();
+    const QPointF rahmen[2] = {geraet(x - rx, y - ry), geraet(x + rx, y + ry)};
+    const QPen &pen = stiftFuer(farbe.value_or(m_z.ForeColor));
     m_z.CurrentX = x;
     m_z.CurrentY = y;
     if (!start && !ende) {
-        m_p.drawEllipse(rahmen);
+        gestaltZeichnen({Form::Ellipse, rahmen}, pen, fuellung());
         return;
     }
     const double a = start.value_or(0.0);
@@ -382,19 +636,18 @@ void Zeichenflaeche::Circle(double x, double y, double r, std::optional<Farbe> f
     const int a16 = qRound(qRadiansToDegrees(a1) * 16.0);
     const int s16 = qRound(qRadiansToDegrees(spanne) * 16.0);
     if (radiusA && radiusE) {
-        m_p.drawPie(rahmen, a16, s16);
+        gestaltZeichnen({Form::Torte, rahmen, a16, s16}, pen, fuellung());
         return;
     }
-    m_p.setBrush(m_keinPinsel);
-    m_p.drawArc(rahmen, a16, s16);
-    const QPointF mitte = geraet(x, y);
-    auto randpunkt = [&](double w) {
-        return geraet(x + rx * std::cos(w), y - ry * std::sin(w));
+    gestaltZeichnen({Form::Bogen, rahmen, a16, s16}, pen, m_keinPinsel);
+    auto radius = [&](double w) {
+        const QPointF enden[2] = {geraet(x, y), geraet(x + rx * std::cos(w), y - ry * std::sin(w))};
+        gestaltZeichnen({Form::Linie, enden}, pen, m_keinPinsel);
     };
     if (radiusA)
-        m_p.drawLine(mitte, randpunkt(a1));
+        radius(a1);
     if (radiusE)
-        m_p.drawLine(mitte, randpunkt(e1));
+        radius(e1);
 }
 
 void Zeichenflaeche::Polygon(const QVector<QPointF> &punkteCm)

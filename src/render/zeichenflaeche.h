@@ -33,6 +33,8 @@ struct SchriftEintrag;
 struct Rasterseite;
 struct Personenspeicher;
 struct Linienspeicher;
+struct Strichspeicher;
+struct Strichbild;
 
 // The state that one step leaves for the next (and for the next redraw).
 struct Zeichenzustand {
@@ -62,11 +64,23 @@ struct Zeichenzustand {
     std::shared_ptr<Personenspeicher> personen;
     // The same for the line records.
     std::shared_ptr<Linienspeicher> linien;
+    // The screen image draws the outlines of pens wider than a pixel from pictures of
+    // their strokes made once and kept; false strokes every outline (what the kept
+    // pictures must look like).
+    bool strichbilderBehalten = true;
+    std::shared_ptr<Strichspeicher> striche;
 };
 
 // The lines of text whose glyphs the state keeps for the screen image (those the last
 // drawing printed).
 QStringList BehalteneTexte(const Zeichenzustand &zustand);
+
+// How many stroke pictures the state keeps for the screen image, and their bytes.
+struct Strichbilanz {
+    qsizetype bilder = 0;
+    qint64 bytes = 0;
+};
+Strichbilanz BehalteneStriche(const Zeichenzustand &zustand);
 
 class Zeichenflaeche {
 public:
@@ -76,7 +90,8 @@ public:
     // resolution gives font sizes in points their size.
     Zeichenflaeche(QPainter &painter, Zeichenzustand &zustand, double pxProCm,
                    double pixelFaktor, double seitenBreite, double seitenHoehe);
-    // Drops the laid-out texts this drawing did not use (when it printed any).
+    // Drops the laid-out texts and stroke pictures this drawing did not use (when it used
+    // any).
     ~Zeichenflaeche();
     Zeichenflaeche(const Zeichenflaeche &) = delete;
     Zeichenflaeche &operator=(const Zeichenflaeche &) = delete;
@@ -84,7 +99,9 @@ public:
     // Drawing for the screen image (and the image export, which shows the screen's
     // page): wide slanted lines get the look of round caps by a quicker form; texts are
     // drawn from glyphs laid out once and kept with the fonts, and texts of blanks that
-    // draw nothing are left out. Printer and PDF draw every text as they always did.
+    // draw nothing are left out; outlines of pens wider than a pixel are drawn from
+    // pictures of their strokes kept from the last drawing. Printer and PDF draw every
+    // text and outline as they always did.
     void setBildschirm(bool ja) { m_bildschirm = ja; }
 
     Zeichenzustand &z() { return m_z; }
@@ -162,11 +179,30 @@ private:
         Farbe farbe;
         QBrush brush;
     };
+    // The shapes the steps draw, each with one QPainter call.
+    enum class Form : quint8 { Linie, Rechteck, Ellipse, Bogen, Torte };
+    struct Gestalt {
+        Form form;
+        const QPointF *punkte; // line: both ends; the others: two corners of their frame
+        int winkel = 0;        // arc and pie, 16ths of a degree
+        int spanne = 0;
+    };
+    // The painter call that draws the shape with the painter's pen and brush.
+    static void gestaltAufrufen(QPainter &p, const Gestalt &g);
+    // Draws the shape with the pen and brush: the fill as the painter fills it, the
+    // outline from its kept picture where there is one.
+    void gestaltZeichnen(const Gestalt &g, const QPen &pen, const QBrush &pinsel);
+    // The picture of the shape's outline drawn by the pen, made now if it is not kept yet;
+    // null where the outline is drawn directly.
+    const Strichbild *strichbild(const Gestalt &g, const QPen &pen);
+    // Drops the stroke pictures this drawing has not used.
+    void nichtGenutzteStrichbilderLoslassen();
     // The pen for farbe with the current DrawWidth and DrawStyle (voll: always solid;
     // schraeg: for a line along neither axis), made once per redraw.
     const QPen &stiftFuer(Farbe farbe, bool voll = false, bool schraeg = false);
     const QBrush &pinselFuer(Farbe farbe);
     QLineF strecke(const QLineF &cm, const QPen &pen) const;
+    const QBrush &fuellung();
     void fuellungSetzen();
     // The font of the current font state, with its metrics.
     SchriftEintrag &schrift();
@@ -186,6 +222,7 @@ private:
     std::deque<Pinsel> m_pinsel;
     std::deque<Stift> m_textStifte;
     const QBrush m_keinPinsel{Qt::NoBrush};
+    const QPen m_keinStift{Qt::NoPen};
     SchriftEintrag *m_schrift = nullptr; // the font state last looked up
     const SchriftEintrag *m_gesetzteSchrift = nullptr; // the font set on the painter
     quint64 m_generation = 0; // of the font entries the two pointers above point into
@@ -194,6 +231,10 @@ private:
     bool m_bildschirm = false;
     bool m_raster = false;    // the painter draws into an image through Qt's raster engine
     bool m_gedruckt = false;  // a text went through the kept layouts
+    bool m_bildGeraet = false; // the device is an image of this size
+    QSize m_geraetGroesse;
+    bool m_strichGenutzt = false;   // a stroke picture was drawn or made (m_z.striche is set)
+    bool m_strichGeraeumt = false;  // the pictures not used yet gave way to new ones
 };
 
 } // namespace orv
