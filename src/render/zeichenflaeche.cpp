@@ -494,17 +494,34 @@ const Strichbild *Zeichenflaeche::strichbild(const Gestalt &g, const QPen &pen)
         }
         if (speicher.bytes + bytes > StrichbilderBytes)
             return nullptr;
-        QImage bild(groesse, QImage::Format_ARGB32_Premultiplied);
-        bild.fill(0);
-        {
-            QPainter maler(&bild);
-            maler.setRenderHints(m_p.renderHints());
-            maler.setTransform(QTransform::fromTranslate(t.dx() - ort.x(), t.dy() - ort.y()));
-            maler.setPen(pen);
-            maler.setBrush(m_keinPinsel);
-            gestaltAufrufen(maler, g);
+        if (m_strichflaeche.width() < groesse.width()
+            || m_strichflaeche.height() < groesse.height()) {
+            m_strichMaler.reset();
+            m_strichflaeche = QImage(groesse.expandedTo(m_strichflaeche.size()),
+                                     QImage::Format_ARGB32_Premultiplied);
+            m_strichflaeche.fill(0);
         }
+        if (!m_strichMaler) {
+            m_strichMaler = std::make_unique<QPainter>(&m_strichflaeche);
+            m_strichHinweise = m_strichMaler->renderHints();
+        }
+        QPainter &maler = *m_strichMaler;
+        // As a painter begun on a picture of the stroke's size: the same hints, and
+        // nothing drawn beyond the picture.
+        maler.setRenderHints(~QPainter::RenderHints(), false);
+        maler.setRenderHints(m_strichHinweise | m_p.renderHints());
+        maler.resetTransform();
+        maler.setClipRect(QRect(QPoint(0, 0), groesse));
+        maler.setTransform(QTransform::fromTranslate(t.dx() - ort.x(), t.dy() - ort.y()));
+        maler.setPen(pen);
+        maler.setBrush(m_keinPinsel);
+        gestaltAufrufen(maler, g);
+        const QImage bild(m_strichflaeche.constBits(), groesse.width(), groesse.height(),
+                          m_strichflaeche.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
         Strichbild b = zerlegt(bild, ort);
+        const qsizetype zeilenBytes = qsizetype(groesse.width()) * 4;
+        for (int y = 0; y < groesse.height(); ++y)
+            std::memset(m_strichflaeche.scanLine(y), 0, size_t(zeilenBytes));
         speicher.bytes += b.bytes;
         it = speicher.bilder.emplace(schluessel, std::move(b)).first;
     }

@@ -235,6 +235,12 @@ private:
     QSize m_geraetGroesse;
     bool m_strichGenutzt = false;   // a stroke picture was drawn or made (m_z.striche is set)
     bool m_strichGeraeumt = false;  // the pictures not used yet gave way to new ones
+    // New stroke pictures are drawn on one transparent scratch image through one painter,
+    // both made at the first new picture of a drawing and cleared after each picture: an
+    // image and a painter for each stroke cost more than drawing the stroke.
+    QImage m_strichflaeche;
+    std::unique_ptr<QPainter> m_strichMaler;
+    QPainter::RenderHints m_strichHinweise; // what a new painter begins with
 };
 
 } // namespace orv
