@@ -55,6 +55,18 @@ inline int abweichendePixel(const QImage &bildA, const QImage &bildB, QPoint *er
     }
     return n;
 }
+
+// What differs between two images: empty where nothing does, else how many pixels and
+// where the first one is.
+inline QString bildUnterschied(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("sizes differ");
+    QPoint erster;
+    const int n = abweichendePixel(a, b, &erster);
+    return n ? QStringLiteral("%1 pixels differ, first at %2,%3").arg(n).arg(erster.x()).arg(erster.y())
+             : QString();
+}
 #endif
 
 } // namespace orvtest

@@ -126,17 +126,6 @@ QImage ohneBehaltenes(Editor &e, QSize flaeche)
     return seite(e, zustand, flaeche);
 }
 
-// "" when both pages are alike, else how many pixels differ and where the first one is.
-QString unterschied(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return QStringLiteral("sizes differ");
-    QPoint erster;
-    const int n = orvtest::abweichendePixel(a, b, &erster);
-    return n ? QStringLiteral("%1 pixels differ, first at %2,%3").arg(n).arg(erster.x()).arg(erster.y())
-             : QString();
-}
-
 // A change between two repaints.
 struct Aenderung {
     const char *name;
@@ -254,9 +243,9 @@ private slots:
         const QImage soll = ohneBehaltenes(e, flaeche);
         Zeichenzustand zustand;
         const QImage erste = seite(e, zustand, flaeche);
-        QVERIFY2(unterschied(erste, soll).isEmpty(), qPrintable(unterschied(erste, soll)));
+        QVERIFY2(orvtest::bildUnterschied(erste, soll).isEmpty(), qPrintable(orvtest::bildUnterschied(erste, soll)));
         const QImage zweite = seite(e, zustand, flaeche);
-        QVERIFY2(unterschied(zweite, soll).isEmpty(), qPrintable(unterschied(zweite, soll)));
+        QVERIFY2(orvtest::bildUnterschied(zweite, soll).isEmpty(), qPrintable(orvtest::bildUnterschied(zweite, soll)));
         // the texts really came from kept glyphs
         if (!e.doc.cboPersonen.isEmpty() || !e.doc.cboTextboxen.isEmpty())
             QVERIFY(!BehalteneTexte(zustand).isEmpty());
@@ -280,9 +269,9 @@ private slots:
         const QImage vorher = seite(e, zustand, flaeche);
         a.aendern(e, flaeche);
         const QImage soll = ohneBehaltenes(e, flaeche);
-        QVERIFY(vorher.size() != soll.size() || !unterschied(vorher, soll).isEmpty());
+        QVERIFY(vorher.size() != soll.size() || !orvtest::bildUnterschied(vorher, soll).isEmpty());
         const QImage ist = seite(e, zustand, flaeche);
-        QVERIFY2(unterschied(ist, soll).isEmpty(), qPrintable(unterschied(ist, soll)));
+        QVERIFY2(orvtest::bildUnterschied(ist, soll).isEmpty(), qPrintable(orvtest::bildUnterschied(ist, soll)));
     }
 
     // Texts of blanks draw nothing and do not reach the painter, unless underlined; the
@@ -310,7 +299,7 @@ private slots:
         const QImage soll = ohneBehaltenes(e, Flaeche100);
         QImage ist;
         VorschauZeichnen(e, ist, zustand, Flaeche100);
-        QVERIFY2(unterschied(ist, soll).isEmpty(), qPrintable(unterschied(ist, soll)));
+        QVERIFY2(orvtest::bildUnterschied(ist, soll).isEmpty(), qPrintable(orvtest::bildUnterschied(ist, soll)));
     }
 
     // The state keeps the glyphs of the texts of the last repaint only: renamed persons'

@@ -23,17 +23,6 @@ namespace {
 const QSize Flaeche100(1728, 972);
 const QSize Flaeche250(4320, 2430);
 
-// "" when both pages are alike, else how many pixels differ and where the first one is.
-QString unterschied(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return QStringLiteral("sizes differ");
-    QPoint erster;
-    const int n = orvtest::abweichendePixel(a, b, &erster);
-    return n ? QStringLiteral("%1 pixels differ, first at %2,%3").arg(n).arg(erster.x()).arg(erster.y())
-             : QString();
-}
-
 // A page of shapes from a seeded random source: lines along the axes and slanted, circles,
 // ellipses, arcs with and without radii, pie sectors and rectangles, at fractions of a
 // pixel, with pens of 1.5 to 6 pixels in many colours, filled or not, overlapping each
@@ -220,12 +209,12 @@ private slots:
         QCOMPARE(BehalteneStriche(direkt).bilder, 0);
         Zeichenzustand z;
         const QImage erste = zufallsseite(seite, saat, z);
-        QVERIFY2(unterschied(erste, soll).isEmpty(), qPrintable(unterschied(erste, soll)));
+        QVERIFY2(orvtest::bildUnterschied(erste, soll).isEmpty(), qPrintable(orvtest::bildUnterschied(erste, soll)));
         const Strichbilanz bilanz = BehalteneStriche(z);
         // most shapes have a wide pen and lie inside the page
         QVERIFY2(bilanz.bilder > 150, qPrintable(QString::number(bilanz.bilder)));
         const QImage zweite = zufallsseite(seite, saat, z);
-        QVERIFY2(unterschied(zweite, soll).isEmpty(), qPrintable(unterschied(zweite, soll)));
+        QVERIFY2(orvtest::bildUnterschied(zweite, soll).isEmpty(), qPrintable(orvtest::bildUnterschied(zweite, soll)));
         QCOMPARE(BehalteneStriche(z).bilder, bilanz.bilder);
         QCOMPARE(BehalteneStriche(z).bytes, bilanz.bytes);
     }
@@ -250,8 +239,8 @@ private slots:
         Zeichenzustand direkt;
         direkt.strichbilderBehalten = false;
         const QImage soll = wechselseite(w.zweite, w.verschiebungZweite, direkt);
-        QVERIFY(!unterschied(erste, soll).isEmpty());
-        QVERIFY2(unterschied(zweite, soll).isEmpty(), qPrintable(unterschied(zweite, soll)));
+        QVERIFY(!orvtest::bildUnterschied(erste, soll).isEmpty());
+        QVERIFY2(orvtest::bildUnterschied(zweite, soll).isEmpty(), qPrintable(orvtest::bildUnterschied(zweite, soll)));
     }
 
     // Every fixture and the bench page at 100 % and 250 %: the first repaint and the one
@@ -276,9 +265,9 @@ private slots:
         Zeichenzustand zustand;
         QImage bild;
         VorschauZeichnen(e, bild, zustand, flaeche);
-        QVERIFY2(unterschied(bild, soll).isEmpty(), qPrintable(unterschied(bild, soll)));
+        QVERIFY2(orvtest::bildUnterschied(bild, soll).isEmpty(), qPrintable(orvtest::bildUnterschied(bild, soll)));
         VorschauZeichnen(e, bild, zustand, flaeche);
-        QVERIFY2(unterschied(bild, soll).isEmpty(), qPrintable(unterschied(bild, soll)));
+        QVERIFY2(orvtest::bildUnterschied(bild, soll).isEmpty(), qPrintable(orvtest::bildUnterschied(bild, soll)));
         // the bench page's symbols at 250 % come from pictures
         if (dokument == QLatin1String("bench") && flaeche == Flaeche250)
             QVERIFY(BehalteneStriche(zustand).bilder > 500);
@@ -365,7 +354,7 @@ private slots:
         zeichnen(neu, 0.013);
         const QImage soll = bild;
         zeichnen(z, 0.013);
-        QVERIFY2(unterschied(bild, soll).isEmpty(), qPrintable(unterschied(bild, soll)));
+        QVERIFY2(orvtest::bildUnterschied(bild, soll).isEmpty(), qPrintable(orvtest::bildUnterschied(bild, soll)));
         QCOMPARE(BehalteneStriche(z).bilder, BehalteneStriche(neu).bilder);
         QCOMPARE(BehalteneStriche(z).bytes, BehalteneStriche(neu).bytes);
     }
