@@ -383,7 +383,9 @@ Strichbild zerlegt(const QImage &bild, QPoint ort)
     int bandA = 0, bandB = 0, hohlL = 0, hohlR = 0;
     for (int a = 0; a < n; ++a) {
         int l = lueckeL[a], r = lueckeR[a];
-        for (int e = a; e < n && r > l; ++e) {
+        // A band only narrows as it grows: once the rows left times its width cannot beat
+        // the best band, nothing from this row on can (a hollow box is one pass, not n).
+        for (int e = a; e < n && r > l && qint64(n - a) * (r - l) > besteFlaeche; ++e) {
             l = qMax(l, lueckeL[e]);
             r = qMin(r, lueckeR[e]);
             const qint64 f = qint64(e + 1 - a) * (r - l);
