@@ -2,7 +2,7 @@
 # Builds the fuzz targets with clang (AddressSanitizer, UndefinedBehaviorSanitizer) into
 # build-fuzz/ and runs both side by side over the seed corpus (tests/fixtures, fuzz/korpus).
 #
-#   fuzz/run.sh                  the short, repeatable run of ./test.sh: a fixed seed and a
+#   fuzz/run.sh                  the short, repeatable run of ./test.sh: fixed seeds and a
 #                                fixed number of inputs per target, new inputs thrown away
 #   FUZZ_SECONDS=3600 fuzz/run.sh   a longer session: an hour per target, a random seed,
 #                                inputs up to 64 KB; the inputs it finds stay in
@@ -23,11 +23,18 @@ export QT_HASH_SEED=0
 export ASAN_OPTIONS=abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-# target, inputs of the short run
-ziele=("projektdatei 12000" "zeichnen 20000")
+# run name, target, inputs and seed of the short run. The drawing target's inputs are
+# drawn by two runs of their own seeds side by side: the project file target is done in
+# seconds, and its processor would stand idle. A longer session runs each target once.
+if [ -n "${FUZZ_SECONDS:-}" ]; then
+  ziele=("projektdatei projektdatei" "zeichnen zeichnen")
+else
+  ziele=("projektdatei projektdatei 12000 20261216" "zeichnen zeichnen 10000 20261216"
+    "zeichnen-2 zeichnen 10000 20261217")
+fi
 
 lauf() {
-  local ziel=$1 anzahl=$2 korpus=build-fuzz/corpus-$1 optionen
+  local name=$1 ziel=$2 anzahl=${3:-} saat=${4:-} korpus=build-fuzz/corpus-$1 optionen
   if [ -n "${FUZZ_SECONDS:-}" ]; then
     # Inputs may grow to the limit at once: with libFuzzer's gradual limit they never
     # grow past the largest seed, as something new turns up every few hundred inputs.
@@ -37,15 +44,15 @@ lauf() {
     # rereading of the corpus folder (libFuzzer does that every second, so where in the
     # run it happens depends on the machine's speed).
     rm -rf "$korpus"
-    optionen=(-runs="$anzahl" -seed=20261216 -reload=0)
+    optionen=(-runs="$anzahl" -seed="$saat" -reload=0)
   fi
   mkdir -p "$korpus"
   # Inputs up to 64 KB. The short run keeps the gradual limit and no input of it comes
   # near 64 KB: it draws the same inputs as with any other limit.
   "${fest[@]}" "build-fuzz/fuzz_$ziel" "${optionen[@]}" -max_len=65536 -timeout=30 \
     -dict=fuzz/gpf.dict -print_final_stats=1 \
-    -artifact_prefix="build-fuzz/finding-$ziel-" \
-    "$korpus" tests/fixtures fuzz/korpus >"build-fuzz/fuzz-$ziel.log" 2>&1
+    -artifact_prefix="build-fuzz/finding-$name-" \
+    "$korpus" tests/fixtures fuzz/korpus >"build-fuzz/fuzz-$name.log" 2>&1
 }
 
 # Without address randomisation the mutations that follow compared values repeat too.
@@ -60,14 +67,14 @@ for z in "${ziele[@]}"; do
 done
 fehler=0
 for i in "${!pids[@]}"; do
-  read -r ziel _ <<<"${ziele[$i]}"
+  read -r name _ <<<"${ziele[$i]}"
   if wait "${pids[$i]}"; then
-    grep -E '^(Done|stat::number_of_executed_units)' "build-fuzz/fuzz-$ziel.log" \
-      | sed "s/^/fuzz_$ziel: /" || true
+    grep -E '^(Done|stat::number_of_executed_units)' "build-fuzz/fuzz-$name.log" \
+      | sed "s/^/fuzz_$name: /" || true
   else
     fehler=1
-    echo "fuzz_$ziel found a fault (build-fuzz/fuzz-$ziel.log):" >&2
-    tail -n 60 "build-fuzz/fuzz-$ziel.log" >&2
+    echo "fuzz_$name found a fault (build-fuzz/fuzz-$name.log):" >&2
+    tail -n 60 "build-fuzz/fuzz-$name.log" >&2
   fi
 done
 exit "$fehler"
