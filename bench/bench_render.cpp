@@ -1,6 +1,7 @@
 // Speed of the whole-page repaint of a large genogram, at the canvas size of 100 % and of
 // the largest zoom, and of saving and loading that genogram as a project file.
 #include "benchdokument.h"
+#include "benchhaupt.h"
 #include "document/zahlen.h"
 #include "render/rendersteps.h"
 #include "render/seite.h"
@@ -134,11 +135,5 @@ BENCHMARK(BM_ProjektLadenAnfuehrungszeichen)->Arg(100000)->Arg(400000)->Unit(ben
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchHaupt(argc, argv);
 }

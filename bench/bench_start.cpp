@@ -4,6 +4,7 @@
 // takes at its peak.
 #include "app/hauptfenster.h"
 #include "benchdokument.h"
+#include "benchhaupt.h"
 #include "document/projektdatei.h"
 #include "../tests/speicherspitze.h"
 
@@ -113,11 +114,5 @@ BENCHMARK(BM_GrosseDateiOeffnen)->DenseRange(0, 1)->Unit(benchmark::kMillisecond
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchHaupt(argc, argv);
 }
