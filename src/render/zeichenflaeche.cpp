@@ -335,34 +335,60 @@ namespace {
 constexpr qint64 GroesstesStrichbild = 512 * 512;
 constexpr qint64 StrichbilderBytes = 64ll << 20;
 
-// The picture cut to its drawn pixels, without the widest band of rows whose middle
-// columns are empty throughout, if that saves a quarter of it.
-Strichbild zerlegt(const QImage &bild, QPoint ort)
+// The first drawn pixel of a row in [von, bis), or bis.
+int ersterGezeichneter(const QRgb *z, int von, int bis)
+{
+    while (bis - von >= 4 && !(z[von] | z[von + 1] | z[von + 2] | z[von + 3]))
+        von += 4;
+    while (von < bis && !z[von])
+        ++von;
+    return von;
+}
+
+// One past the last drawn pixel of a row in [von, bis), or von.
+int nachLetztemGezeichneten(const QRgb *z, int von, int bis)
+{
+    while (bis - von >= 4 && !(z[bis - 1] | z[bis - 2] | z[bis - 3] | z[bis - 4]))
+        bis -= 4;
+    while (bis > von && !z[bis - 1])
+        --bis;
+    return bis;
+}
+
+// Where a picture's pixels are drawn: the smallest rectangle around them (empty if none),
+// and the widest band of its rows whose middle columns are empty throughout: rows
+// [bandA, bandB), columns [hohlL, hohlR), of area besteFlaeche.
+struct Gezeichnetes {
+    int links = 0, rechts = 0, oben = 0, unten = 0;
+    int bandA = 0, bandB = 0, hohlL = 0, hohlR = 0;
+    qint64 besteFlaeche = 0;
+};
+
+// Each row is read from its ends to the first drawn pixel and from the middle out, so an
+// outline costs about its inside, not its rectangle twice.
+Q_NEVER_INLINE void gezeichnetesFinden(const QImage &bild, Gezeichnetes &g)
 {
     const int w = bild.width();
     const int h = bild.height();
     auto zeile = [&](int y) { return reinterpret_cast<const QRgb *>(bild.constScanLine(y)); };
-    int links = w, rechts = 0, oben = h, unten = 0;
-    for (int y = 0; y < h; ++y) {
+    int oben = 0;
+    while (oben < h && ersterGezeichneter(zeile(oben), 0, w) == w)
+        ++oben;
+    if (oben == h)
+        return; // draws nothing
+    int unten = h;
+    while (ersterGezeichneter(zeile(unten - 1), 0, w) == w)
+        --unten;
+    int links = w, rechts = 0;
+    for (int y = oben; y < unten; ++y) {
         const QRgb *z = zeile(y);
-        for (int x = 0; x < w; ++x)
-            if (z[x]) {
-                links = qMin(links, x);
-                rechts = qMax(rechts, x + 1);
-                oben = qMin(oben, y);
-                unten = qMax(unten, y + 1);
-            }
+        links = ersterGezeichneter(z, 0, links);
+        rechts = nachLetztemGezeichneten(z, rechts, w);
     }
-    Strichbild b;
-    auto stueck = [&](int x0, int y0, int x1, int y1) {
-        if (x1 <= x0 || y1 <= y0)
-            return;
-        const QRect r(x0, y0, x1 - x0, y1 - y0);
-        b.stuecke.append({bild.copy(r), ort + r.topLeft()});
-        b.bytes += b.stuecke.last().bild.sizeInBytes();
-    };
-    if (rechts <= links)
-        return b; // draws nothing
+    g.links = links;
+    g.rechts = rechts;
+    g.oben = oben;
+    g.unten = unten;
     // Each row's empty run through the middle column.
     const int mitte = (links + rechts) / 2;
     const int n = unten - oben;
@@ -371,41 +397,57 @@ Strichbild zerlegt(const QImage &bild, QPoint ort)
         const QRgb *z = zeile(oben + i);
         int l = mitte, r = mitte;
         if (!z[mitte]) {
-            while (l > links && !z[l - 1])
-                --l;
-            while (r < rechts && !z[r])
-                ++r;
+            l = nachLetztemGezeichneten(z, links, mitte);
+            r = ersterGezeichneter(z, mitte, rechts);
         }
         lueckeL[i] = l;
         lueckeR[i] = r;
     }
-    qint64 besteFlaeche = 0;
-    int bandA = 0, bandB = 0, hohlL = 0, hohlR = 0;
+    const int *bisL = lueckeL.constData();
+    const int *bisR = lueckeR.constData();
     for (int a = 0; a < n; ++a) {
-        int l = lueckeL[a], r = lueckeR[a];
+        int l = bisL[a], r = bisR[a];
         // A band only narrows as it grows: once the rows left times its width cannot beat
         // the best band, nothing from this row on can (a hollow box is one pass, not n).
-        for (int e = a; e < n && r > l && qint64(n - a) * (r - l) > besteFlaeche; ++e) {
-            l = qMax(l, lueckeL[e]);
-            r = qMin(r, lueckeR[e]);
+        for (int e = a; e < n && r > l && qint64(n - a) * (r - l) > g.besteFlaeche; ++e) {
+            l = qMax(l, bisL[e]);
+            r = qMin(r, bisR[e]);
             const qint64 f = qint64(e + 1 - a) * (r - l);
-            if (r > l && f > besteFlaeche) {
-                besteFlaeche = f;
-                bandA = oben + a;
-                bandB = oben + e + 1;
-                hohlL = l;
-                hohlR = r;
+            if (r > l && f > g.besteFlaeche) {
+                g.besteFlaeche = f;
+                g.bandA = oben + a;
+                g.bandB = oben + e + 1;
+                g.hohlL = l;
+                g.hohlR = r;
             }
         }
     }
-    if (besteFlaeche * 4 < qint64(rechts - links) * n) {
-        stueck(links, oben, rechts, unten);
+}
+
+// The picture cut to its drawn pixels, without the widest band of rows whose middle
+// columns are empty throughout, if that saves a quarter of it.
+Strichbild zerlegt(const QImage &bild, QPoint ort)
+{
+    Gezeichnetes g;
+    gezeichnetesFinden(bild, g);
+    Strichbild b;
+    auto stueck = [&](int x0, int y0, int x1, int y1) {
+        if (x1 <= x0 || y1 <= y0)
+            return;
+        const QRect r(x0, y0, x1 - x0, y1 - y0);
+        b.stuecke.append({bild.copy(r), ort + r.topLeft()});
+        b.bytes += b.stuecke.last().bild.sizeInBytes();
+    };
+    if (g.rechts <= g.links)
+        return b; // draws nothing
+    if (g.besteFlaeche * 4 < qint64(g.rechts - g.links) * (g.unten - g.oben)) {
+        stueck(g.links, g.oben, g.rechts, g.unten);
         return b;
     }
-    stueck(links, oben, rechts, bandA);
-    stueck(links, bandA, hohlL, bandB);
-    stueck(hohlR, bandA, rechts, bandB);
-    stueck(links, bandB, rechts, unten);
+    stueck(g.links, g.oben, g.rechts, g.bandA);
+    stueck(g.links, g.bandA, g.hohlL, g.bandB);
+    stueck(g.hohlR, g.bandA, g.rechts, g.bandB);
+    stueck(g.links, g.bandB, g.rechts, g.unten);
     return b;
 }
 
