@@ -2,6 +2,13 @@
 // largest zoom step, one drawing state kept from the first to the second. Any memory
 // error, undefined behaviour, crash or hang is a finding.
 //
+// Every input is drawn at 100 %. The largest step, which costs twice as much, follows for
+// an input that reached code or a count of passes no input before it reached (loading and
+// drawing at 100 % went where nothing had gone: it may go somewhere new at 250 % too), and
+// for every fourth input picked by its bytes, so that inputs new only at 250 % are tried
+// there as well. An input run on its own reaches only new code, so a finding drawn at
+// 250 % is drawn there again.
+//
 // Each step is a redraw of the page view: VorschauZeichnen at the step's scale, the whole
 // page, so the rasteriser meets every shape as on the screen. The page view keeps its
 // page image and the white page with the grid from one redraw to the next; here they are
@@ -17,6 +24,7 @@
 #include "projektbytes.h"
 #include "render/legende.h"
 #include "render/seite.h"
+#include "stufenwahl.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -104,6 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     Legende(e, e.LegendeAnzeigen);
     Zeichenzustand zustand;
     for (int i = 0; i < int(std::size(kZoomstufen)); ++i) {
+        if (i > 0 && !orvfuzz::grossZeichnen(daten, groesse))
+            break;
         e.Strichstaerke = kZoomstufen[i].strichstaerke;
         seiteZeichnen(e, zustand, i);
     }
