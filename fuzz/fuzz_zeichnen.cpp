@@ -2,12 +2,12 @@
 // largest zoom step, one drawing state kept from the first to the second. Any memory
 // error, undefined behaviour, crash or hang is a finding.
 //
-// Every input is drawn at 100 %. The largest step, which costs twice as much, follows for
-// an input that reached code or a count of passes no input before it reached (loading and
-// drawing at 100 % went where nothing had gone: it may go somewhere new at 250 % too), and
-// for every fourth input picked by its bytes, so that inputs new only at 250 % are tried
-// there as well. An input run on its own reaches only new code, so a finding drawn at
-// 250 % is drawn there again.
+// Every input is drawn at 100 %. The largest step, which costs several times as much,
+// follows for an input that reached code or a count of passes no input before it reached
+// (loading and drawing at 100 % went where nothing had gone: it may go somewhere new at
+// 250 % too), and for every eighth input picked by its bytes, so that inputs new only at
+// 250 % are tried there as well. An input run on its own reaches only new code, so a
+// finding drawn at 250 % is drawn there again.
 //
 // Each step is a redraw of the page view: VorschauZeichnen at the step's scale, the whole
 // page, so the rasteriser meets every shape as on the screen. The page view keeps its

@@ -7,6 +7,8 @@
 #   FUZZ_SECONDS=3600 fuzz/run.sh   a longer session: an hour per target, a random seed,
 #                                inputs up to 64 KB; the inputs it finds stay in
 #                                build-fuzz/corpus-<target> and seed the next session
+#   FUZZ_SECONDS=180 FUZZ_ZIEL=zeichnen fuzz/run.sh   one target only (projektdatei or
+#                                zeichnen), for instance to time it on a quiet machine
 #
 # A finding stops its target, is saved as build-fuzz/finding-<target>-* and fails the run.
 set -euo pipefail
@@ -27,7 +29,10 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # drawn by two runs of their own seeds side by side: the project file target is done in
 # seconds, and its processor would stand idle. A longer session runs each target once.
 if [ -n "${FUZZ_SECONDS:-}" ]; then
-  ziele=("projektdatei projektdatei" "zeichnen zeichnen")
+  ziele=()
+  for z in projektdatei zeichnen; do
+    if [ -z "${FUZZ_ZIEL:-}" ] || [ "$FUZZ_ZIEL" = "$z" ]; then ziele+=("$z $z"); fi
+  done
 else
   ziele=("projektdatei projektdatei 12000 20261216" "zeichnen zeichnen 10000 20261216"
     "zeichnen-2 zeichnen 10000 20261217")

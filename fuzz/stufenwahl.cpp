@@ -71,7 +71,7 @@ bool grossZeichnen(const uint8_t *daten, size_t groesse)
     letzteSumme = summe;
     letzteGroesse = groesse;
     // neuerCode first: it also records what this input reached.
-    letzteAntwort = neuerCode() || summe % 4 == 0;
+    letzteAntwort = neuerCode() || summe % 8 == 0;
     return letzteAntwort;
 }
 
