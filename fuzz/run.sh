@@ -14,6 +14,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+case "${FUZZ_ZIEL:-}" in
+  "" | projektdatei | zeichnen) ;;
+  *) echo "fuzz/run.sh: no target \"$FUZZ_ZIEL\" (projektdatei or zeichnen)" >&2; exit 2 ;;
+esac
+if [ -n "${FUZZ_ZIEL:-}" ] && [ -z "${FUZZ_SECONDS:-}" ]; then
+  echo "fuzz/run.sh: FUZZ_ZIEL picks a target of a longer session; set FUZZ_SECONDS too" >&2
+  exit 2
+fi
+
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DORVENDA_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j"$(nproc)"

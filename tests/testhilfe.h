@@ -67,6 +67,13 @@ inline QString bildUnterschied(const QImage &a, const QImage &b)
     return n ? QStringLiteral("%1 pixels differ, first at %2,%3").arg(n).arg(erster.x()).arg(erster.y())
              : QString();
 }
+
+// Fails the test where two images differ, saying how many pixels and where the first one is.
+#define ORV_GLEICHE_BILDER(ist, soll)                                          \
+    do {                                                                       \
+        const QString orvUnterschied = orvtest::bildUnterschied((ist), (soll)); \
+        QVERIFY2(orvUnterschied.isEmpty(), qPrintable(orvUnterschied));        \
+    } while (false)
 #endif
 
 } // namespace orvtest

@@ -243,9 +243,9 @@ private slots:
         const QImage soll = ohneBehaltenes(e, flaeche);
         Zeichenzustand zustand;
         const QImage erste = seite(e, zustand, flaeche);
-        QVERIFY2(orvtest::bildUnterschied(erste, soll).isEmpty(), qPrintable(orvtest::bildUnterschied(erste, soll)));
+        ORV_GLEICHE_BILDER(erste, soll);
         const QImage zweite = seite(e, zustand, flaeche);
-        QVERIFY2(orvtest::bildUnterschied(zweite, soll).isEmpty(), qPrintable(orvtest::bildUnterschied(zweite, soll)));
+        ORV_GLEICHE_BILDER(zweite, soll);
         // the texts really came from kept glyphs
         if (!e.doc.cboPersonen.isEmpty() || !e.doc.cboTextboxen.isEmpty())
             QVERIFY(!BehalteneTexte(zustand).isEmpty());
@@ -269,9 +269,9 @@ private slots:
         const QImage vorher = seite(e, zustand, flaeche);
         a.aendern(e, flaeche);
         const QImage soll = ohneBehaltenes(e, flaeche);
-        QVERIFY(vorher.size() != soll.size() || !orvtest::bildUnterschied(vorher, soll).isEmpty());
+        QVERIFY(!orvtest::bildUnterschied(vorher, soll).isEmpty());
         const QImage ist = seite(e, zustand, flaeche);
-        QVERIFY2(orvtest::bildUnterschied(ist, soll).isEmpty(), qPrintable(orvtest::bildUnterschied(ist, soll)));
+        ORV_GLEICHE_BILDER(ist, soll);
     }
 
     // Texts of blanks draw nothing and do not reach the painter, unless underlined; the
@@ -299,7 +299,7 @@ private slots:
         const QImage soll = ohneBehaltenes(e, Flaeche100);
         QImage ist;
         VorschauZeichnen(e, ist, zustand, Flaeche100);
-        QVERIFY2(orvtest::bildUnterschied(ist, soll).isEmpty(), qPrintable(orvtest::bildUnterschied(ist, soll)));
+        ORV_GLEICHE_BILDER(ist, soll);
     }
 
     // The state keeps the glyphs of the texts of the last repaint only: renamed persons'

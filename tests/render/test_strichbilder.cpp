@@ -209,12 +209,12 @@ private slots:
         QCOMPARE(BehalteneStriche(direkt).bilder, 0);
         Zeichenzustand z;
         const QImage erste = zufallsseite(seite, saat, z);
-        QVERIFY2(orvtest::bildUnterschied(erste, soll).isEmpty(), qPrintable(orvtest::bildUnterschied(erste, soll)));
+        ORV_GLEICHE_BILDER(erste, soll);
         const Strichbilanz bilanz = BehalteneStriche(z);
         // most shapes have a wide pen and lie inside the page
         QVERIFY2(bilanz.bilder > 150, qPrintable(QString::number(bilanz.bilder)));
         const QImage zweite = zufallsseite(seite, saat, z);
-        QVERIFY2(orvtest::bildUnterschied(zweite, soll).isEmpty(), qPrintable(orvtest::bildUnterschied(zweite, soll)));
+        ORV_GLEICHE_BILDER(zweite, soll);
         QCOMPARE(BehalteneStriche(z).bilder, bilanz.bilder);
         QCOMPARE(BehalteneStriche(z).bytes, bilanz.bytes);
     }
@@ -240,7 +240,7 @@ private slots:
         direkt.strichbilderBehalten = false;
         const QImage soll = wechselseite(w.zweite, w.verschiebungZweite, direkt);
         QVERIFY(!orvtest::bildUnterschied(erste, soll).isEmpty());
-        QVERIFY2(orvtest::bildUnterschied(zweite, soll).isEmpty(), qPrintable(orvtest::bildUnterschied(zweite, soll)));
+        ORV_GLEICHE_BILDER(zweite, soll);
     }
 
     // Every fixture and the bench page at 100 % and 250 %: the first repaint and the one
@@ -265,9 +265,9 @@ private slots:
         Zeichenzustand zustand;
         QImage bild;
         VorschauZeichnen(e, bild, zustand, flaeche);
-        QVERIFY2(orvtest::bildUnterschied(bild, soll).isEmpty(), qPrintable(orvtest::bildUnterschied(bild, soll)));
+        ORV_GLEICHE_BILDER(bild, soll);
         VorschauZeichnen(e, bild, zustand, flaeche);
-        QVERIFY2(orvtest::bildUnterschied(bild, soll).isEmpty(), qPrintable(orvtest::bildUnterschied(bild, soll)));
+        ORV_GLEICHE_BILDER(bild, soll);
         // the bench page's symbols at 250 % come from pictures
         if (dokument == QLatin1String("bench") && flaeche == Flaeche250)
             QVERIFY(BehalteneStriche(zustand).bilder > 500);
@@ -354,7 +354,7 @@ private slots:
         zeichnen(neu, 0.013);
         const QImage soll = bild;
         zeichnen(z, 0.013);
-        QVERIFY2(orvtest::bildUnterschied(bild, soll).isEmpty(), qPrintable(orvtest::bildUnterschied(bild, soll)));
+        ORV_GLEICHE_BILDER(bild, soll);
         QCOMPARE(BehalteneStriche(z).bilder, BehalteneStriche(neu).bilder);
         QCOMPARE(BehalteneStriche(z).bytes, BehalteneStriche(neu).bytes);
     }
