@@ -6,11 +6,15 @@
 #include <QFile>
 #include <QString>
 
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace orvtest {
@@ -55,6 +59,39 @@ inline bool knotenAnlegen(const QString &art, const QString &pfad)
 inline uid_t andererBenutzer()
 {
     return ::geteuid() == 65534 ? 65533 : 65534;
+}
+
+// Runs tun in a child process that has taken the identity of andererBenutzer() (of its
+// user and group, with no other groups), which needs root: what tun returns (0 to 100),
+// or -1 when the test cannot switch.
+template <typename Tun>
+int alsAndererBenutzer(Tun tun)
+{
+    if (::geteuid() != 0)
+        return -1;
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        const uid_t u = andererBenutzer();
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(u, u, u) != 0 || ::setresuid(u, u, u) != 0)
+            ::_exit(101);
+        ::_exit(tun());
+    }
+    int status = 0;
+    if (kind < 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status)
+        || WEXITSTATUS(status) > 100)
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// Whether andererBenutzer() may open the file for reading: 1 yes, 0 no (the system says
+// EACCES), -1 when the test cannot tell (not root, or another error).
+inline int andererDarfLesen(const QString &pfad)
+{
+    const QByteArray name = QFile::encodeName(pfad);
+    return alsAndererBenutzer([&] {
+        const int nr = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        return nr >= 0 ? 1 : errno == EACCES ? 0 : 102;
+    });
 }
 
 // A link named name to ziel in a new folder "geteilt" of ordner that everyone may write

@@ -2,8 +2,8 @@
 
 #include "document/pfade.h"
 #include "document/projektdatei.h"
+#include "document/zielname.h"
 #include "document/zuletztgeoeffnet.h"
-#include "output/ausgabedatei.h"
 
 namespace orv {
 
@@ -65,6 +65,7 @@ bool NeuesProjekt(Editor &e)
         return false;
     e.DokumentLeeren();
     e.ProjektDatei.clear();
+    e.ProjektDateiStand = {};
     e.ProjektBeschaedigt = false;
     e.Fenstertitel = QStringLiteral("Orvenda");
     e.host().titelAktualisieren();

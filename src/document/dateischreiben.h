@@ -4,15 +4,21 @@
 // The bytes go into a new file beside the target that no one but its owner can open: an
 // unnamed file, or where the file system has none, a file with mode 0600 under a short
 // name of the program's own (".orvenda-" and 16 hex digits of a hash of the target's
-// name), which an unnamed file also takes just before the rename.
+// name), which an unnamed file also takes just before the rename. Where something that
+// the saver may not remove holds that name, the new file waits under that name followed
+// by "-" and 16 random hex digits instead, which no one can take in advance.
 // Only when every write succeeded, the new file holds exactly the bytes given, has the
-// target's owner, group and mode and the data reached the disk (fsync) does it replace
-// the target, by a rename, so no one ever sees half a file. On any failure the target
-// stays exactly as it was and the new file is removed again; a file of that name that a
-// crash left behind is removed by the next write of the same target. Every file the
-// program writes (project files, prog.ini, exported pictures and PDFs) goes through here.
+// target's owner, group, extended attributes (its access control list among them) and
+// mode, and the data reached the disk (fsync) does it replace the target, by a rename,
+// so no one ever sees half a file and no one may read the new file whom the old one did
+// not let. On any failure the target stays exactly as it was and the new file is removed
+// again; a file under either waiting name that a crash left behind is removed by the
+// next write of the same target. Every file the program writes (project files, prog.ini,
+// exported pictures and PDFs) goes through here.
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace orv {
@@ -23,21 +29,44 @@ enum class Zielart {
                    // the write then gives the reason
     Datei,         // a regular file, which a write replaces
     KeineDatei,    // a folder, device, pipe or socket: never written, never opened
-    FremderVerweis // a link that another user owns in a folder where everyone may write
-                   // and only owners may remove (as /tmp): not followed, as the system
-                   // does not follow it either
+    FremderVerweis // the path passes a link that another user owns in a folder where
+                   // everyone may write and only owners may remove (as /tmp), which
+                   // that folder's owner did not make: not followed, wherever on the path
+                   // it stands, as the system's own protection of such links does
 };
 Zielart ZielartPruefen(const QString &pfad);
-// Why a name of that kind cannot be written, as a sentence ("It is ..."); "" for Frei
-// and Datei.
-QString ZielGrund(Zielart art, bool englisch);
+
+// A file as the program read or last wrote it: which file it was, and who could read it.
+// A later write of the same name compares it with what the name holds then.
+struct Dateistand {
+    QString pfad; // the name it was read or written under; "" when none is known
+    quint64 geraet = 0;
+    quint64 inode = 0;
+    // When the file was made (ns), where the file system tells; 0 where not. A number
+    // freed by a removed file may be given to the next new one: this tells them apart.
+    qint64 entstanden = 0;
+    quint32 besitzer = 0;
+    quint32 gruppe = 0;
+    quint32 modus = 0; // permissions with the set-id and sticky bits
+    // Its extended attributes, names and values (the access control list is one).
+    QList<QPair<QByteArray, QByteArray>> attribute;
+};
+// The stand of an open file; an empty stand when the file cannot be looked at.
+Dateistand DateistandLesen(int dateiNr, const QString &pfad);
 
 // Writes bytes into the file pfad completely or not at all. A symbolic link is
-// followed (its target is replaced) unless it is a link another user owns in a shared
-// folder; a replaced file keeps its owner and group (where the system allows) and its
-// permissions, a new one gets the usual ones (0666 less the umask). A name that stands
-// for anything but a regular file is refused. On failure fehler gets the reason.
-bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, QString *fehler = nullptr);
+// followed (its target is replaced) unless the path passes a link another user owns in a
+// shared folder; a replaced file keeps its owner and group (where the system allows; a
+// group that cannot be kept gives its members no more than everyone else), its extended
+// attributes and its permissions; a new one gets the usual ones (0666 less the umask, or
+// what the folder's default access control list gives). A name that stands for anything
+// but a regular file is refused. On failure fehler gets the reason.
+// stand: what the program read or last wrote under pfad (ignored when its pfad differs).
+// When the name no longer holds that file (another file was put in its place, or it was
+// removed), the new file gets that file's owner, group and attributes, and no permission
+// that it or the file found now lacks. After a successful write stand holds the new file.
+bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, QString *fehler = nullptr,
+                    Dateistand *stand = nullptr);
 
 // The steps that hand the new file to the system. Tests put steps here that fail as a
 // full or failing disk does; each setter takes nullptr for the system's own step and
@@ -49,10 +78,13 @@ using SyncSchritt = int (*)(int dateiNr);
 using SchliessSchritt = int (*)(int dateiNr);
 // As renameat(2) within the target's folder: 0, or -1 with errno.
 using UmbenennSchritt = int (*)(int ordnerNr, const char *von, const char *nach);
+// As fsetxattr(2) on the new file: 0, or -1 with errno.
+using AttributSchritt = int (*)(int dateiNr, const char *name, const void *wert, size_t laenge);
 SchreibSchritt SchreibSchrittSetzen(SchreibSchritt schritt);
 SyncSchritt SyncSchrittSetzen(SyncSchritt schritt);
 SchliessSchritt SchliessSchrittSetzen(SchliessSchritt schritt);
 UmbenennSchritt UmbenennSchrittSetzen(UmbenennSchritt schritt);
+AttributSchritt AttributSchrittSetzen(AttributSchritt schritt);
 // Makes the writer work as on a file system without unnamed files (true) or as usual;
 // returns the former setting.
 bool NurBenannteDateien(bool nurBenannte);

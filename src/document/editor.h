@@ -5,6 +5,7 @@
 // Everything that needs a window (redraw, messages, enabling commands) goes through
 // EditorHost, so the commands run headless in tests.
 
+#include "dateischreiben.h"
 #include "genogramm.h"
 
 #include <QLineF>
@@ -301,6 +302,9 @@ public:
 
     // ---- files ----
     QString ProjektDatei;
+    // The project file as it was opened or last saved: a save compares the file its name
+    // holds then with it, so a file put in its place cannot widen who may read the next save.
+    Dateistand ProjektDateiStand;
     QString INI_Datei;
     std::array<QString, 4> ZuletztGeoeffnet;
     QString LetzterOrdner;

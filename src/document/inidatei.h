@@ -10,6 +10,8 @@
 // Windows-1252. Files are written whole or not at all (DateiSchreiben): a failed write
 // leaves the old file as it was.
 
+#include "dateischreiben.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -59,7 +61,8 @@ public:
 
     QByteArray zuBytes() const;
     // Atomic write; false (and the old file untouched) when the file cannot be written.
-    bool speichern(const QString &pfad, QString *fehler = nullptr) const;
+    // stand: what was read or last written under that name (see DateiSchreiben).
+    bool speichern(const QString &pfad, QString *fehler = nullptr, Dateistand *stand = nullptr) const;
 
 private:
     // A section or key name as the index compares it: case-insensitively, without a

@@ -2,6 +2,7 @@
 
 #include "dateischreiben.h"
 #include "zahlen.h"
+#include "zielname.h"
 #include "zuletztgeoeffnet.h"
 
 #include <QFile>
@@ -188,7 +189,7 @@ namespace {
 enum class DateiArt { Projekt, Unlesbar, Fremd, ZuGross };
 
 // Files far larger than any genogram are not read into memory at all.
-DateiArt dateiLesen(const QString &pfad, IniDatei &ini)
+DateiArt dateiLesen(const QString &pfad, IniDatei &ini, Dateistand *stand = nullptr)
 {
     constexpr qint64 kGroessteProjektdatei = 64LL * 1024 * 1024;
     // Only a regular file is read: a pipe would wait for a writer for good, and opening
@@ -212,6 +213,8 @@ DateiArt dateiLesen(const QString &pfad, IniDatei &ini)
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return DateiArt::Unlesbar;
+    if (stand)
+        *stand = DateistandLesen(nr, pfad);
     return ProjektBytes(bytes, ini) ? DateiArt::Projekt : DateiArt::Fremd;
 }
 
@@ -392,7 +395,7 @@ bool ProjektSchreiben(Editor &e)
     }
     if (ok) {
         ProjektInIniSchreiben(e, ini);
-        ok = ini.speichern(pfad, &fehler);
+        ok = ini.speichern(pfad, &fehler, &e.ProjektDateiStand);
     }
     if (!ok) {
         QString text = en ? QStringLiteral("The file ") + pfad
@@ -422,7 +425,8 @@ bool ProjektLaden(Editor &e, const QString &pfad)
 {
     const bool en = englisch(e);
     IniDatei ini;
-    const DateiArt art = dateiLesen(pfad, ini);
+    Dateistand stand;
+    const DateiArt art = dateiLesen(pfad, ini, &stand);
     if (art != DateiArt::Projekt) {
         // Nothing changes: a later Save can never overwrite that file with an empty
         // document.
@@ -449,6 +453,7 @@ bool ProjektLaden(Editor &e, const QString &pfad)
     e.UndoSpeicherLeeren();
     e.RueckgaengigStatusSetzen();
     e.ProjektDatei = pfad;
+    e.ProjektDateiStand = std::move(stand);
 
     e.LegendeAnzeigen = false;
     e.host().legendeUmschalten();

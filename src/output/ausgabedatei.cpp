@@ -67,22 +67,6 @@ QString ExportDateiWaehlen(Editor &e, const QString &titel, const QString &filte
     }
 }
 
-bool NameAbgelehnt(Editor &e, const QString &datei, Zielart art)
-{
-    const bool en = e.ProgLanguage == QLatin1String("en");
-    const QString grund = ZielGrund(art, en);
-    if (grund.isEmpty())
-        return false;
-    e.host().meldung(en ? QStringLiteral("The file ") + datei
-                              + QStringLiteral(" cannot be used.\n") + grund
-                              + QStringLiteral("\nPlease choose another name.")
-                        : QStringLiteral("Die Datei ") + datei
-                              + QStringLiteral(" kann nicht verwendet werden.\n") + grund
-                              + QStringLiteral("\nBitte wählen Sie einen anderen Namen."),
-                     QStringLiteral("Orvenda"), Knoepfe::Ok, Symbol::Ausruf);
-    return true;
-}
-
 void SchreibfehlerMelden(Editor &e, const QString &datei, const QString &grund)
 {
     const bool de = e.ProgLanguage == QLatin1String("de");

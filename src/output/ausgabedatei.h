@@ -2,7 +2,7 @@
 // Choosing and writing the file of an export: the save dialog with the program's own
 // overwrite question, and the message when a file cannot be written.
 
-#include "document/dateischreiben.h"
+#include "document/zielname.h"
 #include "document/editor.h"
 
 #include <QString>
@@ -21,11 +21,6 @@ QString StandardExportName(const Editor &e);
 // the chosen path, "" after a cancel.
 QString ExportDateiWaehlen(Editor &e, const QString &titel, const QString &filter,
                            const QString &name, const QString &endung = {});
-
-// For a name that stands for a folder, device, pipe or socket, or for a link of another
-// user in a shared folder, tells the user that it cannot be used and returns true;
-// else false. Nothing is opened.
-bool NameAbgelehnt(Editor &e, const QString &datei, Zielart art);
 
 // Tells the user that the file could not be written, with the reason when there is one.
 void SchreibfehlerMelden(Editor &e, const QString &datei, const QString &grund = {});

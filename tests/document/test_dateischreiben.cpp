@@ -4,6 +4,7 @@
 #include "document/dateischreiben.h"
 #include "document/editor.h"
 #include "document/projektdatei.h"
+#include "document/zielname.h"
 
 #include "sonderdateien.h"
 #include "testhilfe.h"
@@ -13,12 +14,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace orv;
@@ -59,7 +62,7 @@ public:
     explicit Schritte(bool nurBenannte)
         : m_schreiben(SchreibSchrittSetzen(nullptr)), m_sync(SyncSchrittSetzen(nullptr)),
           m_schliessen(SchliessSchrittSetzen(nullptr)), m_umbenennen(UmbenennSchrittSetzen(nullptr)),
-          m_nurBenannte(NurBenannteDateien(nurBenannte))
+          m_attribut(AttributSchrittSetzen(nullptr)), m_nurBenannte(NurBenannteDateien(nurBenannte))
     {
     }
     ~Schritte()
@@ -68,6 +71,7 @@ public:
         SyncSchrittSetzen(m_sync);
         SchliessSchrittSetzen(m_schliessen);
         UmbenennSchrittSetzen(m_umbenennen);
+        AttributSchrittSetzen(m_attribut);
         NurBenannteDateien(m_nurBenannte);
     }
     Schritte(const Schritte &) = delete;
@@ -78,6 +82,7 @@ private:
     SyncSchritt m_sync;
     SchliessSchritt m_schliessen;
     UmbenennSchritt m_umbenennen;
+    AttributSchritt m_attribut;
     bool m_nurBenannte;
 };
 
@@ -256,6 +261,94 @@ bool dateiAnlegen(const QString &pfad, const QByteArray &inhalt, mode_t modus = 
     return ::chmod(QFile::encodeName(pfad).constData(), modus) == 0;
 }
 
+// A POSIX access list as the system keeps it in the attribute "system.posix_acl_access":
+// a version, then per entry its kind, permissions and user or group, little-endian.
+enum AclArt : quint16 { kBesitzer = 0x01, kBenutzer = 0x02, kGruppe = 0x04, kMaske = 0x10, kAndere = 0x20 };
+struct AclEintrag {
+    quint16 art;
+    quint16 recht;
+    quint32 id = 0xffffffff;
+};
+QByteArray zugriffsliste(std::initializer_list<AclEintrag> eintraege)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian<quint32>(2, b.data());
+    for (const AclEintrag &e : eintraege) {
+        char x[8];
+        qToLittleEndian<quint16>(e.art, x);
+        qToLittleEndian<quint16>(e.recht, x + 2);
+        qToLittleEndian<quint32>(e.id, x + 4);
+        b.append(x, 8);
+    }
+    return b;
+}
+// rw-r----- that shuts andererBenutzer() out.
+QByteArray ohneAnderen()
+{
+    return zugriffsliste({{kBesitzer, 6}, {kBenutzer, 0, andererBenutzer()}, {kGruppe, 4}, {kMaske, 4},
+                          {kAndere, 0}});
+}
+constexpr char kListe[] = "system.posix_acl_access";
+constexpr char kStandardliste[] = "system.posix_acl_default";
+constexpr char kNotiz[] = "user.orvenda-notiz";
+
+// The value of an extended attribute of the file (not of a link); nullopt without it.
+std::optional<QByteArray> attribut(const QString &pfad, const char *name)
+{
+    const QByteArray p = QFile::encodeName(pfad);
+    QByteArray w(4096, '\0');
+    const ssize_t n = ::lgetxattr(p.constData(), name, w.data(), size_t(w.size()));
+    if (n < 0)
+        return std::nullopt;
+    w.truncate(n);
+    return w;
+}
+
+bool attributSetzen(const QString &pfad, const char *name, const QByteArray &wert)
+{
+    return ::lsetxattr(QFile::encodeName(pfad).constData(), name, wert.constData(), size_t(wert.size()), 0) == 0;
+}
+
+// A folder of QTemporaryDir that andererBenutzer() may pass through (it is made 0700).
+bool durchgaengig(const QTemporaryDir &dir)
+{
+    return ::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0;
+}
+
+// Replaces the file at pfad by a new one of those bytes and that mode, as another user
+// does in a folder all may write to (as root: as that user; else as the user). The file
+// that stood there stays open meanwhile, so the new one cannot get its number.
+bool dateiTauschen(const QString &pfad, const QByteArray &inhalt, mode_t modus)
+{
+    const QByteArray ziel = QFile::encodeName(pfad);
+    const QByteArray neu = ziel + ".tausch";
+    const auto tauschen = [&] {
+        const int nr = ::open(neu.constData(), O_WRONLY | O_CREAT | O_EXCL, modus);
+        const bool ok = nr >= 0 && ::write(nr, inhalt.constData(), size_t(inhalt.size())) == inhalt.size()
+            && ::fchmod(nr, modus) == 0 && ::close(nr) == 0 && ::rename(neu.constData(), ziel.constData()) == 0;
+        return ok ? 1 : 0;
+    };
+    const int alt = ::open(ziel.constData(), O_RDONLY | O_CLOEXEC);
+    const int anders = alsAndererBenutzer(tauschen);
+    const bool ok = anders >= 0 ? anders == 1 : tauschen() == 1;
+    if (alt >= 0)
+        ::close(alt);
+    return ok;
+}
+
+// Fails setting attributes whose names begin with one prefix.
+struct AttributFehler {
+    static inline QByteArray praefix;
+    static int setzen(int nr, const char *name, const void *wert, size_t laenge)
+    {
+        if (QByteArray(name).startsWith(praefix)) {
+            errno = EPERM;
+            return -1;
+        }
+        return ::fsetxattr(nr, name, wert, laenge, 0);
+    }
+};
+
 } // namespace
 
 class TestDateiSchreiben : public QObject {
@@ -373,11 +466,15 @@ private slots:
     void besitzerUndGruppeBleiben_data()
     {
         QTest::addColumn<bool>("benannt");
-        beideArten("another owner's file", [](QTestData &) {});
+        QTest::addColumn<int>("modus");
+        beideArten("another owner's file", [](QTestData &z) { z << 0664; });
+        // A new owner clears set-id bits: the owner is given before the mode.
+        beideArten("another owner's file with set-id bits", [](QTestData &z) { z << 06775; });
     }
     void besitzerUndGruppeBleiben()
     {
         QFETCH(bool, benannt);
+        QFETCH(int, modus);
         QTemporaryDir dir;
         const QString p = dir.filePath(QStringLiteral("geteilt.gpf"));
         QVERIFY(dateiAnlegen(p, "alt", 0664));
@@ -396,7 +493,7 @@ private slots:
         }
         const QByteArray name = QFile::encodeName(p);
         QVERIFY(::chown(name.constData(), besitzer, gruppe) == 0);
-        QVERIFY(::chmod(name.constData(), 0664) == 0);
+        QVERIFY(::chmod(name.constData(), mode_t(modus)) == 0);
         {
             Schritte schritte(benannt);
             Beobachtet::setzen();
@@ -405,7 +502,8 @@ private slots:
         const struct stat s = statVon(p);
         QCOMPARE(s.st_uid, besitzer);
         QCOMPARE(s.st_gid, gruppe);
-        QCOMPARE(mode_t(s.st_mode & 07777), mode_t(0664));
+        QCOMPARE(mode_t(s.st_mode & 07777), mode_t(modus));
+        QCOMPARE(mode_t(Beobachtet::beimUmbenennen.st_mode & 07777), mode_t(modus));
         QCOMPARE(Beobachtet::beimUmbenennen.st_uid, besitzer);
         QCOMPARE(Beobachtet::beimUmbenennen.st_gid, gruppe);
         QCOMPARE(bytes(p), QByteArray("neu"));
@@ -528,18 +626,21 @@ private slots:
     }
 
     // What stands under the writer's own name but is not a file it made is left alone:
-    // no link there is followed, no folder and no other user's file removed. The write
-    // fails instead.
+    // no link there is followed, nothing there opened, removed or changed, also for
+    // root. The write waits under a fresh name instead, and what a crash leaves under
+    // such a name is removed by the next save.
     void fremdesUnterEigenemNamenBleibt_data()
     {
         QTest::addColumn<QString>("art");
         QTest::newRow("link to another file") << "link";
         QTest::newRow("folder") << "folder";
+        QTest::newRow("pipe") << "pipe";
         QTest::newRow("another user's file") << "foreign";
     }
     void fremdesUnterEigenemNamenBleibt()
     {
         QFETCH(QString, art);
+        const Wecker wecker;
         QTemporaryDir dir;
         const QString p = dir.filePath(QStringLiteral("x.gpf"));
         QVERIFY(DateiSchreiben(p, "alt"));
@@ -559,22 +660,35 @@ private slots:
         } else if (art == u"folder") {
             QVERIFY(QDir().mkdir(eigen));
             artErwartet = S_IFDIR;
+        } else if (art == u"pipe") {
+            QVERIFY(knotenAnlegen(art, eigen));
+            artErwartet = S_IFIFO;
         } else {
             QVERIFY(dateiAnlegen(eigen, "fremd"));
             if (::chown(QFile::encodeName(eigen).constData(), andererBenutzer(), andererBenutzer()) != 0)
                 QSKIP("needs root");
         }
+        const QStringList bleibt = inhalt(dir.path());
+        QCOMPARE(bleibt.size(), 3);
         for (const bool benannt : {false, true}) {
             const Schritte schritte(benannt);
             QString fehler;
-            QVERIFY(!DateiSchreiben(p, "neu", &fehler));
-            QCOMPARE(fehler, qt_error_string(EEXIST));
+            QVERIFY2(DateiSchreiben(p, benannt ? "benannt" : "unbenannt", &fehler), qPrintable(fehler));
+            QCOMPARE(bytes(p), QByteArray(benannt ? "benannt" : "unbenannt"));
+            QCOMPARE(inhalt(dir.path()), bleibt);
         }
-        QCOMPARE(bytes(p), QByteArray("alt"));
+        // Killed while it waits under a fresh name; the next save removes what is left.
+        QVERIFY(abgebrochenSchreiben(p, "abgebrochen", Absturz::Schreiben, true));
+        QCOMPARE(inhalt(dir.path()).size(), 4);
+        QVERIFY(DateiSchreiben(p, "zuletzt"));
+        QCOMPARE(inhalt(dir.path()), bleibt);
+        QCOMPARE(bytes(p), QByteArray("zuletzt"));
         QCOMPARE(bytes(opfer), QByteArray("opfer"));
         QCOMPARE(knotenArt(eigen), artErwartet);
         if (art == u"foreign")
             QCOMPARE(bytes(eigen), QByteArray("fremd"));
+        if (art == u"link")
+            QCOMPARE(QFile::symLinkTarget(eigen), opfer);
     }
 
     // A failing disk at any step of a save: the old file stays byte for byte, no file is
@@ -688,6 +802,300 @@ private slots:
                                               "not followed.")});
         QVERIFY(e.ProjektGeaendert);
         QCOMPARE(bytes(ziel), QByteArray("alt"));
+    }
+
+    // A save keeps the file's access list and its other extended attributes: a member of
+    // the file's group whom the list shuts out still cannot read it.
+    void zugriffslisteBleibt_data()
+    {
+        QTest::addColumn<bool>("benannt");
+        beideArten("access list and a note", [](QTestData &) {});
+    }
+    void zugriffslisteBleibt()
+    {
+        QFETCH(bool, benannt);
+        QTemporaryDir dir;
+        QVERIFY(durchgaengig(dir));
+        const QString p = dir.filePath(QStringLiteral("privat.gpf"));
+        QVERIFY(dateiAnlegen(p, "alt", 0640));
+        const gid_t gruppe = ::geteuid() == 0 ? gid_t(andererBenutzer()) : ::getegid();
+        QVERIFY(::chown(QFile::encodeName(p).constData(), ::geteuid(), gruppe) == 0);
+        const QByteArray liste = ohneAnderen();
+        // As root, the other user is a member of the file's group: the list alone shuts
+        // them out.
+        const int anderer = ::geteuid() == 0 ? 0 : -1;
+        QCOMPARE(andererDarfLesen(p), anderer < 0 ? -1 : 1);
+        if (!attributSetzen(p, kListe, liste) || !attributSetzen(p, kNotiz, "Notiz"))
+            QSKIP("this file system keeps no access lists or attributes");
+        QCOMPARE(andererDarfLesen(p), anderer);
+        {
+            const Schritte schritte(benannt);
+            QString fehler;
+            QVERIFY2(DateiSchreiben(p, "neu", &fehler), qPrintable(fehler));
+        }
+        QCOMPARE(bytes(p), QByteArray("neu"));
+        QCOMPARE(attribut(p, kListe), std::optional<QByteArray>(liste));
+        QCOMPARE(attribut(p, kNotiz), std::optional<QByteArray>("Notiz"));
+        QCOMPARE(rechte(p), mode_t(0640));
+        QCOMPARE(statVon(p).st_gid, gruppe);
+        QCOMPARE(andererDarfLesen(p), anderer);
+        QCOMPARE(inhalt(dir.path()), QStringList{"privat.gpf"});
+    }
+
+    // A new file takes the entries of its folder's default access list; a replaced one
+    // that had no access list must not keep them.
+    void geerbteListeFaellt_data()
+    {
+        QTest::addColumn<bool>("benannt");
+        beideArten("folder with a default list", [](QTestData &) {});
+    }
+    void geerbteListeFaellt()
+    {
+        QFETCH(bool, benannt);
+        QTemporaryDir dir;
+        QVERIFY(durchgaengig(dir));
+        const QString p = dir.filePath(QStringLiteral("projekt.gpf"));
+        QVERIFY(dateiAnlegen(p, "alt", 0640));
+        if (!attributSetzen(dir.path(), kStandardliste,
+                            zugriffsliste({{kBesitzer, 7}, {kBenutzer, 7, andererBenutzer()},
+                                           {kGruppe, 5}, {kMaske, 7}, {kAndere, 0}})))
+            QSKIP("this file system keeps no access lists");
+        QVERIFY(andererDarfLesen(p) != 1);
+        {
+            const Schritte schritte(benannt);
+            QVERIFY(DateiSchreiben(p, "neu"));
+        }
+        QCOMPARE(attribut(p, kListe), std::nullopt);
+        QCOMPARE(rechte(p), mode_t(0640));
+        QVERIFY(andererDarfLesen(p) != 1);
+    }
+
+    // A new file gets the permissions and access list any program's new file gets in that
+    // folder: 0666 less the umask, or what the folder's default access list gives.
+    void neueDateiWieUeblich_data()
+    {
+        QTest::addColumn<bool>("benannt");
+        QTest::addColumn<QByteArray>("standard");
+        beideArten("no default list", [](QTestData &z) { z << QByteArray(); });
+        beideArten("default list closed to others", [](QTestData &z) {
+            z << zugriffsliste({{kBesitzer, 7}, {kGruppe, 7}, {kAndere, 0}});
+        });
+        beideArten("default list with a user and a mask", [](QTestData &z) {
+            z << zugriffsliste({{kBesitzer, 7}, {kBenutzer, 4, andererBenutzer()}, {kGruppe, 5},
+                                {kMaske, 5}, {kAndere, 4}});
+        });
+    }
+    void neueDateiWieUeblich()
+    {
+        QFETCH(bool, benannt);
+        QFETCH(QByteArray, standard);
+        QTemporaryDir dir;
+        if (!standard.isEmpty() && !attributSetzen(dir.path(), kStandardliste, standard))
+            QSKIP("this file system keeps no access lists");
+        const QString p = dir.filePath(QStringLiteral("neu.gpf"));
+        const QString vergleich = dir.filePath(QStringLiteral("vergleich"));
+        const mode_t maske = ::umask(022);
+        const int nr = ::open(QFile::encodeName(vergleich).constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        bool ok = false;
+        {
+            const Schritte schritte(benannt);
+            ok = DateiSchreiben(p, "neu");
+        }
+        ::umask(maske);
+        QVERIFY(nr >= 0);
+        ::close(nr);
+        QVERIFY(ok);
+        QCOMPARE(rechte(p), rechte(vergleich));
+        QCOMPARE(attribut(p, kListe), attribut(vergleich, kListe));
+    }
+
+    // An attribute that limits who may open the file and cannot be carried over fails the
+    // save with the reason, and the old file stays; a user's note that cannot be carried
+    // does not.
+    void zugriffslisteNichtUebertragbar_data()
+    {
+        QTest::addColumn<bool>("benannt");
+        QTest::addColumn<QByteArray>("praefix");
+        QTest::addColumn<bool>("gespeichert");
+        beideArten("access list", [](QTestData &z) { z << QByteArray("system.") << false; });
+        beideArten("user's note", [](QTestData &z) { z << QByteArray("user.") << true; });
+    }
+    void zugriffslisteNichtUebertragbar()
+    {
+        QFETCH(bool, benannt);
+        QFETCH(QByteArray, praefix);
+        QFETCH(bool, gespeichert);
+        QTemporaryDir dir;
+        const QString p = dir.filePath(QStringLiteral("privat.gpf"));
+        QVERIFY(dateiAnlegen(p, "alt", 0640));
+        const QByteArray liste = ohneAnderen();
+        if (!attributSetzen(p, kListe, liste) || !attributSetzen(p, kNotiz, "Notiz"))
+            QSKIP("this file system keeps no access lists or attributes");
+        QString fehler;
+        bool ok = false;
+        {
+            const Schritte schritte(benannt);
+            AttributFehler::praefix = praefix;
+            AttributSchrittSetzen(&AttributFehler::setzen);
+            ok = DateiSchreiben(p, "neu", &fehler);
+        }
+        QCOMPARE(ok, gespeichert);
+        QCOMPARE(inhalt(dir.path()), QStringList{"privat.gpf"});
+        QCOMPARE(attribut(p, kListe), std::optional<QByteArray>(liste));
+        if (gespeichert) {
+            QCOMPARE(bytes(p), QByteArray("neu"));
+            QCOMPARE(attribut(p, kNotiz), std::nullopt);
+        } else {
+            QCOMPARE(fehler, qt_error_string(EPERM));
+            QCOMPARE(bytes(p), QByteArray("alt"));
+            QCOMPARE(attribut(p, kNotiz), std::optional<QByteArray>("Notiz"));
+        }
+    }
+
+    // When the name no longer holds the file the program read or last wrote, the new
+    // file gets no permission that either of the two lacks; the same file, whose owner
+    // changed its permissions meanwhile, keeps them as they are now.
+    void getauschteDateiWeitetNichts_data()
+    {
+        QTest::addColumn<bool>("benannt");
+        QTest::addColumn<int>("bekannt");  // the mode the program wrote
+        QTest::addColumn<QString>("was");  // what happened at the name since
+        QTest::addColumn<int>("jetzt");    // the mode found then
+        QTest::addColumn<int>("erwartet");
+        beideArten("private file swapped for one all may read",
+                   [](QTestData &z) { z << 0600 << "swapped" << 0666 << 0600; });
+        beideArten("readable file swapped for a private one",
+                   [](QTestData &z) { z << 0644 << "swapped" << 0600 << 0600; });
+        beideArten("group file swapped for one others may read",
+                   [](QTestData &z) { z << 0640 << "swapped" << 0604 << 0600; });
+        // The file found shuts one user out by its access list: others all may read it.
+        beideArten("readable file swapped for one that shuts a user out",
+                   [](QTestData &z) { z << 0644 << "swapped, list" << 0644 << 0600; });
+        beideArten("file removed", [](QTestData &z) { z << 0640 << "removed" << 0 << 0640; });
+        beideArten("same file opened to all by its owner",
+                   [](QTestData &z) { z << 0600 << "chmod" << 0644 << 0644; });
+    }
+    void getauschteDateiWeitetNichts()
+    {
+        QFETCH(bool, benannt);
+        QFETCH(int, bekannt);
+        QFETCH(QString, was);
+        QFETCH(int, jetzt);
+        QFETCH(int, erwartet);
+        QTemporaryDir dir;
+        QVERIFY(durchgaengig(dir));
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+        const QString p = dir.filePath(QStringLiteral("projekt.gpf"));
+        QVERIFY(dateiAnlegen(p, "alt", mode_t(bekannt)));
+        const Schritte schritte(benannt);
+        Dateistand stand;
+        QVERIFY(DateiSchreiben(p, "eins", nullptr, &stand));
+        QCOMPARE(stand.pfad, p);
+        if (was.startsWith(u"swapped"))
+            QVERIFY(dateiTauschen(p, "fremd", mode_t(jetzt)));
+        if (was == u"swapped, list"
+            && !attributSetzen(p, kListe,
+                               zugriffsliste({{kBesitzer, 6}, {kBenutzer, 0, andererBenutzer()},
+                                              {kGruppe, 4}, {kMaske, 4}, {kAndere, 4}})))
+            QSKIP("this file system keeps no access lists");
+        if (was == u"removed")
+            QVERIFY(QFile::remove(p));
+        if (was == u"chmod")
+            QVERIFY(::chmod(QFile::encodeName(p).constData(), mode_t(jetzt)) == 0);
+        QString fehler;
+        QVERIFY2(DateiSchreiben(p, "zwei", &fehler, &stand), qPrintable(fehler));
+        QCOMPARE(bytes(p), QByteArray("zwei"));
+        QCOMPARE(rechte(p), mode_t(erwartet));
+        QCOMPARE(statVon(p).st_uid, ::geteuid());
+        if (!(erwartet & 04))
+            QVERIFY(andererDarfLesen(p) != 1);
+        QCOMPARE(inhalt(dir.path()), QStringList{"projekt.gpf"});
+        // The stand is the new file's: the next save keeps its permissions.
+        QCOMPARE(mode_t(stand.modus), mode_t(erwartet));
+        QVERIFY(DateiSchreiben(p, "drei", nullptr, &stand));
+        QCOMPARE(rechte(p), mode_t(erwartet));
+    }
+
+    // The same through the program: a project opened as the user's private file, put
+    // aside by another member of a folder they share, is saved privately again.
+    void getauschtesProjektBleibtPrivat()
+    {
+        QTemporaryDir dir;
+        QVERIFY(durchgaengig(dir));
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+        const QString p = dir.filePath(QStringLiteral("projekt.gpf"));
+        QVERIFY(QFile::copy(fixture("projekt_vollstaendig.gpf"), p));
+        QVERIFY(::chmod(QFile::encodeName(p).constData(), 0600) == 0);
+        MerkHost host;
+        Editor e(&host);
+        QVERIFY(ProjektLaden(e, p));
+        QVERIFY(dateiTauschen(p, bytes(fixture("projekt_vollstaendig.gpf")), 0666));
+        const uid_t tauscher = statVon(p).st_uid;
+        geaendertesProjekt(e, p);
+        QVERIFY(ProjektSchreiben(e));
+        QCOMPARE(host.meldungen, QStringList());
+        QCOMPARE(rechte(p), mode_t(0600));
+        QCOMPARE(statVon(p).st_uid, ::geteuid());
+        if (tauscher != ::geteuid())
+            QCOMPARE(andererDarfLesen(p), 0);
+        // A new project forgets the file: Save As to that name takes the file found there.
+        QVERIFY(::chmod(QFile::encodeName(p).constData(), 0644) == 0);
+        e.ProjektDateiStand = {};
+        QVERIFY(ProjektSchreiben(e));
+        QCOMPARE(rechte(p), mode_t(0644));
+    }
+
+    // A link of another user in a shared folder is not followed wherever it stands on
+    // the path: as a folder on the way, also when another link leads there.
+    void fremderVerweisAufDemWeg_data()
+    {
+        QTest::addColumn<QString>("weg");  // below the test folder
+        QTest::addColumn<bool>("fremd");   // the link in the shared folder is another user's
+        QTest::addColumn<bool>("abgelehnt");
+        QTest::newRow("folder link") << "geteilt/x/name.gpf" << true << true;
+        QTest::newRow("folder link, new file") << "geteilt/x/neu.gpf" << true << true;
+        QTest::newRow("folder link, then up and down again") << "geteilt/x/../aussen/name.gpf" << true << true;
+        QTest::newRow("own link leading through it") << "eigen/name.gpf" << true << true;
+        QTest::newRow("own folder link") << "geteilt/x/name.gpf" << false << false;
+    }
+    void fremderVerweisAufDemWeg()
+    {
+        QFETCH(QString, weg);
+        QFETCH(bool, fremd);
+        QFETCH(bool, abgelehnt);
+        QTemporaryDir dir;
+        const QString geteilt = dir.filePath(QStringLiteral("geteilt"));
+        const QString aussen = dir.filePath(QStringLiteral("aussen"));
+        QVERIFY(QDir().mkdir(geteilt));
+        QVERIFY(QDir().mkdir(aussen));
+        QVERIFY(dateiAnlegen(aussen + QStringLiteral("/name.gpf"), "alt"));
+        const QString x = geteilt + QStringLiteral("/x");
+        QVERIFY(QFile::link(aussen, x));
+        QVERIFY(QFile::link(QStringLiteral("geteilt/x"), dir.filePath(QStringLiteral("eigen"))));
+        if (fremd && ::lchown(QFile::encodeName(x).constData(), andererBenutzer(), andererBenutzer()) != 0)
+            QSKIP("needs root");
+        QVERIFY(::chmod(QFile::encodeName(geteilt).constData(), 01777) == 0);
+        const QString p = dir.filePath(weg);
+        QCOMPARE(ZielartPruefen(p) == Zielart::FremderVerweis, abgelehnt);
+        QString fehler;
+        QCOMPARE(DateiSchreiben(p, "neu", &fehler), !abgelehnt);
+        if (!abgelehnt) {
+            QCOMPARE(bytes(aussen + u'/' + QFileInfo(p).fileName()), QByteArray("neu"));
+            return;
+        }
+        QCOMPARE(fehler, qt_error_string(EACCES));
+        QCOMPARE(inhalt(aussen), QStringList{"name.gpf"});
+        QCOMPARE(bytes(aussen + QStringLiteral("/name.gpf")), QByteArray("alt"));
+        // Save As says so with the same words as for a link at the end of the path.
+        MerkHost host;
+        Editor e(&host);
+        e.ProgLanguage = QStringLiteral("en");
+        QVERIFY(NameAbgelehnt(e, p, ZielartPruefen(p)));
+        QCOMPARE(host.meldungen,
+                 QStringList{QStringLiteral("The file ") + p
+                             + QStringLiteral(" cannot be used.\nIt is a link of another user in "
+                                              "a folder that everyone may write to. Such a link is "
+                                              "not followed.\nPlease choose another name.")});
     }
 };
 
