@@ -141,7 +141,7 @@ void Leinwand::kreislinieZiehenMove(float X, float Y)
     QStringList punkte;
     for (const QPointF &p : std::as_const(KreislinienPunkte))
         punkte << lw::paddedD(Runden(float(p.x()) + dx, 2)) + u'^' + lw::paddedD(Runden(float(p.y()) + dy, 2));
-    const bool seiteOhneLinie = e.gezogeneKreislinie() == pos;
+    const bool seiteOhneLinie = e.gezogeneKreisliniePosition() == pos;
     e.doc.cboFreehandlines[pos] = punkte.join(u'_').replace(u',', u'.');
     KlickpunktX = lw::r(X, 2);
     KlickpunktY = lw::r(Y, 2);
@@ -177,7 +177,7 @@ bool gleicheKreislinie(const QString &a, const QString &b)
 
 void Leinwand::kreislinieMarkiertRelease()
 {
-    const bool seiteOhneLinie = e.gezogeneKreislinie() >= 0;
+    const bool seiteOhneLinie = e.gezogeneKreisliniePosition() >= 0;
     e.GezogeneKreislinie.clear();
     // A release that leaves the circle line where the press found it changes nothing, at
     // the press point or away from it, also after a drag away and back: its record stays

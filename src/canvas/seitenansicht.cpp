@@ -162,7 +162,7 @@ void SeitenAnsicht::rueckmeldungZeichnen(QPainter &p) const
         p.drawLine(QLineF(l.p1() * f, l.p2() * f));
     }
     // a dragged circle line where the pointer has taken it
-    if (m_editor.gezogeneKreislinie() >= 0)
+    if (m_editor.gezogeneKreisliniePosition() >= 0)
         gezogeneKreislinieZeichnen(m_editor, p, m_editor.GezogeneKreislinie);
     // the selection frame
     const QRectF &box = m_editor.shpBox;

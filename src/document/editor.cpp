@@ -204,7 +204,7 @@ bool Editor::ModusGezeichnet() const
     }
 }
 
-int Editor::gezogeneKreislinie() const
+int Editor::gezogeneKreisliniePosition() const
 {
     const int pos = AktKreislinienNr - 1;
     if (GezogeneKreislinie.isEmpty() || AktModus != Aktionsmodus::KreislinieMarkiert || pos < 0

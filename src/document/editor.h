@@ -224,9 +224,9 @@ public:
     // drawn without that circle line (once, at the first move that takes it along), so
     // its old place shows empty under the curve. The release redraws the page.
     QString GezogeneKreislinie;
-    // Position of the circle line being dragged: the selected one while its record is
-    // GezogeneKreislinie; -1 when none is.
-    int gezogeneKreislinie() const;
+    // Position (from 0) in the circle line list of the one being dragged: the selected
+    // one while its record is GezogeneKreislinie; -1 when none is.
+    int gezogeneKreisliniePosition() const;
     int Mauszeiger = 0;              // 0 arrow, 1 cross, 2 text tool, 3 move
     // Palette and person bar looks.
     std::array<bool, 21> cmdSymbGedrueckt{};    // palette buttons 1..20: pressed look

@@ -61,7 +61,7 @@ void KreislinienZeichnen(Editor &e, Zeichenflaeche &ziel, double)
         gewaehlt.append(Val(eintrag));
 
     // A circle line being dragged shows as the curve over the page, not at its old place.
-    const int gezogen = e.DruckAktiv ? -1 : e.gezogeneKreislinie();
+    const int gezogen = e.DruckAktiv ? -1 : e.gezogeneKreisliniePosition();
     const auto &liste = e.doc.cboFreehandlines;
     for (int i = 0; i < liste.size(); ++i) {
         Farbe farbe = RGB(0, 0, 0);

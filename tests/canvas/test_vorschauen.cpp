@@ -314,7 +314,7 @@ void TestVorschauen::kreislinieZiehenZeichnetEinmal()
     QCOMPARE(u.host.vorschauen, 1);
     QCOMPARE(u.e.doc.cboFreehandlines[0], QStringLiteral(" 10^ 2_ 12^ 2_ 12^ 4_ 10^ 4_ 10^ 2"));
     QCOMPARE(u.e.GezogeneKreislinie, u.e.doc.cboFreehandlines[0]);
-    QCOMPARE(u.e.gezogeneKreislinie(), 0);
+    QCOMPARE(u.e.gezogeneKreisliniePosition(), 0);
     u.l.release(1, QPointF(11, 2.05));
     QCOMPARE(u.host.vorschauen, 2);
     QVERIFY(u.e.GezogeneKreislinie.isEmpty());
@@ -462,7 +462,7 @@ void TestVorschauen::gezogeneKreislinieWieGezeichnet()
     QCOMPARE(ansicht.bildMitRueckmeldung(), seite.bild());
     // a record that is no longer the dragged one is drawn by the render, with no curve over it
     e.doc.cboFreehandlines = {QStringLiteral(" 6^ 4_ 9.1^ 3.2_ 10^ 7.4_ 6^ 8.8_ 4.2^ 6_ 6^ 4")};
-    QCOMPARE(e.gezogeneKreislinie(), -1);
+    QCOMPARE(e.gezogeneKreisliniePosition(), -1);
     e.doc.cboFreehandlines = {satz};
     e.GezogeneKreislinie.clear();
     ansicht.vorschau();
