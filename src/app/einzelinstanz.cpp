@@ -357,7 +357,9 @@ bool EinzelInstanz::lauschen()
     const QString ordner = QFileInfo(m_name).path();
     verwaisteNeueEntfernen(ordner);
     // Another copy starting at this moment may take the new socket, before it listens,
-    // for one left behind and remove it: then once more under another name.
+    // for one left behind and remove it: then once more under another name, three times
+    // at most. Any other failure ends the attempts at once: the channel cannot be opened
+    // now (a running copy tries again at its next check).
     for (int versuch = 0; versuch < 3; ++versuch) {
         bool weggenommen = false;
         if (lauschenUeber(ordner + u'/' + QString(kNeuPraefix)
@@ -376,6 +378,7 @@ bool EinzelInstanz::lauschenUeber(const QString &neu, bool &weggenommen)
     // the channel's name, which takes the place of a file left there in one step. The
     // server knows only that first name: closing it never removes a file at the
     // channel's name, which may belong to another copy by then.
+    weggenommen = false;
     sockaddr_un adresse;
     if (!socketAdresse(neu, adresse))
         return false;
@@ -387,25 +390,40 @@ bool EinzelInstanz::lauschenUeber(const QString &neu, bool &weggenommen)
         ::close(fd);
         return false;
     }
-    const auto aufgeben = [&] {
-        struct stat st;
-        weggenommen = !dateiStatus(neu, st);
-        ::unlink(neuPfad.constData());
-        return false;
-    };
     quint64 geraet = 0;
     quint64 inode = 0;
+    // Whether the socket file made here still stands at neu. Asked before the server is
+    // closed: closing it removes the file at neu.
+    const auto nochDa = [&] {
+        quint64 g = 0;
+        quint64 i = 0;
+        return inode != 0 && socketDatei(neu, g, i) && g == geraet && i == inode;
+    };
+    // Ends this attempt. When the socket file is gone from neu, another copy starting at
+    // this moment removed it as one left behind: a new attempt under another name can
+    // succeed. Any other failure (the channel's name taken by a folder, say) would only
+    // come again, and weggenommen stays false. server, when given, listens on fd.
+    const auto aufgeben = [&](QLocalServer *server) {
+        weggenommen = !nochDa();
+        if (server)
+            delete server; // closes fd and removes the file at neu
+        else
+            ::close(fd);
+        if (!weggenommen)
+            ::unlink(neuPfad.constData());
+        return false;
+    };
+    if (!socketDatei(neu, geraet, inode) || ::chmod(neuPfad.constData(), 0700) != 0
+        || ::listen(fd, 50) != 0)
+        return aufgeben(nullptr);
     auto *server = new QLocalServer(this);
-    if (::chmod(neuPfad.constData(), 0700) != 0 || ::listen(fd, 50) != 0
-        || !socketDatei(neu, geraet, inode) || !server->listen(qintptr(fd))) {
-        ::close(fd);
-        delete server;
-        return aufgeben();
+    if (!server->listen(qintptr(fd))) {
+        const bool ergebnis = aufgeben(nullptr);
+        delete server; // it does not hold fd
+        return ergebnis;
     }
-    if (::rename(neuPfad.constData(), QFile::encodeName(m_name).constData()) != 0) {
-        delete server;
-        return aufgeben();
-    }
+    if (::rename(neuPfad.constData(), QFile::encodeName(m_name).constData()) != 0)
+        return aufgeben(server);
     m_server = server;
     m_anderer = false;
     m_geraet = geraet;

@@ -93,8 +93,11 @@ signals:
 
 private:
     bool lauschen();
-    // Listens under the new name neu and renames it to the channel's name; weggenommen
-    // tells when that failed because the file at neu was removed on the way.
+    // Listens under the new name neu and renames it to the channel's name. On failure
+    // weggenommen tells whether the socket file at neu was removed on the way (by another
+    // copy that took it for one left behind), which another attempt gets round; it is
+    // false when the failure would only come again (the channel's name cannot be
+    // replaced, as a folder there cannot).
     bool lauschenUeber(const QString &neu, bool &weggenommen);
     void kanalPruefen();
     void eigeneDateiEntfernen();

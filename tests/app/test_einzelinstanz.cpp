@@ -18,6 +18,7 @@
 #include <memory>
 #include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -135,6 +136,45 @@ struct Kind {
             ::waitpid(pid, nullptr, 0);
         }
     }
+};
+
+// Counts the attempts to open a channel in a folder: each makes a new socket there under
+// the name "orvenda-neu-..." before renaming it, which the system reports as made.
+class VersuchsZaehler {
+public:
+    explicit VersuchsZaehler(const QString &ordner)
+        : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        m_ok = m_fd >= 0
+               && ::inotify_add_watch(m_fd, QFile::encodeName(ordner).constData(), IN_CREATE) >= 0;
+    }
+    ~VersuchsZaehler()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    VersuchsZaehler(const VersuchsZaehler &) = delete;
+    VersuchsZaehler &operator=(const VersuchsZaehler &) = delete;
+    bool ok() const { return m_ok; }
+    // The attempts made since the count began.
+    int anzahl()
+    {
+        alignas(inotify_event) char puffer[4096];
+        for (ssize_t n; (n = ::read(m_fd, puffer, sizeof puffer)) > 0;) {
+            for (ssize_t i = 0; i < n;) {
+                const auto *ereignis = reinterpret_cast<const inotify_event *>(puffer + i);
+                if (ereignis->len > 0 && qstrncmp(ereignis->name, "orvenda-neu-", 12) == 0)
+                    ++m_anzahl;
+                i += ssize_t(sizeof(inotify_event) + ereignis->len);
+            }
+        }
+        return m_anzahl;
+    }
+
+private:
+    int m_fd = -1;
+    bool m_ok = false;
+    int m_anzahl = 0;
 };
 
 } // namespace
@@ -560,6 +600,56 @@ private slots:
         QVERIFY(!spaeter.ersteInstanz());
         QTRY_COMPARE(vorne.count(), 1);
         QCOMPARE(eintraege(ordner.path()), QStringList{QStringLiteral("kanal")});
+    }
+
+    // A folder at the channel's name cannot be replaced by a socket. A start tries once
+    // and runs without the channel; a running copy whose channel was replaced so tries
+    // once at each check and takes the channel again once the name is free.
+    void blockierterKanalEinVersuch_data()
+    {
+        QTest::addColumn<bool>("laufend"); // the copy had the channel before
+        QTest::newRow("beim Start") << false;
+        QTest::newRow("bei der Pruefung") << true;
+    }
+
+    void blockierterKanalEinVersuch()
+    {
+        QFETCH(bool, laufend);
+        QTemporaryDir ordner(m_tmp.filePath(QStringLiteral("blockiert-XXXXXX")));
+        QVERIFY(ordner.isValid());
+        const QString name = ordner.filePath(QStringLiteral("kanal"));
+        EinzelInstanz kopie(name);
+        if (laufend) {
+            kopie.setPruefAbstand(3600 * 1000);
+            QVERIFY(kopie.kanalOeffnen());
+            QVERIFY(QFile::remove(name));
+        }
+        QVERIFY(QDir().mkdir(name));
+        QVERIFY(QFile(name + QStringLiteral("/darin")).open(QIODevice::WriteOnly));
+        VersuchsZaehler versuche(ordner.path());
+        QVERIFY(versuche.ok());
+        if (laufend) {
+            // The attempts of one check: the count is read long before the next one.
+            kopie.setPruefAbstand(EinzelInstanz::kPruefAbstandMs);
+            QTRY_VERIFY_WITH_TIMEOUT(versuche.anzahl() > 0, EinzelInstanz::kPruefAbstandMs * 5);
+            kopie.setPruefAbstand(3600 * 1000);
+        } else {
+            QVERIFY(kopie.ersteInstanz()); // runs without the channel
+        }
+        QCOMPARE(versuche.anzahl(), 1);
+        QVERIFY(!kopie.haeltKanal());
+        // The folder stays, and nothing else is left beside it.
+        QVERIFY(QFileInfo(name).isDir());
+        QCOMPARE(eintraege(ordner.path()), QStringList{QStringLiteral("kanal")});
+        QVERIFY(QDir(name).removeRecursively());
+        if (laufend) {
+            kopie.setPruefAbstand(kKurzerAbstandMs);
+            QTRY_VERIFY(kopie.haeltKanal());
+            QSignalSpy vorne(&kopie, &EinzelInstanz::nachVorneGewuenscht);
+            EinzelInstanz spaeter(name);
+            QVERIFY(!spaeter.ersteInstanz());
+            QTRY_COMPARE(vorne.count(), 1);
+        }
     }
 
     // Different displays never share a channel; every spelling of one display gives the
