@@ -93,6 +93,12 @@ private slots:
         QTest::newRow("cr-in-value") << QByteArray("[S]\r\n0=a\r_x=1\r\n") << "a" << 2;
         QTest::newRow("bom-ansi") << QByteArray("\xEF\xBB\xBF[S]\r\n0=J\xFCrgen\r\n")
                                   << QString::fromUtf8("J\u00FCrgen") << 1;
+        // A last line without a line end counts as a line, in ASCII files and in others.
+        QTest::newRow("last line without end") << QByteArray("[S]\r\n1=b\r\n0=a") << "a" << 2;
+        QTest::newRow("last line without end, ANSI")
+            << QByteArray("[S]\r\n1=b\r\n0=J\xFCrgen") << QString::fromUtf8("J\u00FCrgen") << 2;
+        QTest::newRow("last line without end, UTF-8")
+            << QByteArray("[S]\n1=b\n0=\xC5\x81ukasz") << QString::fromUtf8("\u0141ukasz") << 2;
     }
     void beschaedigteBytes()
     {
