@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -23,6 +24,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -1033,6 +1035,44 @@ private slots:
                                       m_tmp.path(), QString())
                     .isEmpty());
         QCOMPARE(texte, dateidialog);
+        QLineEdit feld;
+        const std::unique_ptr<QMenu> menue(feld.createStandardContextMenu());
+        QCOMPARE(menue->actions().value(0)->text().section(u'\t', 0, 0).remove(u'&'), rueckgaengig);
+    }
+
+    // German and then English again in one running program: what Qt shows itself speaks
+    // the language set last, in a box made now and in one that was open all along.
+    void qtTexteNachSprachwechsel_data()
+    {
+        QTest::addColumn<QString>("folge"); // the languages set one after the other
+        QTest::addColumn<QString>("abbrechen");
+        QTest::addColumn<QString>("rueckgaengig");
+        QTest::newRow("de en") << "de en" << "Cancel" << "Undo";
+        QTest::newRow("de en de") << "de en de" << "Abbrechen" << "Rückgängig";
+        QTest::newRow("de en de en") << "de en de en" << "Cancel" << "Undo";
+    }
+
+    void qtTexteNachSprachwechsel()
+    {
+        QFETCH(QString, folge);
+        QFETCH(QString, abbrechen);
+        QFETCH(QString, rueckgaengig);
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                           + QStringLiteral("/qtbase_de.qm")))
+            QSKIP("Qt's German translation qtbase_de.qm is not installed (Debian package "
+                  "qt6-translations-l10n, which setup.sh installs)");
+        auto w = fenster();
+        QDialogButtonBox offen(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        for (const QString &sprache : folge.split(u' ')) {
+            if (sprache == u"de")
+                w->SpracheDeutsch();
+            else
+                w->SpracheEnglisch();
+        }
+        const auto ohneKuerzel = [](const QAbstractButton *b) { return b->text().remove(u'&'); };
+        QDialogButtonBox neu(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QCOMPARE(ohneKuerzel(neu.button(QDialogButtonBox::Cancel)), abbrechen);
+        QTRY_COMPARE(ohneKuerzel(offen.button(QDialogButtonBox::Cancel)), abbrechen);
         QLineEdit feld;
         const std::unique_ptr<QMenu> menue(feld.createStandardContextMenu());
         QCOMPARE(menue->actions().value(0)->text().section(u'\t', 0, 0).remove(u'&'), rueckgaengig);
