@@ -133,9 +133,10 @@ void AltersanzeigeDialog::Command1_Click()
         if (optAltersanzeige[i]->isChecked())
             m_e.AktAltersanzeige = i;
     // The choice applies for this run also when the settings file cannot keep it.
+    QString fehler;
     if (!EinstellungSchreiben(m_progIni, QStringLiteral("agedisplay"),
-                              ZahlMitVorzeichenstelle(m_e.AktAltersanzeige)))
-        SchreibfehlerMelden(m_e, m_progIni);
+                              ZahlMitVorzeichenstelle(m_e.AktAltersanzeige), &fehler))
+        SchreibfehlerMelden(m_e, m_progIni, fehler);
     m_e.Vorschau();
     accept();
 }

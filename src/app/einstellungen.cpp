@@ -160,7 +160,7 @@ FensterEinstellungen EinstellungenLaden(Editor &e, const QString &progIni)
 }
 
 bool EinstellungenSpeichern(const Editor &e, const FensterEinstellungen &f,
-                            const QString &progIni)
+                            const QString &progIni, QString *fehler)
 {
     bool gelesen = false;
     IniDatei ini = IniDatei::laden(progIni, &gelesen);
@@ -189,11 +189,12 @@ bool EinstellungenSpeichern(const Editor &e, const FensterEinstellungen &f,
         ini.schreiben(kDefault, QStringLiteral("lastpath_") + QString::number(i + 1),
                       e.ZuletztGeoeffnet[i]);
     QDir().mkpath(QFileInfo(progIni).absolutePath());
-    return ini.speichern(progIni);
+    return ini.speichern(progIni, fehler);
 }
 
 namespace {
-bool einzelnAendern(const QString &progIni, const QString &schluessel, const QString *wert)
+bool einzelnAendern(const QString &progIni, const QString &schluessel, const QString *wert,
+                    QString *fehler)
 {
     bool gelesen = false;
     IniDatei ini = IniDatei::laden(progIni, &gelesen);
@@ -204,18 +205,19 @@ bool einzelnAendern(const QString &progIni, const QString &schluessel, const QSt
     else
         ini.schluesselEntfernen(kDefault, schluessel);
     QDir().mkpath(QFileInfo(progIni).absolutePath());
-    return ini.speichern(progIni);
+    return ini.speichern(progIni, fehler);
 }
 } // namespace
 
-bool EinstellungSchreiben(const QString &progIni, const QString &schluessel, const QString &wert)
+bool EinstellungSchreiben(const QString &progIni, const QString &schluessel, const QString &wert,
+                          QString *fehler)
 {
-    return einzelnAendern(progIni, schluessel, &wert);
+    return einzelnAendern(progIni, schluessel, &wert, fehler);
 }
 
-bool EinstellungEntfernen(const QString &progIni, const QString &schluessel)
+bool EinstellungEntfernen(const QString &progIni, const QString &schluessel, QString *fehler)
 {
-    return einzelnAendern(progIni, schluessel, nullptr);
+    return einzelnAendern(progIni, schluessel, nullptr, fehler);
 }
 
 } // namespace orv

@@ -54,15 +54,18 @@ FensterEinstellungen EinstellungenLaden(Editor &e, const QString &progIni);
 
 // Writes the keys the program owns, in their order; every other key of the file stays
 // as it is. "lastpath" is the folder of the current project, removed for a project that
-// has no file. A file that exists but cannot be read is not replaced.
+// has no file. A file that exists but cannot be read is not replaced. False when the
+// file was not written; then fehler gets the system's reason where there is one (a
+// full disk).
 bool EinstellungenSpeichern(const Editor &e, const FensterEinstellungen &f,
-                            const QString &progIni);
+                            const QString &progIni, QString *fehler = nullptr);
 
 // One key of the settings file written at once (the dialogs that store their choice
-// when confirmed); False when the file could
-// not be written.
+// when confirmed); false when the file could not be written, with the reason in fehler
+// as above.
 bool EinstellungSchreiben(const QString &progIni, const QString &schluessel,
-                          const QString &wert);
-bool EinstellungEntfernen(const QString &progIni, const QString &schluessel);
+                          const QString &wert, QString *fehler = nullptr);
+bool EinstellungEntfernen(const QString &progIni, const QString &schluessel,
+                          QString *fehler = nullptr);
 
 } // namespace orv

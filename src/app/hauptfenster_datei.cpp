@@ -166,8 +166,9 @@ void Hauptfenster::closeEvent(QCloseEvent *ereignis)
     }
     // Settings that could not be written (the default fonts and view settings are kept only
     // here) are reported; the program still ends.
-    if (!EinstellungenSpeichern(m_editor, fensterEinstellungen(), m_progIni))
-        SchreibfehlerMelden(m_editor, m_progIni);
+    QString fehler;
+    if (!EinstellungenSpeichern(m_editor, fensterEinstellungen(), m_progIni, &fehler))
+        SchreibfehlerMelden(m_editor, m_progIni, fehler);
     ereignis->accept();
 }
 

@@ -9,6 +9,9 @@
 #include "app/sprachdialog.h"
 #include "document/inidatei.h"
 
+#include "testhilfe.h"
+#include "volleplatte.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -211,6 +214,43 @@ private slots:
         QCOMPARE(e.AktAltersanzeige, 2);
         QCOMPARE(host.vorschauen, 1);
         QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+
+    // A full disk: the settings file stays as it was and the message gives the system's
+    // reason.
+    void vollePlatteNenntGrund_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("wahl");
+        QTest::newRow("language de") << "sprache" << 0;
+        QTest::newRow("language en") << "sprache" << 1;
+        QTest::newRow("language none") << "sprache" << -1;
+        QTest::newRow("age display") << "alter" << 2;
+    }
+    void vollePlatteNenntGrund()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(int, wahl);
+        const QByteArray vorher = orvtest::bytes(m_ini);
+        MeldungsHost host;
+        Editor e(&host);
+        e.ProgLanguage = QStringLiteral("en");
+        {
+            orvtest::VollePlatte platte(0);
+            if (dialog == u"sprache") {
+                SprachDialog d(e, m_ini);
+                d.Combo1->setCurrentIndex(wahl);
+                d.cmdOK->click();
+            } else {
+                AltersanzeigeDialog d(e, m_ini);
+                d.optAltersanzeige[wahl]->setChecked(true);
+                d.Command1->click();
+            }
+        }
+        QCOMPARE(host.texte, QStringList{QStringLiteral("The file ") + m_ini
+                                         + QStringLiteral(" could not be written.\n")
+                                         + qt_error_string(ENOSPC)});
+        QCOMPARE(orvtest::bytes(m_ini), vorher);
     }
 
     // ---- age display ----

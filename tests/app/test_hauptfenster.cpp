@@ -230,9 +230,10 @@ private slots:
             orvtest::VollePlatte platte(0);
             QVERIFY(w->close());
         }
-        QVERIFY2(text.startsWith(QStringLiteral("Die Datei ") + m_ini
-                                 + QStringLiteral(" konnte nicht geschrieben werden.")),
-                 qPrintable(text));
+        // The message gives the system's reason, as every other write message does.
+        QCOMPARE(text, QStringLiteral("Die Datei ") + m_ini
+                           + QStringLiteral(" konnte nicht geschrieben werden.\n")
+                           + qt_error_string(ENOSPC));
         QCOMPARE(orvtest::bytes(m_ini), vorher);
     }
 
