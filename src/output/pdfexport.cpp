@@ -14,6 +14,23 @@
 
 namespace orv {
 
+namespace {
+
+// Why the printer's output in the file nr is not a whole PDF. The printer does not check
+// its writes: one more byte written where its output ends meets what stopped it (memory
+// or a size limit running out), and the system's answer is the reason. Where that byte
+// is taken, the printer stopped on its own.
+QString druckGrund(const Editor &e, int nr, qint64 ende)
+{
+    if (::pwrite(nr, "\n", 1, ende) < 0)
+        return qt_error_string(errno);
+    return e.ProgLanguage == QLatin1String("de")
+        ? QStringLiteral("Der PDF-Drucker hat die Seite nicht zu Ende geschrieben.")
+        : QStringLiteral("The PDF printer did not finish the page.");
+}
+
+} // namespace
+
 bool PdfVollstaendig(const QByteArray &pdf)
 {
     if (!pdf.startsWith("%PDF-"))
@@ -52,16 +69,27 @@ bool PdfSchreiben(Editor &e, const QString &datei, QString *fehler)
         drucker.setOutputFileName(QStringLiteral("/proc/self/fd/") + QString::number(nr));
         drucker.setCreator(QStringLiteral("Orvenda"));
         drucker.setDocName(ziel.completeBaseName());
-        if (!GenogrammDrucken(e, drucker))
+        if (!GenogrammDrucken(e, drucker)) {
+            if (fehler)
+                *fehler = druckGrund(e, nr, gedruckt.size());
             return false;
+        }
     }
+    // Nothing reaches the target unless the printer's output is a whole PDF; the message
+    // then says why it is not.
     const qint64 groesse = gedruckt.size();
     const uchar *daten = groesse > 0 ? gedruckt.map(0, groesse) : nullptr;
-    if (!daten)
+    if (!daten) {
+        if (fehler)
+            *fehler = groesse > 0 ? gedruckt.errorString() : druckGrund(e, nr, groesse);
         return false;
+    }
     const QByteArray pdf = QByteArray::fromRawData(reinterpret_cast<const char *>(daten), groesse);
-    if (!PdfVollstaendig(pdf))
+    if (!PdfVollstaendig(pdf)) {
+        if (fehler)
+            *fehler = druckGrund(e, nr, groesse);
         return false;
+    }
     return DateiSchreiben(datei, pdf, fehler);
 }
 

@@ -14,7 +14,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace orv;
@@ -82,6 +84,34 @@ int dunklePixel(const QImage &bild, const QRect &bereich)
     return n;
 }
 
+// While an object of this class lives, no file of the process grows past the given
+// size: a write beyond it fails with "File too large" (the signal the system sends then
+// is ignored), as the printer's output does when memory runs out part-way.
+class GroessenGrenze {
+public:
+    explicit GroessenGrenze(rlim_t bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_alt);
+        rlimit neu = m_alt;
+        neu.rlim_cur = bytes;
+        m_ok = ::setrlimit(RLIMIT_FSIZE, &neu) == 0;
+    }
+    ~GroessenGrenze()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_alt);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    GroessenGrenze(const GroessenGrenze &) = delete;
+    GroessenGrenze &operator=(const GroessenGrenze &) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_alt = {};
+    void (*m_signal)(int) = SIG_DFL;
+    bool m_ok = false;
+};
+
 } // namespace
 
 class TestPdfExport : public QObject {
@@ -107,6 +137,8 @@ private slots:
     void abgeschnittenesPdfIstUnvollstaendig();
     void nichtsImTemporaerenOrdner();
     void vollePlatteNenntGrund();
+    void druckBrichtAbBehaeltAlteDatei_data();
+    void druckBrichtAbBehaeltAlteDatei();
     void keineGewoehnlicheDateiWirdAbgelehnt_data();
     void keineGewoehnlicheDateiWirdAbgelehnt();
 };
@@ -533,6 +565,60 @@ void TestPdfExport::vollePlatteNenntGrund()
                                          + QStringLiteral(" could not be written.\n")
                                          + qt_error_string(ENOSPC));
     QVERIFY(!QFile::exists(datei));
+}
+
+// The printing step stops part-way (its output cannot grow past a limit): the former
+// file stays byte for byte, nothing is left beside it, and the message gives the reason.
+void TestPdfExport::druckBrichtAbBehaeltAlteDatei_data()
+{
+    // Where the printer's output stops: that share of the whole PDF less so many bytes.
+    QTest::addColumn<double>("anteil");
+    QTest::addColumn<int>("weniger");
+    QTest::newRow("at the start") << 0.0 << 0;
+    QTest::newRow("after 4 KiB") << 0.0 << -4096;
+    QTest::newRow("half way") << 0.5 << 0;
+    QTest::newRow("in the last line") << 1.0 << 4;
+}
+
+void TestPdfExport::druckBrichtAbBehaeltAlteDatei()
+{
+    QFETCH(double, anteil);
+    QFETCH(int, weniger);
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(fixtureLaden(e, "linien.gpf"));
+    e.ProgLanguage = QStringLiteral("en");
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("seite.pdf"));
+    QVERIFY(PdfSchreiben(e, datei));
+    const qint64 ganz = bytes(datei).size();
+    const qint64 grenze = qint64(double(ganz) * anteil) - weniger;
+    QVERIFY(grenze >= 0 && grenze < ganz);
+    const QByteArray alt("%PDF-1.4 the former file");
+    {
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(alt);
+    }
+    host.dateien = {datei};
+    host.antworten = {Knopf::Ja};
+    {
+        GroessenGrenze begrenzt{rlim_t(grenze)};
+        QVERIFY(begrenzt.ok());
+        QVERIFY(!mnuPDF_Export_Click(e));
+    }
+    QCOMPARE(bytes(datei), alt);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"seite.pdf"});
+    QCOMPARE(host.meldungen.size(), 2); // the question to replace it, then the failure
+    QCOMPARE(host.meldungen[1].text, QStringLiteral("The file ") + datei
+                                         + QStringLiteral(" could not be written.\n")
+                                         + qt_error_string(EFBIG));
+    // Without the limit the export goes through.
+    host.dateien = {datei};
+    host.antworten = {Knopf::Ja};
+    QVERIFY(mnuPDF_Export_Click(e));
+    QVERIFY(PdfVollstaendig(bytes(datei)));
 }
 
 // A name that stands for no regular file, or another user's link in a shared folder, is
