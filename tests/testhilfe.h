@@ -2,6 +2,7 @@
 // Small helpers that several test programs share.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #ifdef QT_GUI_LIB
@@ -15,6 +16,18 @@ namespace orvtest {
 inline QString fixture(const char *name)
 {
     return QStringLiteral(ORVENDA_FIXTURES "/") + QLatin1String(name);
+}
+
+// Path of a file kept for looking at after the run (a picture a test draws, a failing
+// fuzz case): in the build tree's folder for that, made when missing, never in the
+// temporary folder that every user shares. A file of that name from an earlier run is
+// removed first.
+inline QString ablage(const QString &name)
+{
+    QDir().mkpath(QStringLiteral(ORVENDA_ABLAGE));
+    const QString pfad = QStringLiteral(ORVENDA_ABLAGE "/") + name;
+    QFile::remove(pfad);
+    return pfad;
 }
 
 // The bytes of a file, empty when it cannot be read.

@@ -138,6 +138,34 @@ struct Kind {
     }
 };
 
+// Sets an environment variable (or, with nullptr, unsets it) for one test and restores it
+// after.
+class Umgebung {
+public:
+    Umgebung(const char *name, const QString *wert)
+        : m_name(name), m_gesetzt(qEnvironmentVariableIsSet(name)), m_alt(qgetenv(name))
+    {
+        if (wert)
+            qputenv(name, QFile::encodeName(*wert));
+        else
+            qunsetenv(name);
+    }
+    ~Umgebung()
+    {
+        if (m_gesetzt)
+            qputenv(m_name, m_alt);
+        else
+            qunsetenv(m_name);
+    }
+    Umgebung(const Umgebung &) = delete;
+    Umgebung &operator=(const Umgebung &) = delete;
+
+private:
+    const char *m_name;
+    bool m_gesetzt;
+    QByteArray m_alt;
+};
+
 // Counts the attempts to open a channel in a folder: each makes a new socket there under
 // the name "orvenda-neu-..." before renaming it, which the system reports as made.
 class VersuchsZaehler {
@@ -181,7 +209,8 @@ private:
 
 class TestEinzelInstanz : public QObject {
     Q_OBJECT
-    QTemporaryDir m_tmp;
+    // A short name: sockets are made below it, and a socket's path is short.
+    QTemporaryDir m_tmp{QDir::tempPath() + QStringLiteral("/ei-XXXXXX")};
 
     QString kanal(const char *name) const { return m_tmp.filePath(QLatin1String(name)); }
 
@@ -199,6 +228,16 @@ class TestEinzelInstanz : public QObject {
     }
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_tmp.isValid());
+        // The longest socket path below it: "/verwaist-XXXXXX/orvenda-neu-" and 16 digits.
+        QVERIFY2(QFile::encodeName(m_tmp.path()).size() + 45 < qsizetype(sizeof(sockaddr_un::sun_path)),
+                 qPrintable(QStringLiteral("%1 is too long a path for the sockets of this test: "
+                                           "give it a shorter temporary folder (TMPDIR)")
+                                .arg(m_tmp.path())));
+    }
+
     void ersterStartOeffnetDenKanal()
     {
         EinzelInstanz erste(kanal("a"));
@@ -271,9 +310,21 @@ private slots:
 
     void kanalNamen()
     {
-        const QString k = EinzelInstanz::StandardKanal();
-        QVERIFY(k.contains(QStringLiteral("orvenda-instanz")));
-        QCOMPARE(EinzelInstanz().kanal(), k);
+        // The user's runtime folder and temporary folder are this test's own: the folder
+        // made below the temporary one without a runtime folder goes with the test.
+        QTemporaryDir laufzeit(m_tmp.filePath(QStringLiteral("laufzeit-XXXXXX")));
+        QTemporaryDir temp(m_tmp.filePath(QStringLiteral("temp-XXXXXX")));
+        QVERIFY(laufzeit.isValid() && temp.isValid());
+        const QString laufzeitPfad = laufzeit.path();
+        const QString tempPfad = temp.path();
+        const Umgebung tmpdir("TMPDIR", &tempPfad);
+        for (const QString *runtime : {&laufzeitPfad, static_cast<const QString *>(nullptr)}) {
+            const Umgebung xdg("XDG_RUNTIME_DIR", runtime);
+            const QString k = EinzelInstanz::StandardKanal();
+            QVERIFY(k.contains(QStringLiteral("orvenda-instanz")));
+            QVERIFY2(k.startsWith((runtime ? laufzeitPfad : tempPfad) + u'/'), qPrintable(k));
+            QCOMPARE(EinzelInstanz().kanal(), k);
+        }
     }
 
     void stilleVerbindungWirdGeschlossen_data()
@@ -821,11 +872,11 @@ private slots:
         QVERIFY(offen.isValid());
         QVERIFY(::chmod(QFile::encodeName(offen.path()).constData(), 0777) == 0);
         const QString name = offen.filePath(QStringLiteral("orvenda-instanz"));
-        const QByteArray pfad = QFile::encodeName(name);
-        sockaddr_un adresse = {};
-        adresse.sun_family = AF_UNIX;
-        QVERIFY(size_t(pfad.size()) < sizeof adresse.sun_path);
-        memcpy(adresse.sun_path, pfad.constData(), size_t(pfad.size()));
+        const QByteArray ordner = QFile::encodeName(offen.path());
+        QVERIFY(size_t(QFile::encodeName(name).size()) < sizeof(sockaddr_un::sun_path));
+        // The other user binds in the folder it is in: it need not be able to enter the
+        // folders above (a build tree in a private home folder).
+        sockaddr_un adresse = adresseVon("orvenda-instanz");
         int rohr[2];
         QVERIFY(::pipe(rohr) == 0);
         const pid_t kind = ::fork();
@@ -834,7 +885,8 @@ private slots:
             // The other user's program: listens, takes one connection and reports how many
             // bytes came on it.
             ::close(rohr[0]);
-            if (::setgid(kFremderBenutzer) != 0 || ::setuid(kFremderBenutzer) != 0)
+            if (::chdir(ordner.constData()) != 0 || ::setgid(kFremderBenutzer) != 0
+                || ::setuid(kFremderBenutzer) != 0)
                 ::_exit(1);
             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
             if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) != 0

@@ -3,6 +3,7 @@
 #include "dialogs/liniendialoge.h"
 
 #include "document/genogramm.h"
+#include "testhilfe.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -412,20 +413,20 @@ void TestLinienDialoge::bilder()
         Umgebung u;
         PLinienDialog d(u.e, PLinieGeschieden);
         d.show();
-        d.grab().toImage().save(QStringLiteral("/tmp/dlg_plinie_de.png"));
+        d.grab().toImage().save(orvtest::ablage(QStringLiteral("dlg_plinie_de.png")));
     }
     {
         Umgebung u(QStringLiteral("en"));
         PLinienDialog d(u.e, QStringLiteral("001_2_2_5_8_5_001_002_3_3_2_8_1_##12.05.1985#"));
         d.show();
-        d.grab().toImage().save(QStringLiteral("/tmp/dlg_plinie_en.png"));
+        d.grab().toImage().save(orvtest::ablage(QStringLiteral("dlg_plinie_en.png")));
     }
     const int arten[] = {0, 3, 4, 6};
     for (int a : arten) {
         Umgebung u(a == 6 ? QStringLiteral("en") : QStringLiteral("de"));
         BezLinienDialog d(u.e, QStringLiteral("_%1_1_1_6_4_001_003").arg(a));
         d.show();
-        d.grab().toImage().save(QStringLiteral("/tmp/dlg_bezlinie_%1.png").arg(a));
+        d.grab().toImage().save(orvtest::ablage(QStringLiteral("dlg_bezlinie_%1.png").arg(a)));
     }
 }
 

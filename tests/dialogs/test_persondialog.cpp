@@ -3,6 +3,7 @@
 #include "dialogs/persondialog.h"
 
 #include "document/genogramm.h"
+#include "testhilfe.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -630,7 +631,7 @@ void TestPersonDialog::bilder()
         if (QLatin1String(f.name) == QLatin1String("institution_de"))
             QTest::qWait(400);
         const QImage bild = d.grab().toImage();
-        QVERIFY(bild.save(QStringLiteral("/tmp/dlg_%1.png").arg(QLatin1String(f.name))));
+        QVERIFY(bild.save(orvtest::ablage(QStringLiteral("dlg_%1.png").arg(QLatin1String(f.name)))));
     }
     // The preview: a male square of 1.2 cm in the colour of scheme 2, centred at half the
     // width and a third of the height of the preview box.

@@ -3,6 +3,7 @@
 #include "dialogs/textboxdialog.h"
 
 #include "document/genogramm.h"
+#include "testhilfe.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -503,7 +504,7 @@ void TestTextboxDialog::tooltips()
     else
         QCOMPARE(box.left(), w->x() + tw(200));
     QImage bild = d.grab().toImage();
-    bild.save(QStringLiteral("/tmp/dlg_textbox_tipp_%1.png").arg(knopf));
+    bild.save(orvtest::ablage(QStringLiteral("dlg_textbox_tipp_%1.png").arg(knopf)));
 }
 
 void TestTextboxDialog::tooltipVerschwindetUeberFenster()
@@ -580,7 +581,7 @@ void TestTextboxDialog::bilder()
         u.bearbeiten(1);
         TextboxDialog d(u.e);
         d.show();
-        d.grab().toImage().save(QStringLiteral("/tmp/dlg_textbox_%1.png").arg(QLatin1String(sprache)));
+        d.grab().toImage().save(orvtest::ablage(QStringLiteral("dlg_textbox_%1.png").arg(QLatin1String(sprache))));
     }
 }
 

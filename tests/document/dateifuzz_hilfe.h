@@ -2,6 +2,8 @@
 // Mutated project files for the file fuzz tests: every case comes from one fixture and
 // a fixed seed, so a failing case can be made again from its seed and index.
 
+#include "testhilfe.h"
+
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QDir>
@@ -183,10 +185,11 @@ inline bool fuzzFallSchreiben(const QString &pfad, const QByteArray &b)
     return f.open(QIODevice::WriteOnly) && f.write(b) == b.size();
 }
 
-// Writes a failing case where it can be reproduced and returns its path.
+// Writes a failing case where it can be reproduced (the build tree's folder of what
+// tests keep) and returns its path.
 inline QString fuzzFallAblegen(const QByteArray &b, quint32 seed, int i)
 {
-    const QString p = QStringLiteral("/tmp/dateifuzz_%1_%2.gpf").arg(seed).arg(i);
+    const QString p = ablage(QStringLiteral("dateifuzz_%1_%2.gpf").arg(seed).arg(i));
     QFile f(p);
     if (f.open(QIODevice::WriteOnly))
         f.write(b);

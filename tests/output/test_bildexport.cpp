@@ -141,7 +141,7 @@ void TestBildExport::groesseDerGroesstenZoomstufe()
     QCOMPARE(e.dbSkaleFak, 0.75);
     QCOMPARE(e.Strichstaerke, 1);
     QVERIFY(!e.DruckAktiv);
-    bild.save(QDir::temp().filePath(QStringLiteral("orvenda-bild-%1.png").arg(fixture)));
+    bild.save(ablage(QStringLiteral("orvenda-bild-%1.png").arg(fixture)));
 }
 
 void TestBildExport::rasterUndRandWieAmSchirmOhneAuswahl_data()
@@ -184,7 +184,7 @@ void TestBildExport::rasterUndRandWieAmSchirmOhneAuswahl()
     host.dateien = {datei};
     QVERIFY(mnuExportieren_Click(e, flaeche));
     const QImage mit(datei);
-    mit.save(QDir::temp().filePath(QStringLiteral("orvenda-bild-markiert.png")));
+    mit.save(ablage(QStringLiteral("orvenda-bild-markiert.png")));
     QCOMPARE(rotePixel(mit), 0);
     QCOMPARE(farbPixel(mit, QColor(240, 240, 240)) > 100, raster);
     QCOMPARE(farbPixel(mit, QColor(192, 192, 192)) > 100, rand);

@@ -318,9 +318,9 @@ void TestDruckDialog::dialogAnsehen()
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     const QPixmap bild = dlg.grab();
     QVERIFY(!bild.isNull());
-    QVERIFY(bild.save(QDir::temp().filePath(QStringLiteral("orvenda-druckdialog-%1.png")
-                                                .arg(QString::fromLatin1(QTest::currentDataTag())
-                                                         .replace(u' ', u'_')))));
+    QVERIFY(bild.save(ablage(QStringLiteral("orvenda-druckdialog-%1.png")
+                                 .arg(QString::fromLatin1(QTest::currentDataTag())
+                                          .replace(u' ', u'_')))));
     // Every control lies inside the dialog.
     for (QWidget *w : dlg.findChildren<QWidget *>()) {
         if (w->isVisible() && w->objectName() != QLatin1String("cmdDummy"))

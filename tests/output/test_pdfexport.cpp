@@ -180,7 +180,7 @@ void TestPdfExport::eineSeiteInPapierUndAusrichtung()
     // No temporary file stays behind.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 
-    const QString ablage = QDir::temp().filePath(
+    const QString ablage = orvtest::ablage(
         QStringLiteral("orvenda-pdf-%1.png").arg(QString::fromLatin1(QTest::currentDataTag())
                                                      .replace(u' ', u'_')));
     const QImage bild = pdfBild(datei, 50, ablage);
@@ -242,7 +242,7 @@ void TestPdfExport::keineAuswahlKeinRasterKeinRand()
     QVERIFY(PdfSchreiben(e, mit));
 
     const QImage a = pdfBild(ohne, 60);
-    const QImage b = pdfBild(mit, 60, QDir::temp().filePath(QStringLiteral("orvenda-pdf-auswahl.png")));
+    const QImage b = pdfBild(mit, 60, ablage(QStringLiteral("orvenda-pdf-auswahl.png")));
     if (a.isNull() || b.isNull())
         QSKIP("pdftoppm is not installed");
     QVERIFY(a == b);
@@ -283,7 +283,7 @@ void TestPdfExport::markierteLinieNichtImPdf()
     QCOMPARE(int(e.AktModus), modus);
 
     const QImage a = pdfBild(ohne, 60);
-    const QImage b = pdfBild(mit, 60, QDir::temp().filePath(QStringLiteral("orvenda-pdf-linie.png")));
+    const QImage b = pdfBild(mit, 60, ablage(QStringLiteral("orvenda-pdf-linie.png")));
     if (a.isNull() || b.isNull())
         QSKIP("pdftoppm is not installed");
     QVERIFY(a == b);

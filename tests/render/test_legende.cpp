@@ -705,7 +705,7 @@ private slots:
             LegendeZeichnen(e, ziel, skala);
         }
         // For looking at; the test does not depend on it.
-        bild.save(QDir::temp().filePath(QString("orvenda-legende-%1-%2-%3.png")
+        bild.save(QDir(ORVENDA_ABLAGE).filePath(QString("orvenda-legende-%1-%2-%3.png")
                                             .arg(sprache, quer ? "quer" : "hoch")
                                             .arg(farbschema)));
 
@@ -750,7 +750,7 @@ private slots:
         FarbschemaFarbenSetzen(e);
         Legende(e, true);
         const QImage bild = SeitenBild(e, QSize(1400, 1000));
-        bild.save(QDir::temp().filePath("orvenda-legende-seite.png")); // for looking at
+        bild.save(QDir(ORVENDA_ABLAGE).filePath("orvenda-legende-seite.png")); // for looking at
         QCOMPARE(e.LegendeX, 67 * double(0.3f));
         QCOMPARE(e.LegendeY, 4 * double(0.3f));
 

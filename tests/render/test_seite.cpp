@@ -288,7 +288,7 @@ void TestSeite::beispielMitJederLinienart()
     // The cut-off line (kind 4) at y = 8.4 in its own colour.
     const QColor abgebrochen = schema == 2 ? QColor(255, 0, 0) : erwartet;
     QVERIFY(naechste(3, 8.4, abgebrochen) < 40);
-    QVERIFY(bild.save(QDir::temp().filePath(QStringLiteral("linien-%1.png").arg(schema))));
+    QVERIFY(bild.save(QDir(ORVENDA_ABLAGE).filePath(QStringLiteral("linien-%1.png").arg(schema))));
 }
 
 QTEST_MAIN(TestSeite)
