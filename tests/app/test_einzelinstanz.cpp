@@ -797,7 +797,8 @@ private slots:
         QFETCH(QString, erwartet);
         if ((laufzeit == u"fremd" || ausweich == u"fremd") && ::geteuid() != 0)
             QSKIP("a folder of another user needs root to make");
-        QTemporaryDir wurzel;
+        // A short name: the channel's sockets are made three folders below it.
+        QTemporaryDir wurzel(QDir::tempPath() + QStringLiteral("/ko-XXXXXX"));
         QVERIFY(wurzel.isValid());
         const QString privat = wurzel.filePath(QStringLiteral("privat"));
         QVERIFY(QDir().mkdir(privat));
