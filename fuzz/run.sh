@@ -28,6 +28,12 @@ cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWith
 cmake --build build-fuzz -j"$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
+# Without a session's runtime folder Qt makes one in /tmp; the drawing target gets one in
+# build-fuzz instead, so a run leaves /tmp as it found it.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  mkdir -p -m 700 build-fuzz/laufzeit
+  export XDG_RUNTIME_DIR=$PWD/build-fuzz/laufzeit
+fi
 # Hash tables in the same order on every run, so a run with a fixed seed repeats itself.
 export QT_HASH_SEED=0
 # A finding (leaks too) halts at once.
