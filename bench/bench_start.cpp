@@ -6,7 +6,7 @@
 #include "benchdokument.h"
 #include "benchhaupt.h"
 #include "document/projektdatei.h"
-#include "../tests/speicherspitze.h"
+#include "speicherspitze.h"
 
 #include <QApplication>
 #include <QFile>
@@ -60,7 +60,7 @@ void start(benchmark::State &state, const QString &datei)
     state.counters["renders"] = renders;
 }
 
-// 999 persons and all their lines (bench/benchdokument.h).
+// 999 persons and all their lines (testsupport/benchdokument.h).
 void BM_StartMitDatei(benchmark::State &state)
 {
     start(state, benchDatei());

@@ -1,8 +1,8 @@
 // What the screen repaint keeps from one repaint to the next (texts laid out as glyphs,
 // person values, names and ages, line records): the page it draws is the page drawn
 // without anything kept, pixel for pixel, and stays so whatever changes in between.
-#include "../bench/bench_render/grundzeichnung.h"
-#include "../bench/benchdokument.h"
+#include "grundzeichnung.h"
+#include "benchdokument.h"
 
 #include "document/alter.h"
 #include "document/genogramm.h"

@@ -2,7 +2,7 @@
 // from one repaint to the next: each outline blends into the page exactly as the stroke
 // drawn directly does, on whatever lies below it, and the state keeps only the pictures
 // of the last repaint, within bounds.
-#include "../bench/benchdokument.h"
+#include "benchdokument.h"
 
 #include "document/alter.h"
 #include "document/projektdatei.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The large genogram the render and file benchmarks work on.
+// The large genogram the render and file benchmarks work on, and that the render tests
+// check whole pages with.
 #include "document/editor.h"
 #include "document/zahlen.h"
 #include "render/seite.h"
