@@ -1,7 +1,7 @@
 // Speed of the program start: the main window made with the large genogram named on the
 // command line (or with none), shown, and its events worked off until the file is open
-// and the window is quiet; and of opening files of one huge record, with the memory that
-// takes at its peak.
+// and the window is quiet; and of opening files of one huge record or of very many small
+// ones, with the memory that takes at its peak.
 #include "app/hauptfenster.h"
 #include "benchdokument.h"
 #include "benchhaupt.h"
@@ -74,22 +74,35 @@ void BM_StartOhneDatei(benchmark::State &state)
 BENCHMARK(BM_StartOhneDatei)->Unit(benchmark::kMillisecond);
 
 // A file just below the size limit whose one record is made of one character again and
-// again: a circle line of "_" only, a text box of "#" (empty lines) only.
+// again: a circle line of "_" only, a text box of "#" (empty lines) only; or a file of
+// small person records only, far more than the program makes.
 const char *const kFormen[][3] = {
     {"LINED", "", "_"},
     {"TEXT", "1_1_Arial_10_0_0_0_0_0_", "#"},
 };
 
+QByteArray grosseDatei(int form, qint64 groesse, QByteArray &name)
+{
+    if (form == 2) {
+        const QByteArray datei = bench::kleinePersonenDatei(groesse);
+        name = "[OBJECTS] of " + QByteArray::number(datei.count('\n') - 1) + " small persons";
+        return datei;
+    }
+    const auto &f = kFormen[form];
+    name = "[" + QByteArray(f[0]) + "] of '" + f[2] + "'";
+    const QByteArray kopf = "[" + QByteArray(f[0]) + "]\r\n0=" + f[1];
+    return kopf + QByteArray(groesse - kopf.size() - 2, f[2][0]) + "\r\n";
+}
+
 void BM_GrosseDateiOeffnen(benchmark::State &state)
 {
-    const auto &form = kFormen[state.range(0)];
     const QString pfad = ordner().filePath(QStringLiteral("form%1.gpf").arg(state.range(0)));
     const qint64 groesse = 63LL * 1024 * 1024;
+    QByteArray name;
     {
         QFile f(pfad);
         f.open(QIODevice::WriteOnly);
-        const QByteArray kopf = "[" + QByteArray(form[0]) + "]\r\n0=" + form[1];
-        f.write(kopf + QByteArray(groesse - kopf.size() - 2, form[2][0]) + "\r\n");
+        f.write(grosseDatei(int(state.range(0)), groesse, name));
     }
     starten(QString()); // the empty program, for the memory it takes anyway
     double spitze = 0;
@@ -102,13 +115,14 @@ void BM_GrosseDateiOeffnen(benchmark::State &state)
         if (gemessen)
             spitze = double(speicherKB("VmHWM:") - vorher) * 1024.0;
     }
-    state.SetLabel(QByteArray("[" + QByteArray(form[0]) + "] of '" + form[2] + "'").toStdString());
+    state.SetLabel(name.toStdString());
     state.counters["MB"] = double(QFileInfo(pfad).size()) / 1e6;
     // the peak above the empty program, as a multiple of the file's size
     state.counters["peak_x"] = spitze / double(QFileInfo(pfad).size());
+    state.counters["peak_MB"] = spitze / 1e6;
     QFile::remove(pfad);
 }
-BENCHMARK(BM_GrosseDateiOeffnen)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_GrosseDateiOeffnen)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 
