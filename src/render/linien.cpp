@@ -428,9 +428,9 @@ struct Linienspeicher {
 void LinienZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
 {
     auto &z = ziel.z();
-    if (!z.linien)
-        z.linien = std::make_shared<Linienspeicher>();
-    Linienspeicher &gelesen = *z.linien;
+    if (!z.behaltenes.linien)
+        z.behaltenes.linien = std::make_shared<Linienspeicher>();
+    Linienspeicher &gelesen = *z.behaltenes.linien;
     const bool druck = e.DruckAktiv;
     z.DrawWidth = druck ? 6 : e.Strichstaerke;
     z.DrawStyle = 0;

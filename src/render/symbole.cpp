@@ -462,9 +462,9 @@ void SymboleUndTexteZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
 
     const Farbe F = SymbolFuellfarbe(e);
     const QStringList &personen = e.doc.cboPersonen;
-    if (!zz.personen)
-        zz.personen = std::make_shared<Personenspeicher>();
-    Personenspeicher &gelesen = *zz.personen;
+    if (!zz.behaltenes.personen)
+        zz.behaltenes.personen = std::make_shared<Personenspeicher>();
+    Personenspeicher &gelesen = *zz.behaltenes.personen;
     // The ages count from today: a new day reads every person again.
     const QDate heute = Altersberechnung::heute();
     if (gelesen.heute != heute) {

@@ -122,7 +122,7 @@ QImage seite(Editor &e, Zeichenzustand &zustand, QSize flaeche)
 QImage ohneBehaltenes(Editor &e, QSize flaeche)
 {
     Zeichenzustand zustand;
-    zustand.texteBehalten = false;
+    zustand.behaltenes.texteBehalten = false;
     return seite(e, zustand, flaeche);
 }
 

@@ -109,7 +109,7 @@ QImage zufallsseite(const Zufallsseite &s, quint32 saat, Zeichenzustand &z)
 QImage direktGestrichen(Editor &e, QSize flaeche)
 {
     Zeichenzustand zustand;
-    zustand.strichbilderBehalten = false;
+    zustand.behaltenes.strichbilderBehalten = false;
     QImage bild;
     VorschauZeichnen(e, bild, zustand, flaeche);
     return bild;
@@ -204,7 +204,7 @@ private slots:
         QFETCH(Zufallsseite, seite);
         QFETCH(quint32, saat);
         Zeichenzustand direkt;
-        direkt.strichbilderBehalten = false;
+        direkt.behaltenes.strichbilderBehalten = false;
         const QImage soll = zufallsseite(seite, saat, direkt);
         QCOMPARE(BehalteneStriche(direkt).bilder, 0);
         Zeichenzustand z;
@@ -237,7 +237,7 @@ private slots:
         QVERIFY(bilanz.bilder > 0);
         const QImage zweite = wechselseite(w.zweite, w.verschiebungZweite, z);
         Zeichenzustand direkt;
-        direkt.strichbilderBehalten = false;
+        direkt.behaltenes.strichbilderBehalten = false;
         const QImage soll = wechselseite(w.zweite, w.verschiebungZweite, direkt);
         QVERIFY(!orvtest::bildUnterschied(erste, soll).isEmpty());
         ORV_GLEICHE_BILDER(zweite, soll);
