@@ -155,8 +155,14 @@ QPainter &Strichflaeche::beginnen(const QRect &bereich, const QPointF &verschieb
 {
     const QSize groesse = bereich.size();
     if (m_bild.width() < groesse.width() || m_bild.height() < groesse.height()) {
+        // Large enough for the pictures so far and this one, but never beyond the largest
+        // picture kept: after a long horizontal stroke, a long vertical one would make it
+        // as high as wide. There it takes the size of this picture alone.
+        QSize neu = groesse.expandedTo(m_bild.size());
+        if (qint64(neu.width()) * neu.height() > GroesstesStrichbild)
+            neu = groesse;
         m_maler.reset();
-        m_bild = QImage(groesse.expandedTo(m_bild.size()), QImage::Format_ARGB32_Premultiplied);
+        m_bild = QImage(neu, QImage::Format_ARGB32_Premultiplied);
         m_bild.fill(0);
     }
     if (!m_maler) {

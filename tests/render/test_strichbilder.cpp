@@ -7,6 +7,7 @@
 #include "document/alter.h"
 #include "document/projektdatei.h"
 #include "render/seite.h"
+#include "render/strichbilder.h"
 
 #include "testhilfe.h"
 
@@ -357,6 +358,44 @@ private slots:
         ORV_GLEICHE_BILDER(bild, soll);
         QCOMPARE(BehalteneStriche(z).bilder, BehalteneStriche(neu).bilder);
         QCOMPARE(BehalteneStriche(z).bytes, BehalteneStriche(neu).bytes);
+    }
+
+    // The scratch image new pictures are drawn on grows with them, but never beyond the
+    // largest picture kept: a long horizontal and a long vertical stroke do not make it as
+    // high as wide. Each picture is the stroke as drawn on a scratch image of its own.
+    void strichflaecheBegrenzt()
+    {
+        QPen pen(QColor(20, 90, 200), 3);
+        pen.setCapStyle(Qt::RoundCap);
+        auto strich = [&](Strichflaeche &f, const QRect &bereich, const QLineF &l) {
+            return f.bild(bereich, QPointF(), QPainter::Antialiasing, [&](QPainter &p) {
+                p.setPen(pen);
+                p.drawLine(l);
+            });
+        };
+        auto gleich = [](const Strichbild &a, const Strichbild &b) {
+            if (a.stuecke.size() != b.stuecke.size() || a.bytes != b.bytes)
+                return false;
+            for (qsizetype i = 0; i < a.stuecke.size(); ++i)
+                if (a.stuecke[i].ort != b.stuecke[i].ort || a.stuecke[i].bild != b.stuecke[i].bild)
+                    return false;
+            return true;
+        };
+        const QRect waagrechtIn(10, 700, 3000, 40), senkrechtIn(900, 5, 40, 3000);
+        const QLineF waagrecht(30, 720.4, 2990, 720.4), senkrecht(920.3, 25, 920.3, 2985);
+        Strichflaeche f;
+        const Strichbild erstes = strich(f, waagrechtIn, waagrecht);
+        const Strichbild zweites = strich(f, senkrechtIn, senkrecht);
+        const Strichbild drittes = strich(f, waagrechtIn, waagrecht);
+        const QSize groesse = f.groesse();
+        QVERIFY2(qint64(groesse.width()) * groesse.height() <= GroesstesStrichbild,
+                 qPrintable(QStringLiteral("%1 x %2").arg(groesse.width()).arg(groesse.height())));
+        Strichflaeche nurWaagrecht, nurSenkrecht;
+        const Strichbild sollWaagrecht = strich(nurWaagrecht, waagrechtIn, waagrecht);
+        QVERIFY(!sollWaagrecht.stuecke.isEmpty());
+        QVERIFY(gleich(erstes, sollWaagrecht));
+        QVERIFY(gleich(zweites, strich(nurSenkrecht, senkrechtIn, senkrecht)));
+        QVERIFY(gleich(drittes, sollWaagrecht));
     }
 };
 
