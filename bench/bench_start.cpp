@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 using namespace orv;
 using namespace orvtest;
@@ -108,6 +109,9 @@ void BM_GrosseDateiOeffnen(benchmark::State &state)
     double spitze = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // what the last open gave back goes back to the system, so that the peak counts
+        // what this one takes
+        malloc_trim(0);
         const bool gemessen = spitzeZuruecksetzen();
         const long vorher = speicherKB("VmRSS:");
         state.ResumeTiming();

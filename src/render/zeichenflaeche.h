@@ -39,7 +39,8 @@ class Strichflaeche;
 
 // What a drawing state keeps from one redraw to the next, so that a repaint of an
 // unchanged page does not do again what the last one did. Each part is made by the
-// drawing that first needs it; copies of the state share them.
+// drawing that first needs it and keeps within bounds of its own, so that what is kept
+// never grows with the document beyond them; copies of the state share them.
 struct Behaltenes {
     // The fonts this target has drawn with, their metrics and the texts measured and
     // laid out in them (schriftspeicher.h).
@@ -50,7 +51,8 @@ struct Behaltenes {
     // The white page with its grid that the screen repaint last started from (seite.cpp).
     std::shared_ptr<Rasterseite> rasterseite;
     // What the person step read from each person record (values, names, ages), kept
-    // while the record's text and today's date stay the same (symbole.cpp).
+    // while the record's text and today's date stay the same (symbole.cpp), for the
+    // records whose readings take up to GeleseneSaetzeBytes (felder.h).
     std::shared_ptr<Personenspeicher> personen;
     // The same for the line records (linien.cpp).
     std::shared_ptr<Linienspeicher> linien;
