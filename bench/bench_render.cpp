@@ -2,6 +2,7 @@
 // the largest zoom, and of saving and loading that genogram as a project file.
 #include "benchdokument.h"
 #include "benchhaupt.h"
+#include "speicherspitze.h"
 #include "document/zahlen.h"
 #include "render/rendersteps.h"
 #include "render/seite.h"
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <malloc.h>
+#include <memory>
 
 using namespace orv;
 using orv::bench::grossesGenogramm;
@@ -52,6 +55,54 @@ void BM_Vorschau_250(benchmark::State &state)
     vorschau(state, QSize(4320, 2430), 2);
 }
 BENCHMARK(BM_Vorschau_250)->Unit(benchmark::kMillisecond);
+
+// The first repaint at 250 % with a new drawing state, as after a file was opened: it
+// measures the fonts, draws the grid page and makes the kept glyphs and stroke pictures.
+// The page image is there already, as the canvas keeps it. Pages: the large genogram, and
+// one long horizontal and one long vertical relationship line (pictures of their strokes
+// are kept, each as long as a picture may be). peak_MB: the memory the repaint takes at
+// its peak above what was in use before it.
+void BM_ErsteVorschau(benchmark::State &state)
+{
+    const QSize flaeche(4320, 2430);
+    Editor e;
+    if (state.range(0) == 0) {
+        grossesGenogramm(e);
+        state.SetLabel("bench page");
+    } else {
+        e.Ausrichtung = 2;
+        e.AktPapierformat = 9;
+        e.doc.cboBeziehungsLinien << QStringLiteral("_0_0.5_10.5_29.2_10.5_001_002")
+                                  << QStringLiteral("_0_14.85_0.3_14.85_20.7_001_002");
+        state.SetLabel("two long lines");
+    }
+    e.Strichstaerke = 2;
+    QImage bild;
+    {
+        Zeichenzustand zustand;
+        VorschauZeichnen(e, bild, zustand, flaeche);
+    }
+    double spitze = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto zustand = std::make_unique<Zeichenzustand>();
+        // what earlier repaints gave back goes back to the system, so that the peak counts
+        // what this one takes
+        malloc_trim(0);
+        const bool gemessen = orvtest::spitzeZuruecksetzen();
+        const long vorher = orvtest::speicherKB("VmRSS:");
+        state.ResumeTiming();
+        VorschauZeichnen(e, bild, *zustand, flaeche);
+        state.PauseTiming();
+        if (gemessen)
+            spitze = qMax(spitze, double(orvtest::speicherKB("VmHWM:") - vorher) * 1024.0);
+        state.counters["pictures"] = double(BehalteneStriche(*zustand).bilder);
+        zustand.reset();
+        state.ResumeTiming();
+    }
+    state.counters["peak_MB"] = spitze / 1e6;
+}
+BENCHMARK(BM_ErsteVorschau)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 // One layer at a time at 100 %, to see where a repaint spends its time.
 void BM_Schritt(benchmark::State &state)

@@ -53,7 +53,7 @@ const Zoomstufe kZoomstufen[] = {{QSize(576, 324), 1}, {QSize(1440, 810), 2}};
 // white page with the grid it starts from.
 struct Seite {
     QImage bild;
-    decltype(Zeichenzustand::rasterseite) rasterseite;
+    decltype(Behaltenes::rasterseite) rasterseite;
 };
 
 // The page at zoom step i of kZoomstufen, drawn by VorschauZeichnen with what is kept
@@ -69,9 +69,9 @@ void seiteZeichnen(Editor &e, Zeichenzustand &zustand, int i)
     const int breite = qMax(1, int(std::lround(flaecheCm.width() * BildschirmPixelProCm)));
     const int hoehe = qMax(1, int(std::lround(flaecheCm.height() * BildschirmPixelProCm)));
     Seite &seite = seiten[{i, breite, hoehe}];
-    zustand.rasterseite = seite.rasterseite;
+    zustand.behaltenes.rasterseite = seite.rasterseite;
     VorschauZeichnen(e, seite.bild, zustand, z.flaeche);
-    seite.rasterseite = zustand.rasterseite;
+    seite.rasterseite = zustand.behaltenes.rasterseite;
     if (seite.bild.isNull()) {
         std::fprintf(stderr, "no page drawn at %dx%d\n", z.flaeche.width(), z.flaeche.height());
         std::abort();

@@ -1,7 +1,7 @@
 // The bare-QPainter measure of the whole-page repaint: the primitives that the repaint of
 // the large genogram draws, recorded once, then drawn with one plain QPainter call each
 // (antialiased, plain pens) into an image of the same size, at 100 % and 250 %.
-#include "bench_render/grundzeichnung.h"
+#include "grundzeichnung.h"
 #include "benchdokument.h"
 
 #include <benchmark/benchmark.h>

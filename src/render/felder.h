@@ -69,33 +69,71 @@ private:
     int m_anzahl = 0;
 };
 
+// What the readings kept of one list may take in all, in bytes: some eighteen times what
+// the 999 persons of the bench page take (460 KB), and far less than the million records
+// of a file far beyond what the program makes would take.
+inline constexpr qint64 GeleseneSaetzeBytes = 8ll << 20;
+
+// The bytes a kept text takes beside its QString: its characters with their header.
+inline qint64 TextBytes(const QString &t)
+{
+    return t.capacity() > 0 ? 32 + 2 * qint64(t.capacity()) : 0;
+}
+
 // What a render step reads from the records of one list, by position, each kept while its
 // record's text stays the same: a repaint of an unchanged document takes no record apart
-// again, and a changed record is read again whatever changed it.
+// again, and a changed record is read again whatever changed it. The readings kept take
+// at most GeleseneSaetzeBytes (Wert::textBytes() tells what a reading takes beside
+// itself); the records beyond are read at every repaint, as if nothing were kept, so that
+// keeping never makes a large file larger or slower to open.
 template <typename Wert>
 class GeleseneSaetze {
 public:
     // The reading of record i; lesen(kept record text) makes it when the record is new.
+    // The records are asked for in their order, from 0 on. A reading that is not kept
+    // lasts until the next call.
     template <typename Lesen>
     const Wert &satz(qsizetype i, const QString &satz, Lesen &&lesen)
     {
-        if (qsizetype(m_saetze.size()) <= i)
-            m_saetze.resize(size_t(i) + 1);
-        Eintrag &e = m_saetze[size_t(i)];
-        if (!e.gelesen || !gleich(e.satz, satz)) {
-            e.satz = satz;
-            e.wert = lesen(std::as_const(e.satz));
-            e.gelesen = true;
+        if (i < qsizetype(m_saetze.size())) {
+            Eintrag &e = m_saetze[size_t(i)];
+            if (gleich(e.satz, satz))
+                return e.wert;
+            m_bytes -= e.bytes;
+            lesenIn(e, satz, lesen);
+            m_bytes += e.bytes;
+            if (m_bytes <= GeleseneSaetzeBytes)
+                return e.wert;
+            // It grew beyond the bytes kept: the readings from here on are not kept.
+            m_frei = std::move(e);
+            kuerzen(i);
+            return m_frei.wert;
         }
-        return e.wert;
+        lesenIn(m_frei, satz, lesen);
+        if (i == qsizetype(m_saetze.size()) && m_bytes + m_frei.bytes <= GeleseneSaetzeBytes) {
+            m_bytes += m_frei.bytes;
+            m_saetze.push_back(std::move(m_frei));
+            return m_saetze.back().wert;
+        }
+        return m_frei.wert;
     }
     // Forgets the records from position n on.
     void kuerzen(qsizetype n)
     {
-        if (qsizetype(m_saetze.size()) > n)
-            m_saetze.resize(size_t(n));
+        if (qsizetype(m_saetze.size()) <= n)
+            return;
+        for (size_t i = size_t(n); i < m_saetze.size(); ++i)
+            m_bytes -= m_saetze[i].bytes;
+        m_saetze.resize(size_t(n));
     }
-    void leeren() { m_saetze.clear(); }
+    void leeren()
+    {
+        m_saetze.clear();
+        m_bytes = 0;
+    }
+    // How many records are kept, and the bytes their readings take.
+    qsizetype anzahl() const { return qsizetype(m_saetze.size()); }
+    qint64 bytes() const { return m_bytes; }
 
 private:
     static bool gleich(const QString &gehalten, const QString &satz)
@@ -108,9 +146,18 @@ private:
     struct Eintrag {
         QString satz;
         Wert wert{};
-        bool gelesen = false;
+        qint64 bytes = 0;
     };
+    template <typename Lesen>
+    static void lesenIn(Eintrag &e, const QString &satz, Lesen &lesen)
+    {
+        e.satz = satz;
+        e.wert = lesen(std::as_const(e.satz));
+        e.bytes = qint64(sizeof(Eintrag)) + e.wert.textBytes();
+    }
     std::vector<Eintrag> m_saetze;
+    qint64 m_bytes = 0;
+    Eintrag m_frei; // the reading of a record that is not kept
 };
 
 // Fields and texts of the page are short (person numbers, names): a plain hash of their

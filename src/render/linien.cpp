@@ -131,6 +131,8 @@ struct BezLinie {
     Pt a;
     Pt b;
     int art = -1;
+
+    qint64 textBytes() const { return 0; }
 };
 
 BezLinie bezLinieLesen(const QString &satz)
@@ -205,6 +207,8 @@ struct PLinie {
     bool distanziert = false;
     int status = -1;       // 0 to 3; -1 for no status that shows
     QString datum;         // the date of the status
+
+    qint64 textBytes() const { return TextBytes(datum); }
 };
 
 PLinie pLinieLesen(const QString &satz)
@@ -351,6 +355,8 @@ struct KindLinie {
     float yh = 0;
     float y = 0;  // the child's centre y
     QString kind; // the child's number
+
+    qint64 textBytes() const { return TextBytes(kind); }
 };
 
 KindLinie kindLinieLesen(const QString &satz)
@@ -420,17 +426,37 @@ struct Linienspeicher {
     GeleseneSaetze<PLinie> partnerschaftslinien;
     GeleseneSaetze<KindLinie> kindlinien;
     // The person list the sizes were read from: while this copy shares the document's
-    // list, neither the list nor any of its records has changed.
+    // list, neither the list nor any of its records has changed. Kept for lists whose
+    // sizes take no more than the readings of one list may (GeleseneSaetzeBytes).
     QStringList personen;
     Groessen groessen; // views into the records of that copy
 };
 
+namespace {
+
+// What one person's size takes in the table: its entry with the hash node and bucket.
+constexpr qint64 GroesseBytes = 64;
+
+} // namespace
+
+Satzbilanz BehalteneLinien(const Zeichenzustand &zustand)
+{
+    Satzbilanz b;
+    if (const Linienspeicher *l = zustand.behaltenes.linien.get()) {
+        b.saetze = l->beziehungslinien.anzahl() + l->partnerschaftslinien.anzahl()
+                   + l->kindlinien.anzahl();
+        b.bytes = l->beziehungslinien.bytes() + l->partnerschaftslinien.bytes()
+                  + l->kindlinien.bytes() + qint64(l->groessen.size()) * GroesseBytes;
+    }
+    return b;
+}
+
 void LinienZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
 {
     auto &z = ziel.z();
-    if (!z.linien)
-        z.linien = std::make_shared<Linienspeicher>();
-    Linienspeicher &gelesen = *z.linien;
+    if (!z.behaltenes.linien)
+        z.behaltenes.linien = std::make_shared<Linienspeicher>();
+    Linienspeicher &gelesen = *z.behaltenes.linien;
     const bool druck = e.DruckAktiv;
     z.DrawWidth = druck ? 6 : e.Strichstaerke;
     z.DrawStyle = 0;
@@ -467,12 +493,19 @@ void LinienZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
 
     const auto &kinder = e.doc.cboKindlinien;
     const QStringList &personen = e.doc.cboPersonen;
+    Groessen nurJetzt; // the sizes of a list too long to keep them
     if (gelesen.personen.constData() != personen.constData()
         || gelesen.personen.size() != personen.size()) {
-        gelesen.personen = personen;
-        gelesen.groessen = groessenNachNummer(gelesen.personen);
+        if (qint64(personen.size()) * GroesseBytes <= GeleseneSaetzeBytes) {
+            gelesen.personen = personen;
+            gelesen.groessen = groessenNachNummer(gelesen.personen);
+        } else {
+            gelesen.personen = QStringList();
+            gelesen.groessen = Groessen();
+            nurJetzt = groessenNachNummer(personen);
+        }
     }
-    const Groessen &groessen = gelesen.groessen;
+    const Groessen &groessen = gelesen.personen.isEmpty() ? nurJetzt : gelesen.groessen;
     // A child whose person is missing takes the size of the child line before it.
     float groesse = 0;
     auto kindGroesse = [&](QStringView kind) {

@@ -23,4 +23,15 @@ void KreislinieZeichnen(Zeichenflaeche &ziel, const QString &satz, int glaettung
 // Fills the legend codes (Editor::lstLegende) from the document.
 void LegendeListeAufbauen(Editor &e);
 
+// How many records the drawing state keeps the readings of, and the bytes they take: of
+// the person list (values, names, ages) and of the three line lists (with the symbol
+// sizes by person number). Each list keeps what takes up to GeleseneSaetzeBytes (the
+// records after that are read again at every repaint).
+struct Satzbilanz {
+    qsizetype saetze = 0;
+    qint64 bytes = 0;
+};
+Satzbilanz BehaltenePersonen(const Zeichenzustand &zustand);
+Satzbilanz BehalteneLinien(const Zeichenzustand &zustand);
+
 } // namespace orv

@@ -118,11 +118,11 @@ void VorschauSeiteVorbereiten(Editor &e, QImage &bild, Zeichenzustand &zustand, 
     zustand.CurrentX = 0;
     zustand.CurrentY = 0;
     if (e.DruckAktiv || !e.RasterSichtbar || !(e.Rastergroesse > 0)) {
-        zustand.rasterseite.reset();
+        zustand.behaltenes.rasterseite.reset();
         bild.fill(Qt::white);
         return;
     }
-    std::shared_ptr<Rasterseite> &r = zustand.rasterseite;
+    std::shared_ptr<Rasterseite> &r = zustand.behaltenes.rasterseite;
     const bool gleich = r && r->bild.size() == bild.size() && r->bild.format() == bild.format()
                         && r->skala == skala && r->rastergroesse == e.Rastergroesse
                         && r->drawWidth == zustand.DrawWidth && r->drawStyle == zustand.DrawStyle;

@@ -423,12 +423,29 @@ struct PersonGelesen {
     PersonWerte w;
     PersonTexte texte;
     bool zwilling = false; // a monozygotic twin ("1E..."), whose bar needs the fields
+
+    qint64 textBytes() const
+    {
+        return TextBytes(w.index) + TextBytes(texte.vorname) + TextBytes(texte.nachname)
+               + TextBytes(texte.todText) + TextBytes(texte.alterText)
+               + TextBytes(texte.geburtText);
+    }
 };
 
 struct Personenspeicher {
     GeleseneSaetze<PersonGelesen> personen;
     QDate heute; // the day the kept ages count from
 };
+
+Satzbilanz BehaltenePersonen(const Zeichenzustand &zustand)
+{
+    Satzbilanz b;
+    if (const Personenspeicher *p = zustand.behaltenes.personen.get()) {
+        b.saetze = p->personen.anzahl();
+        b.bytes = p->personen.bytes();
+    }
+    return b;
+}
 
 static PersonGelesen personLesen(const QString &satz)
 {
@@ -462,9 +479,9 @@ void SymboleUndTexteZeichnen(Editor &e, Zeichenflaeche &ziel, double skala)
 
     const Farbe F = SymbolFuellfarbe(e);
     const QStringList &personen = e.doc.cboPersonen;
-    if (!zz.personen)
-        zz.personen = std::make_shared<Personenspeicher>();
-    Personenspeicher &gelesen = *zz.personen;
+    if (!zz.behaltenes.personen)
+        zz.behaltenes.personen = std::make_shared<Personenspeicher>();
+    Personenspeicher &gelesen = *zz.behaltenes.personen;
     // The ages count from today: a new day reads every person again.
     const QDate heute = Altersberechnung::heute();
     if (gelesen.heute != heute) {

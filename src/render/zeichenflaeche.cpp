@@ -1,145 +1,13 @@
 #include "zeichenflaeche.h"
-#include "felder.h"
+#include "schriftspeicher.h"
+#include "strichbilder.h"
 
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QPaintEngine>
-#include <QPainterPath>
-#include <QRawFont>
-#include <QTextLayout>
 #include <QVarLengthArray>
 #include <QtMath>
-#include <unordered_map>
 
 namespace orv {
-
-// One line of text in one font: its width and, for the screen image, how it is drawn.
-struct TextEintrag {
-    qreal breite = -1; // not measured yet while negative
-    enum Art : quint8 {
-        Offen,    // not laid out yet
-        Glyphen,  // drawn from the kept glyphs
-        Zeichnen, // handed to drawText each time
-        Nichts,   // blanks whose glyphs have no ink: nothing to draw
-    };
-    Art art = Offen;
-    // The glyphs, their places from the start of the baseline, whole 64ths of a pixel.
-    QGlyphRun glyphen;
-    quint64 zeichnung = 0; // the last drawing that used it
-};
-
-// One font state on one device resolution: the font, its metrics and the lines of text
-// measured and laid out in it.
-struct SchriftEintrag {
-    QString name;
-    double groesse = 0;
-    bool fett = false;
-    bool kursiv = false;
-    bool unterstrichen = false;
-    int dpi = 0;
-    QFont font;
-    std::unique_ptr<QFontMetricsF> fm;
-    qreal aufstieg = 0;
-    qreal hoehe = 0;
-    std::unordered_map<QString, TextEintrag, KurzerTextHash> texte;
-    quint64 zeichnung = 0; // the last drawing that used it
-    // The font as the painter took it when the kept glyphs were laid out.
-    QFont gelegtIn;
-
-    TextEintrag &text(const QString &zeile, quint64 zeichnung)
-    {
-        auto it = texte.find(zeile);
-        if (it == texte.end()) {
-            // The table holds the texts of the last drawing; keep it bounded all the same.
-            if (texte.size() >= 20000)
-                texte.clear();
-            it = texte.emplace(zeile, TextEintrag()).first;
-        }
-        it->second.zeichnung = zeichnung;
-        return it->second;
-    }
-
-    qreal breite(TextEintrag &t, const QString &zeile)
-    {
-        if (t.breite < 0)
-            t.breite = fm->horizontalAdvance(zeile);
-        return t.breite;
-    }
-    qreal breite(const QString &zeile, quint64 zeichnung)
-    {
-        return breite(text(zeile, zeichnung), zeile);
-    }
-};
-
-struct Schriftspeicher {
-    std::vector<std::unique_ptr<SchriftEintrag>> eintraege;
-    // Counts the times the entries were thrown away, so that no drawing target keeps
-    // using one of them.
-    quint64 generation = 0;
-    // Counts the drawings on this state; the texts remember the last one that used them.
-    quint64 zeichnungen = 0;
-};
-
-QStringList BehalteneTexte(const Zeichenzustand &zustand)
-{
-    QStringList texte;
-    if (!zustand.schriften)
-        return texte;
-    for (const auto &s : zustand.schriften->eintraege)
-        for (const auto &[text, t] : s->texte)
-            if (t.art == TextEintrag::Glyphen)
-                texte.append(text);
-    return texte;
-}
-
-// What makes one stroke picture: the shape in the painter's coordinates, the pen, the
-// painter's (whole-pixel) shift and whether it smooths edges.
-struct Strichschluessel {
-    double x1, y1, x2, y2;
-    double breite;
-    double dx, dy;
-    int winkel, spanne;
-    QRgb farbe;
-    quint8 form, kappe, verbindung, glatt;
-    bool operator==(const Strichschluessel &) const = default;
-};
-
-struct StrichschluesselHash {
-    size_t operator()(const Strichschluessel &s) const
-    {
-        return qHashMulti(0, s.x1, s.y1, s.x2, s.y2, s.breite, s.dx, s.dy, s.winkel, s.spanne,
-                          s.farbe, s.form, s.kappe, s.verbindung, s.glatt);
-    }
-};
-
-// The coverage of one stroke in its colour, premultiplied, on transparent: drawn onto the
-// page at its place it blends each pixel as the stroke itself does. Kept in up to four
-// pieces around the empty middle of an outline (the inside of a circle), which drawn
-// onto the page would leave it as it is.
-struct Strichbild {
-    struct Stueck {
-        QImage bild;
-        QPoint ort; // device pixel of its top-left corner
-    };
-    QVarLengthArray<Stueck, 4> stuecke;
-    qint64 bytes = 0;
-    quint64 zeichnung = 0; // the last drawing that used it
-};
-
-struct Strichspeicher {
-    std::unordered_map<Strichschluessel, Strichbild, StrichschluesselHash> bilder;
-    qint64 bytes = 0;
-};
-
-Strichbilanz BehalteneStriche(const Zeichenzustand &zustand)
-{
-    Strichbilanz b;
-    if (zustand.striche) {
-        b.bilder = qsizetype(zustand.striche->bilder.size());
-        b.bytes = zustand.striche->bytes;
-    }
-    return b;
-}
 
 QColor zuQColor(Farbe f)
 {
@@ -156,9 +24,10 @@ Zeichenflaeche::Zeichenflaeche(QPainter &painter, Zeichenzustand &zustand, doubl
     m_p.setRenderHint(QPainter::TextAntialiasing, true);
     if (m_p.device())
         m_dpi = m_p.device()->logicalDpiY();
-    if (!m_z.schriften)
-        m_z.schriften = std::make_shared<Schriftspeicher>();
-    m_zeichnung = ++m_z.schriften->zeichnungen;
+    Behaltenes &b = m_z.behaltenes;
+    if (!b.schriften)
+        b.schriften = std::make_shared<Schriftspeicher>();
+    m_zeichnung = ++b.schriften->zeichnungen;
     // Glyphs are placed exactly as drawText places them only where the painter draws
     // device pixels into an image as they are.
     const QPaintEngine *engine = m_p.paintEngine();
@@ -174,26 +43,14 @@ Zeichenflaeche::Zeichenflaeche(QPainter &painter, Zeichenzustand &zustand, doubl
 
 Zeichenflaeche::~Zeichenflaeche()
 {
+    // A repaint draws every text of the page: what it did not use is not on the page any
+    // more (an edited name, another zoom, a new day's ages).
+    if (m_gedruckt && m_z.behaltenes.schriften)
+        m_z.behaltenes.schriften->nichtGenutzteLoslassen(m_zeichnung);
     // The same for the stroke pictures: a moved symbol or another zoom leaves its old
     // pictures unused.
     if (m_strichGenutzt)
-        nichtGenutzteStrichbilderLoslassen();
-    if (!m_gedruckt || !m_z.schriften)
-        return;
-    // A repaint draws every text of the page: what it did not use is not on the page any
-    // more (an edited name, another zoom, a new day's ages).
-    for (const auto &s : m_z.schriften->eintraege) {
-        if (s->zeichnung != m_zeichnung) {
-            s->texte.clear();
-            continue;
-        }
-        for (auto it = s->texte.begin(); it != s->texte.end();) {
-            if (it->second.zeichnung != m_zeichnung)
-                it = s->texte.erase(it);
-            else
-                ++it;
-        }
-    }
+        m_z.behaltenes.striche->nichtGenutzteLoslassen(m_zeichnung);
 }
 
 void Zeichenflaeche::Cls()
@@ -329,143 +186,6 @@ void Zeichenflaeche::gestaltAufrufen(QPainter &p, const Gestalt &g)
     }
 }
 
-namespace {
-
-// Pictures larger than this (pixels) are not kept, nor more than this many bytes in all.
-constexpr qint64 GroesstesStrichbild = 512 * 512;
-constexpr qint64 StrichbilderBytes = 64ll << 20;
-
-// The first drawn pixel of a row in [von, bis), or bis.
-int ersterGezeichneter(const QRgb *z, int von, int bis)
-{
-    while (bis - von >= 4 && !(z[von] | z[von + 1] | z[von + 2] | z[von + 3]))
-        von += 4;
-    while (von < bis && !z[von])
-        ++von;
-    return von;
-}
-
-// One past the last drawn pixel of a row in [von, bis), or von.
-int nachLetztemGezeichneten(const QRgb *z, int von, int bis)
-{
-    while (bis - von >= 4 && !(z[bis - 1] | z[bis - 2] | z[bis - 3] | z[bis - 4]))
-        bis -= 4;
-    while (bis > von && !z[bis - 1])
-        --bis;
-    return bis;
-}
-
-// Where a picture's pixels are drawn: the smallest rectangle around them (empty if none),
-// and the widest band of its rows whose middle columns are empty throughout: rows
-// [bandA, bandB), columns [hohlL, hohlR), of area besteFlaeche.
-struct Gezeichnetes {
-    int links = 0, rechts = 0, oben = 0, unten = 0;
-    int bandA = 0, bandB = 0, hohlL = 0, hohlR = 0;
-    qint64 besteFlaeche = 0;
-};
-
-// Each row is read from its ends to the first drawn pixel and from the middle out, so an
-// outline costs about its inside, not its rectangle twice.
-Q_NEVER_INLINE void gezeichnetesFinden(const QImage &bild, Gezeichnetes &g)
-{
-    const int w = bild.width();
-    const int h = bild.height();
-    auto zeile = [&](int y) { return reinterpret_cast<const QRgb *>(bild.constScanLine(y)); };
-    int oben = 0;
-    while (oben < h && ersterGezeichneter(zeile(oben), 0, w) == w)
-        ++oben;
-    if (oben == h)
-        return; // draws nothing
-    int unten = h;
-    while (ersterGezeichneter(zeile(unten - 1), 0, w) == w)
-        --unten;
-    int links = w, rechts = 0;
-    for (int y = oben; y < unten; ++y) {
-        const QRgb *z = zeile(y);
-        links = ersterGezeichneter(z, 0, links);
-        rechts = nachLetztemGezeichneten(z, rechts, w);
-    }
-    g.links = links;
-    g.rechts = rechts;
-    g.oben = oben;
-    g.unten = unten;
-    // Each row's empty run through the middle column.
-    const int mitte = (links + rechts) / 2;
-    const int n = unten - oben;
-    QVarLengthArray<int, 128> lueckeL(n), lueckeR(n);
-    for (int i = 0; i < n; ++i) {
-        const QRgb *z = zeile(oben + i);
-        int l = mitte, r = mitte;
-        if (!z[mitte]) {
-            l = nachLetztemGezeichneten(z, links, mitte);
-            r = ersterGezeichneter(z, mitte, rechts);
-        }
-        lueckeL[i] = l;
-        lueckeR[i] = r;
-    }
-    const int *bisL = lueckeL.constData();
-    const int *bisR = lueckeR.constData();
-    for (int a = 0; a < n; ++a) {
-        int l = bisL[a], r = bisR[a];
-        // A band only narrows as it grows: once the rows left times its width cannot beat
-        // the best band, nothing from this row on can (a hollow box is one pass, not n).
-        for (int e = a; e < n && r > l && qint64(n - a) * (r - l) > g.besteFlaeche; ++e) {
-            l = qMax(l, bisL[e]);
-            r = qMin(r, bisR[e]);
-            const qint64 f = qint64(e + 1 - a) * (r - l);
-            if (r > l && f > g.besteFlaeche) {
-                g.besteFlaeche = f;
-                g.bandA = oben + a;
-                g.bandB = oben + e + 1;
-                g.hohlL = l;
-                g.hohlR = r;
-            }
-        }
-    }
-}
-
-// The picture cut to its drawn pixels, without the widest band of rows whose middle
-// columns are empty throughout, if that saves a quarter of it.
-Strichbild zerlegt(const QImage &bild, QPoint ort)
-{
-    Gezeichnetes g;
-    gezeichnetesFinden(bild, g);
-    Strichbild b;
-    auto stueck = [&](int x0, int y0, int x1, int y1) {
-        if (x1 <= x0 || y1 <= y0)
-            return;
-        const QRect r(x0, y0, x1 - x0, y1 - y0);
-        b.stuecke.append({bild.copy(r), ort + r.topLeft()});
-        b.bytes += b.stuecke.last().bild.sizeInBytes();
-    };
-    if (g.rechts <= g.links)
-        return b; // draws nothing
-    if (g.besteFlaeche * 4 < qint64(g.rechts - g.links) * (g.unten - g.oben)) {
-        stueck(g.links, g.oben, g.rechts, g.unten);
-        return b;
-    }
-    stueck(g.links, g.oben, g.rechts, g.bandA);
-    stueck(g.links, g.bandA, g.hohlL, g.bandB);
-    stueck(g.hohlR, g.bandA, g.rechts, g.bandB);
-    stueck(g.links, g.bandB, g.rechts, g.unten);
-    return b;
-}
-
-} // namespace
-
-void Zeichenflaeche::nichtGenutzteStrichbilderLoslassen()
-{
-    Strichspeicher &speicher = *m_z.striche;
-    for (auto it = speicher.bilder.begin(); it != speicher.bilder.end();) {
-        if (it->second.zeichnung != m_zeichnung) {
-            speicher.bytes -= it->second.bytes;
-            it = speicher.bilder.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
 void Zeichenflaeche::gestaltZeichnen(const Gestalt &g, const QPen &pen, const QBrush &pinsel)
 {
     if (const Strichbild *b = strichbild(g, pen)) {
@@ -493,7 +213,8 @@ void Zeichenflaeche::gestaltZeichnen(const Gestalt &g, const QPen &pen, const QB
 // through Qt's own line filler, which is quick already.
 const Strichbild *Zeichenflaeche::strichbild(const Gestalt &g, const QPen &pen)
 {
-    if (!m_bildschirm || !m_bildGeraet || !m_z.strichbilderBehalten)
+    Behaltenes &behaltenes = m_z.behaltenes;
+    if (!m_bildschirm || !m_bildGeraet || !behaltenes.strichbilderBehalten)
         return nullptr;
     const double breite = pen.widthF();
     if (pen.style() != Qt::SolidLine || !(breite > 1) || pen.isCosmetic()
@@ -518,9 +239,9 @@ const Strichbild *Zeichenflaeche::strichbild(const Gestalt &g, const QPen &pen)
     const QSize groesse(int(std::ceil(r.right())) - ort.x(), int(std::ceil(r.bottom())) - ort.y());
     if (qint64(groesse.width()) * groesse.height() > GroesstesStrichbild)
         return nullptr;
-    if (!m_z.striche)
-        m_z.striche = std::make_shared<Strichspeicher>();
-    Strichspeicher &speicher = *m_z.striche;
+    if (!behaltenes.striche)
+        behaltenes.striche = std::make_shared<Strichspeicher>();
+    Strichspeicher &speicher = *behaltenes.striche;
     const QRgb farbe = pen.color().rgba();
     const Strichschluessel schluessel{g.punkte[0].x(), g.punkte[0].y(), g.punkte[1].x(),
                                       g.punkte[1].y(), breite, t.dx(), t.dy(), g.winkel,
@@ -534,38 +255,18 @@ const Strichbild *Zeichenflaeche::strichbild(const Gestalt &g, const QPen &pen)
             // Pictures this drawing has not used yet give way (the last drawing's, a
             // moment before they are dropped anyway).
             m_strichGeraeumt = true;
-            nichtGenutzteStrichbilderLoslassen();
+            speicher.nichtGenutzteLoslassen(m_zeichnung);
         }
         if (speicher.bytes + bytes > StrichbilderBytes)
             return nullptr;
-        if (m_strichflaeche.width() < groesse.width()
-            || m_strichflaeche.height() < groesse.height()) {
-            m_strichMaler.reset();
-            m_strichflaeche = QImage(groesse.expandedTo(m_strichflaeche.size()),
-                                     QImage::Format_ARGB32_Premultiplied);
-            m_strichflaeche.fill(0);
-        }
-        if (!m_strichMaler) {
-            m_strichMaler = std::make_unique<QPainter>(&m_strichflaeche);
-            m_strichHinweise = m_strichMaler->renderHints();
-        }
-        QPainter &maler = *m_strichMaler;
-        // As a painter begun on a picture of the stroke's size: the same hints, and
-        // nothing drawn beyond the picture.
-        maler.setRenderHints(~QPainter::RenderHints(), false);
-        maler.setRenderHints(m_strichHinweise | m_p.renderHints());
-        maler.resetTransform();
-        maler.setClipRect(QRect(QPoint(0, 0), groesse));
-        maler.setTransform(QTransform::fromTranslate(t.dx() - ort.x(), t.dy() - ort.y()));
-        maler.setPen(pen);
-        maler.setBrush(m_keinPinsel);
-        gestaltAufrufen(maler, g);
-        const QImage bild(m_strichflaeche.constBits(), groesse.width(), groesse.height(),
-                          m_strichflaeche.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
-        Strichbild b = zerlegt(bild, ort);
-        const qsizetype zeilenBytes = qsizetype(groesse.width()) * 4;
-        for (int y = 0; y < groesse.height(); ++y)
-            std::memset(m_strichflaeche.scanLine(y), 0, size_t(zeilenBytes));
+        if (!m_strichflaeche)
+            m_strichflaeche = std::make_unique<Strichflaeche>();
+        Strichbild b = m_strichflaeche->bild(QRect(ort, groesse), QPointF(t.dx(), t.dy()),
+                                             m_p.renderHints(), [&](QPainter &maler) {
+                                                 maler.setPen(pen);
+                                                 maler.setBrush(m_keinPinsel);
+                                                 gestaltAufrufen(maler, g);
+                                             });
         speicher.bytes += b.bytes;
         it = speicher.bilder.emplace(schluessel, std::move(b)).first;
     }
@@ -777,7 +478,7 @@ SchriftEintrag &Zeichenflaeche::schrift()
         return s.groesse == groesse && s.fett == m_z.FontBold && s.kursiv == m_z.FontItalic
                && s.unterstrichen == m_z.FontUnderline && s.dpi == m_dpi && s.name == m_z.FontName;
     };
-    Schriftspeicher &speicher = *m_z.schriften;
+    Schriftspeicher &speicher = *m_z.behaltenes.schriften;
     if (m_generation != speicher.generation) {
         m_schrift = nullptr;
         m_gesetzteSchrift = nullptr;
@@ -794,27 +495,25 @@ SchriftEintrag &Zeichenflaeche::schrift()
             s->zeichnung = m_zeichnung;
             return *s;
         }
-    // A document uses a handful of fonts; text boxes may bring more, so keep it bounded.
-    if (eintraege.size() >= 64) {
-        eintraege.clear();
+    SchriftEintrag &s = speicher.neuerEintrag();
+    if (m_generation != speicher.generation) {
+        // the store was full and dropped its fonts
         m_gesetzteSchrift = nullptr;
-        m_generation = ++speicher.generation;
+        m_generation = speicher.generation;
     }
-    auto s = std::make_unique<SchriftEintrag>();
-    s->name = m_z.FontName;
-    s->groesse = groesse;
-    s->fett = m_z.FontBold;
-    s->kursiv = m_z.FontItalic;
-    s->unterstrichen = m_z.FontUnderline;
-    s->dpi = m_dpi;
-    s->font = aktuelleSchrift();
-    s->fm = std::make_unique<QFontMetricsF>(s->font, m_p.device());
-    s->aufstieg = s->fm->ascent();
-    s->hoehe = s->fm->height();
-    s->zeichnung = m_zeichnung;
-    eintraege.push_back(std::move(s));
-    m_schrift = eintraege.back().get();
-    return *m_schrift;
+    s.name = m_z.FontName;
+    s.groesse = groesse;
+    s.fett = m_z.FontBold;
+    s.kursiv = m_z.FontItalic;
+    s.unterstrichen = m_z.FontUnderline;
+    s.dpi = m_dpi;
+    s.font = aktuelleSchrift();
+    s.fm = std::make_unique<QFontMetricsF>(s.font, m_p.device());
+    s.aufstieg = s.fm->ascent();
+    s.hoehe = s.fm->height();
+    s.zeichnung = m_zeichnung;
+    m_schrift = &s;
+    return s;
 }
 
 void Zeichenflaeche::schriftSetzen(SchriftEintrag &s)
@@ -827,120 +526,14 @@ void Zeichenflaeche::schriftSetzen(SchriftEintrag &s)
     // a font it completed otherwise are laid out again.
     if (m_bildschirm && m_p.font() != s.gelegtIn) {
         s.gelegtIn = m_p.font();
-        for (auto &[text, t] : s.texte) {
-            t.art = TextEintrag::Offen;
-            t.glyphen = QGlyphRun();
-        }
+        s.neuLegen();
     }
 }
-
-namespace {
-
-// Characters that drawText and a text layout shape and place alike: no controls, format
-// characters, line breaks, marks, right-to-left text or characters beyond the basic plane.
-// Such a line runs left to right whether the painter's direction is automatic or not.
-bool einfacheZeichen(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.isSurrogate())
-            return false;
-        switch (c.category()) {
-        case QChar::Other_Control:
-        case QChar::Other_Format:
-        case QChar::Other_NotAssigned:
-        case QChar::Other_PrivateUse:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph:
-        case QChar::Mark_NonSpacing:
-        case QChar::Mark_SpacingCombining:
-        case QChar::Mark_Enclosing:
-            return false;
-        default:
-            break;
-        }
-        switch (c.direction()) {
-        case QChar::DirL:
-        case QChar::DirEN:
-        case QChar::DirES:
-        case QChar::DirET:
-        case QChar::DirCS:
-        case QChar::DirWS:
-        case QChar::DirON:
-            break;
-        default:
-            return false;
-        }
-    }
-    return true;
-}
-
-bool nurLeerraum(const QString &text)
-{
-    for (const QChar c : text)
-        if (c.category() != QChar::Separator_Space)
-            return false;
-    return true;
-}
-
-// Lines longer than this are drawn each time, not kept.
-constexpr qsizetype LaengsteGelegteZeile = 500;
-
-// Lays out one line in the font set on the painter, as drawText shapes it, and tells how
-// the screen image draws it; keeps its glyphs in t where they are drawn from there.
-TextEintrag::Art zeileLegen(QPainter &p, TextEintrag &t, const QString &z, bool unterstrichen)
-{
-    // Underlines are drawn by drawText with the text; long and unusual lines too.
-    if (unterstrichen || z.size() > LaengsteGelegteZeile || !einfacheZeichen(z))
-        return TextEintrag::Zeichnen;
-    QTextLayout layout(z, p.font(), p.device());
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(Qt::LeftToRight);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine zeile = layout.createLine();
-    if (!zeile.isValid()) {
-        layout.endLayout();
-        return TextEintrag::Zeichnen;
-    }
-    zeile.setLineWidth(1e6);
-    layout.endLayout();
-    const QList<QGlyphRun> laeufe = zeile.glyphRuns();
-    // One run in one font; several fonts (characters the font lacks) are left to drawText.
-    if (zeile.textLength() != z.size() || laeufe.size() != 1)
-        return TextEintrag::Zeichnen;
-    QGlyphRun lauf = laeufe.first();
-    const QList<quint32> glyphen = lauf.glyphIndexes();
-    QList<QPointF> orte = lauf.positions();
-    if (glyphen.isEmpty() || glyphen.size() != orte.size())
-        return TextEintrag::Zeichnen;
-    // Blanks whose glyphs have no ink draw nothing (the font says so, glyph by glyph).
-    if (nurLeerraum(z)) {
-        const QRawFont font = lauf.rawFont();
-        for (const quint32 g : glyphen)
-            if (!font.boundingRect(g).isEmpty() || !font.pathForGlyph(g).isEmpty())
-                return TextEintrag::Zeichnen;
-        return TextEintrag::Nichts;
-    }
-    const QPointF ursprung(zeile.x(), zeile.y() + zeile.ascent());
-    for (QPointF &o : orte) {
-        o -= ursprung;
-        const double x = o.x() * 64.0;
-        const double y = o.y() * 64.0;
-        if (x != std::floor(x) || y != std::floor(y))
-            return TextEintrag::Zeichnen;
-    }
-    lauf.setPositions(orte);
-    t.glyphen = lauf;
-    return TextEintrag::Glyphen;
-}
-
-} // namespace
 
 void Zeichenflaeche::zeileZeichnen(SchriftEintrag &s, const QString &z, const QPointF &oben)
 {
     const QPointF grundlinie(oben.x(), oben.y() + s.aufstieg);
-    if (!m_bildschirm || !m_z.texteBehalten) {
+    if (!m_bildschirm || !m_z.behaltenes.texteBehalten) {
         // Printer and PDF (and the reference for the kept glyphs): every line as it
         // always was drawn.
         if (!m_z.FontTransparent)
@@ -956,7 +549,7 @@ void Zeichenflaeche::zeileZeichnen(SchriftEintrag &s, const QString &z, const QP
     if (z.isEmpty())
         return;
     if (t.art == TextEintrag::Offen)
-        t.art = zeileLegen(m_p, t, z, s.unterstrichen);
+        t.art = ZeileLegen(m_p, t, z, s.unterstrichen);
     if (t.art == TextEintrag::Nichts)
         return;
     // The glyphs go where drawText puts them: the baseline start cut to 64ths of a pixel

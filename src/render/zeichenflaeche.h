@@ -35,6 +35,33 @@ struct Personenspeicher;
 struct Linienspeicher;
 struct Strichspeicher;
 struct Strichbild;
+class Strichflaeche;
+
+// What a drawing state keeps from one redraw to the next, so that a repaint of an
+// unchanged page does not do again what the last one did. Each part is made by the
+// drawing that first needs it and keeps within bounds of its own, so that what is kept
+// never grows with the document beyond them; copies of the state share them.
+struct Behaltenes {
+    // The fonts this target has drawn with, their metrics and the texts measured and
+    // laid out in them (schriftspeicher.h).
+    std::shared_ptr<Schriftspeicher> schriften;
+    // The screen image draws texts from the glyphs laid out once and kept; false draws
+    // every line with drawText, blanks too (what the kept glyphs must look like).
+    bool texteBehalten = true;
+    // The white page with its grid that the screen repaint last started from (seite.cpp).
+    std::shared_ptr<Rasterseite> rasterseite;
+    // What the person step read from each person record (values, names, ages), kept
+    // while the record's text and today's date stay the same (symbole.cpp), for the
+    // records whose readings take up to GeleseneSaetzeBytes (felder.h).
+    std::shared_ptr<Personenspeicher> personen;
+    // The same for the line records (linien.cpp).
+    std::shared_ptr<Linienspeicher> linien;
+    // The screen image draws the outlines of pens wider than a pixel from pictures of
+    // their strokes made once and kept (strichbilder.h); false strokes every outline (what
+    // the kept pictures must look like).
+    bool strichbilderBehalten = true;
+    std::shared_ptr<Strichspeicher> striche;
+};
 
 // The state that one step leaves for the next (and for the next redraw).
 struct Zeichenzustand {
@@ -51,24 +78,7 @@ struct Zeichenzustand {
     bool FontTransparent = true;
     double CurrentX = 0.0;
     double CurrentY = 0.0;
-    // The fonts this target has drawn with, their metrics and the texts measured and
-    // laid out in them, kept from one redraw to the next.
-    std::shared_ptr<Schriftspeicher> schriften;
-    // The screen image draws texts from the glyphs laid out once and kept; false draws
-    // every line with drawText, blanks too (what the kept glyphs must look like).
-    bool texteBehalten = true;
-    // The white page with its grid that the screen repaint last started from.
-    std::shared_ptr<Rasterseite> rasterseite;
-    // What the person step read from each person record (values, names, ages), kept
-    // while the record's text and today's date stay the same.
-    std::shared_ptr<Personenspeicher> personen;
-    // The same for the line records.
-    std::shared_ptr<Linienspeicher> linien;
-    // The screen image draws the outlines of pens wider than a pixel from pictures of
-    // their strokes made once and kept; false strokes every outline (what the kept
-    // pictures must look like).
-    bool strichbilderBehalten = true;
-    std::shared_ptr<Strichspeicher> striche;
+    Behaltenes behaltenes;
 };
 
 // The lines of text whose glyphs the state keeps for the screen image (those the last
@@ -195,8 +205,6 @@ private:
     // The picture of the shape's outline drawn by the pen, made now if it is not kept yet;
     // null where the outline is drawn directly.
     const Strichbild *strichbild(const Gestalt &g, const QPen &pen);
-    // Drops the stroke pictures this drawing has not used.
-    void nichtGenutzteStrichbilderLoslassen();
     // The pen for farbe with the current DrawWidth and DrawStyle (voll: always solid;
     // schraeg: for a line along neither axis), made once per redraw.
     const QPen &stiftFuer(Farbe farbe, bool voll = false, bool schraeg = false);
@@ -233,14 +241,10 @@ private:
     bool m_gedruckt = false;  // a text went through the kept layouts
     bool m_bildGeraet = false; // the device is an image of this size
     QSize m_geraetGroesse;
-    bool m_strichGenutzt = false;   // a stroke picture was drawn or made (m_z.striche is set)
+    bool m_strichGenutzt = false;   // a stroke picture was drawn or made (striche is set)
     bool m_strichGeraeumt = false;  // the pictures not used yet gave way to new ones
-    // New stroke pictures are drawn on one transparent scratch image through one painter,
-    // both made at the first new picture of a drawing and cleared after each picture: an
-    // image and a painter for each stroke cost more than drawing the stroke.
-    QImage m_strichflaeche;
-    std::unique_ptr<QPainter> m_strichMaler;
-    QPainter::RenderHints m_strichHinweise; // what a new painter begins with
+    // What new stroke pictures are drawn on, made at the first new picture of a drawing.
+    std::unique_ptr<Strichflaeche> m_strichflaeche;
 };
 
 } // namespace orv

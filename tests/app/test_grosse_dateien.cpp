@@ -1,14 +1,19 @@
 // Opening a file of one huge record, as the program start opens it (the main window, the
 // load, the undo snapshot and the first render): the memory it takes at its peak stays
 // within eight times the file's size above the empty program, whatever the record is
-// made of. Separators and line breaks that follow one another become no object each.
+// made of. Separators and line breaks that follow one another become no object each. A
+// file of very many small person records takes more for each of its bytes (each record
+// is a text of its own, in the file's lines and in the document), within fourteen times:
+// what a repaint keeps of the persons and lines is bounded.
 #include "app/hauptfenster.h"
+#include "benchdokument.h"
 #include "meldungen.h"
 #include "speicherspitze.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <malloc.h>
 
 using namespace orv;
 using namespace orvtest;
@@ -39,24 +44,29 @@ private slots:
         QTest::addColumn<QByteArray>("ende");
         QTest::addColumn<int>("kreislinien");
         QTest::addColumn<int>("textboxen");
+        // a file of small person records only (testsupport/benchdokument.h) instead of one record
+        QTest::addColumn<bool>("kleinePersonen");
         QTest::newRow("circle line of separators") << QByteArray("[LINED]\r\n0=") << QByteArray("_")
-                                                   << QByteArray() << 1 << 0;
+                                                   << QByteArray() << 1 << 0 << false;
         QTest::newRow("circle line of empty points") << QByteArray("[LINED]\r\n0=") << QByteArray("^_")
-                                                     << QByteArray("1^1") << 1 << 0;
+                                                     << QByteArray("1^1") << 1 << 0 << false;
         QTest::newRow("text box of line breaks")
-            << QByteArray("[TEXT]\r\n0=1_1_Arial_10_0_0_0_0_0_") << QByteArray("#") << QByteArray() << 0 << 1;
+            << QByteArray("[TEXT]\r\n0=1_1_Arial_10_0_0_0_0_0_") << QByteArray("#") << QByteArray() << 0 << 1 << false;
         QTest::newRow("text box of blanks") << QByteArray("[TEXT]\r\n0=1_1_Arial_10_0_0_0_0_0_")
-                                            << QByteArray(" ") << QByteArray("_") << 0 << 1;
+                                            << QByteArray(" ") << QByteArray("_") << 0 << 1 << false;
         QTest::newRow("text box of separators") << QByteArray("[TEXT]\r\n0=") << QByteArray("_")
-                                                << QByteArray() << 0 << 1;
+                                                << QByteArray() << 0 << 1 << false;
         QTest::newRow("person of separators") << QByteArray("[OBJECTS]\r\n0=") << QByteArray("_")
-                                              << QByteArray() << 0 << 0;
+                                              << QByteArray() << 0 << 0 << false;
         QTest::newRow("partnership line of dates")
             << QByteArray("[OBJECTS]\r\n0=001_1_2_2_1.2_0__0_0_____\r\n1=002_2_6_2_1.2_0__0_0_____\r\n"
                           "[LINEB]\r\n0=001_0_2_3.5_6_3.5_001_002_2_2_2_6__")
-            << QByteArray("#") << QByteArray() << 0 << 0;
+            << QByteArray("#") << QByteArray() << 0 << 0 << false;
         QTest::newRow("legend of separators") << QByteArray("[DEFAULT]\r\nlegende=1_") << QByteArray("_")
-                                              << QByteArray() << 0 << 0;
+                                              << QByteArray() << 0 << 0 << false;
+        // what a repaint keeps of each person takes more than the file holds of it
+        QTest::newRow("small persons only") << QByteArray() << QByteArray() << QByteArray() << 0 << 0
+                                            << true;
     }
 
     void speicherBeimOeffnen()
@@ -66,18 +76,28 @@ private slots:
         QFETCH(QByteArray, ende);
         QFETCH(int, kreislinien);
         QFETCH(int, textboxen);
+        QFETCH(bool, kleinePersonen);
         const qint64 groesse = 16LL * 1024 * 1024;
+        qsizetype personen = -1;
         const QString datei = m_tmp.filePath(QStringLiteral("gross.gpf"));
         {
             QFile f(datei);
             QVERIFY(f.open(QIODevice::WriteOnly));
             QByteArray inhalt = kopf;
-            inhalt.reserve(groesse);
-            while (inhalt.size() + muster.size() + ende.size() + 2 <= groesse)
-                inhalt += muster;
-            inhalt += ende + "\r\n";
+            if (kleinePersonen) {
+                inhalt = bench::kleinePersonenDatei(groesse);
+                personen = inhalt.count('\n') - 1;
+            } else {
+                inhalt.reserve(groesse);
+                while (inhalt.size() + muster.size() + ende.size() + 2 <= groesse)
+                    inhalt += muster;
+                inhalt += ende + "\r\n";
+            }
             QVERIFY(f.write(inhalt) == inhalt.size());
         }
+        // what the rows before gave back goes back to the system, so that the peak counts
+        // what this file takes
+        malloc_trim(0);
         QVERIFY(spitzeZuruecksetzen());
         const long vorher = speicherKB("VmRSS:");
         {
@@ -91,6 +111,8 @@ private slots:
             QCOMPARE(meldungen.text, QString());
             QCOMPARE(w.editor().doc.cboFreehandlines.size(), kreislinien);
             QCOMPARE(w.editor().doc.cboTextboxen.size(), textboxen);
+            if (personen >= 0)
+                QCOMPARE(w.editor().doc.cboPersonen.size(), personen);
             QCOMPARE(w.vorschauAnzahl(), 1);
             QVERIFY(!w.editor().vorschauFaellig());
             w.editor().ProjektGeaendert = false;
@@ -98,7 +120,8 @@ private slots:
         const double spitze = double(speicherKB("VmHWM:") - vorher) * 1024.0;
         qInfo("peak %.0f MB above the empty program, %.1f times the file", spitze / 1e6,
               spitze / double(groesse));
-        QVERIFY2(spitze <= 8.0 * double(groesse), qPrintable(QString::number(spitze / double(groesse))));
+        const double hoechstens = kleinePersonen ? 14.0 : 8.0;
+        QVERIFY2(spitze <= hoechstens * double(groesse), qPrintable(QString::number(spitze / double(groesse))));
         QFile::remove(datei);
     }
 };

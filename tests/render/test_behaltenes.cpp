@@ -1,12 +1,14 @@
 // What the screen repaint keeps from one repaint to the next (texts laid out as glyphs,
 // person values, names and ages, line records): the page it draws is the page drawn
 // without anything kept, pixel for pixel, and stays so whatever changes in between.
-#include "../bench/bench_render/grundzeichnung.h"
-#include "../bench/benchdokument.h"
+#include "grundzeichnung.h"
+#include "benchdokument.h"
 
 #include "document/alter.h"
 #include "document/genogramm.h"
 #include "document/projektdatei.h"
+#include "render/felder.h"
+#include "render/rendersteps.h"
 #include "render/seite.h"
 
 #include "testhilfe.h"
@@ -122,7 +124,7 @@ QImage seite(Editor &e, Zeichenzustand &zustand, QSize flaeche)
 QImage ohneBehaltenes(Editor &e, QSize flaeche)
 {
     Zeichenzustand zustand;
-    zustand.texteBehalten = false;
+    zustand.behaltenes.texteBehalten = false;
     return seite(e, zustand, flaeche);
 }
 
@@ -328,6 +330,71 @@ private slots:
         // at another zoom the texts are kept once, in the fonts of that zoom
         VorschauZeichnen(e, bild, zustand, Flaeche250);
         QCOMPARE(BehalteneTexte(zustand).size(), erste.size());
+    }
+
+    // The readings of person and line records that the state keeps take at most
+    // GeleseneSaetzeBytes for each list: the bench page's are kept whole; of a document
+    // whose readings take more, the first ones, and the records after them are drawn as
+    // they are, also after records within and beyond those kept changed, and after a kept
+    // one grew beyond what may be kept.
+    void gelesenesBegrenzt()
+    {
+        Editor bench;
+        grossesGenogramm(bench);
+        Zeichenzustand benchZustand;
+        seite(bench, benchZustand, Flaeche100);
+        QCOMPARE(BehaltenePersonen(benchZustand).saetze, 999);
+        QCOMPARE(BehalteneLinien(benchZustand).saetze, 999 + 999 + 500);
+
+        // Two documents of the same page: one whose persons' index fields (no mark) and
+        // child lines' child numbers (no person) are 100,000 characters long, so that the
+        // values of some 40 of them fill what may be kept, and one with short fields, all
+        // of whose values are kept.
+        Editor lang, kurz;
+        grossesGenogramm(lang, 60);
+        grossesGenogramm(kurz, 60);
+        const QString nullen(100000, u'0');
+        for (int i = 0; i < 60; ++i) {
+            feldSetzen(lang.doc.cboPersonen, i, PersonFeld::Index, nullen);
+            feldSetzen(lang.doc.cboKindlinien, i, KindLinieFeld::Kind, u'x' + benchNummer(i) + nullen);
+            feldSetzen(kurz.doc.cboKindlinien, i, KindLinieFeld::Kind, u'x' + benchNummer(i));
+        }
+        auto beide = [&](int person, int feld, const QString &langer, const QString &kurzer) {
+            feldSetzen(lang.doc.cboPersonen, person, feld, langer);
+            feldSetzen(kurz.doc.cboPersonen, person, feld, kurzer);
+        };
+        Zeichenzustand zustand;
+        // what is wrong with the next repaint, or nothing
+        auto repaint = [&]() {
+            const QImage soll = ohneBehaltenes(kurz, Flaeche100);
+            QString fehler = orvtest::bildUnterschied(seite(lang, zustand, Flaeche100), soll);
+            if (BehaltenePersonen(zustand).bytes > GeleseneSaetzeBytes)
+                fehler += QStringLiteral(" persons beyond what may be kept");
+            // three line lists and the sizes by number
+            if (BehalteneLinien(zustand).bytes > 4 * GeleseneSaetzeBytes)
+                fehler += QStringLiteral(" lines beyond what may be kept");
+            return fehler;
+        };
+        QString fehler = repaint();
+        QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("first repaint: ") + fehler));
+        fehler = repaint();
+        QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("second repaint: ") + fehler));
+        const Satzbilanz personen = BehaltenePersonen(zustand);
+        QVERIFY2(personen.saetze > 20 && personen.saetze < 60, qPrintable(QString::number(personen.saetze)));
+        QVERIFY(BehalteneLinien(zustand).saetze < 60 + 60 + 30);
+        beide(59, PersonFeld::X, QStringLiteral("3.3"), QStringLiteral("3.3"));
+        beide(0, PersonFeld::Vorname, QStringLiteral("Erste"), QStringLiteral("Erste"));
+        fehler = repaint();
+        QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("persons changed: ") + fehler));
+        QCOMPARE(BehaltenePersonen(zustand).saetze, personen.saetze);
+        beide(1, PersonFeld::Index, QString(5'000'000, u'0'), QStringLiteral("0"));
+        fehler = repaint();
+        QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("a person grown beyond: ") + fehler));
+        QCOMPARE(BehaltenePersonen(zustand).saetze, 1);
+        beide(1, PersonFeld::Index, QStringLiteral("1"), QStringLiteral("1"));
+        fehler = repaint();
+        QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("and back: ") + fehler));
+        QVERIFY(BehaltenePersonen(zustand).saetze > personen.saetze);
     }
 };
 

@@ -1,8 +1,8 @@
 // The bare-QPainter measure of the render benchmarks draws what the repaint of the bench
 // document draws: the same number of lines, rectangles, ellipses, polygons, paths and
 // texts (of the same lengths and font sizes), and nothing the measure cannot repeat.
-#include "../bench/bench_render/grundzeichnung.h"
-#include "../bench/benchdokument.h"
+#include "grundzeichnung.h"
+#include "benchdokument.h"
 
 #include "document/alter.h"
 

@@ -1,7 +1,7 @@
 // Line ends: on the screen image a slanted line of a two-pixel pen gets square caps drawn
 // back to the area of the round caps it stands for, and looks like the round-capped line;
 // lines along the axes, one-pixel and wider lines and everything printed keep round caps.
-#include "../bench/bench_render/grundzeichnung.h"
+#include "grundzeichnung.h"
 
 #include <QtTest>
 #include <cmath>

@@ -78,8 +78,8 @@ private slots:
 
         // A first repaint with the same drawing state.
         Zeichenzustand frisch = vorher;
-        frisch.rasterseite.reset();
-        frisch.schriften.reset();
+        frisch.behaltenes.rasterseite.reset();
+        frisch.behaltenes.schriften.reset();
         QImage erwartet;
         VorschauZeichnen(e, erwartet, frisch, flaeche);
         QCOMPARE(abweichend(bild, erwartet), 0);

@@ -2,11 +2,12 @@
 // from one repaint to the next: each outline blends into the page exactly as the stroke
 // drawn directly does, on whatever lies below it, and the state keeps only the pictures
 // of the last repaint, within bounds.
-#include "../bench/benchdokument.h"
+#include "benchdokument.h"
 
 #include "document/alter.h"
 #include "document/projektdatei.h"
 #include "render/seite.h"
+#include "render/strichbilder.h"
 
 #include "testhilfe.h"
 
@@ -109,7 +110,7 @@ QImage zufallsseite(const Zufallsseite &s, quint32 saat, Zeichenzustand &z)
 QImage direktGestrichen(Editor &e, QSize flaeche)
 {
     Zeichenzustand zustand;
-    zustand.strichbilderBehalten = false;
+    zustand.behaltenes.strichbilderBehalten = false;
     QImage bild;
     VorschauZeichnen(e, bild, zustand, flaeche);
     return bild;
@@ -204,7 +205,7 @@ private slots:
         QFETCH(Zufallsseite, seite);
         QFETCH(quint32, saat);
         Zeichenzustand direkt;
-        direkt.strichbilderBehalten = false;
+        direkt.behaltenes.strichbilderBehalten = false;
         const QImage soll = zufallsseite(seite, saat, direkt);
         QCOMPARE(BehalteneStriche(direkt).bilder, 0);
         Zeichenzustand z;
@@ -237,7 +238,7 @@ private slots:
         QVERIFY(bilanz.bilder > 0);
         const QImage zweite = wechselseite(w.zweite, w.verschiebungZweite, z);
         Zeichenzustand direkt;
-        direkt.strichbilderBehalten = false;
+        direkt.behaltenes.strichbilderBehalten = false;
         const QImage soll = wechselseite(w.zweite, w.verschiebungZweite, direkt);
         QVERIFY(!orvtest::bildUnterschied(erste, soll).isEmpty());
         ORV_GLEICHE_BILDER(zweite, soll);
@@ -357,6 +358,44 @@ private slots:
         ORV_GLEICHE_BILDER(bild, soll);
         QCOMPARE(BehalteneStriche(z).bilder, BehalteneStriche(neu).bilder);
         QCOMPARE(BehalteneStriche(z).bytes, BehalteneStriche(neu).bytes);
+    }
+
+    // The scratch image new pictures are drawn on grows with them, but never beyond the
+    // largest picture kept: a long horizontal and a long vertical stroke do not make it as
+    // high as wide. Each picture is the stroke as drawn on a scratch image of its own.
+    void strichflaecheBegrenzt()
+    {
+        QPen pen(QColor(20, 90, 200), 3);
+        pen.setCapStyle(Qt::RoundCap);
+        auto strich = [&](Strichflaeche &f, const QRect &bereich, const QLineF &l) {
+            return f.bild(bereich, QPointF(), QPainter::Antialiasing, [&](QPainter &p) {
+                p.setPen(pen);
+                p.drawLine(l);
+            });
+        };
+        auto gleich = [](const Strichbild &a, const Strichbild &b) {
+            if (a.stuecke.size() != b.stuecke.size() || a.bytes != b.bytes)
+                return false;
+            for (qsizetype i = 0; i < a.stuecke.size(); ++i)
+                if (a.stuecke[i].ort != b.stuecke[i].ort || a.stuecke[i].bild != b.stuecke[i].bild)
+                    return false;
+            return true;
+        };
+        const QRect waagrechtIn(10, 700, 3000, 40), senkrechtIn(900, 5, 40, 3000);
+        const QLineF waagrecht(30, 720.4, 2990, 720.4), senkrecht(920.3, 25, 920.3, 2985);
+        Strichflaeche f;
+        const Strichbild erstes = strich(f, waagrechtIn, waagrecht);
+        const Strichbild zweites = strich(f, senkrechtIn, senkrecht);
+        const Strichbild drittes = strich(f, waagrechtIn, waagrecht);
+        const QSize groesse = f.groesse();
+        QVERIFY2(qint64(groesse.width()) * groesse.height() <= GroesstesStrichbild,
+                 qPrintable(QStringLiteral("%1 x %2").arg(groesse.width()).arg(groesse.height())));
+        Strichflaeche nurWaagrecht, nurSenkrecht;
+        const Strichbild sollWaagrecht = strich(nurWaagrecht, waagrechtIn, waagrecht);
+        QVERIFY(!sollWaagrecht.stuecke.isEmpty());
+        QVERIFY(gleich(erstes, sollWaagrecht));
+        QVERIFY(gleich(zweites, strich(nurSenkrecht, senkrechtIn, senkrecht)));
+        QVERIFY(gleich(drittes, sollWaagrecht));
     }
 };
 

@@ -1,9 +1,11 @@
 #pragma once
-// The large genogram the render and file benchmarks work on.
+// The large genogram the render and file benchmarks work on, and that the render tests
+// check whole pages with.
 #include "document/editor.h"
 #include "document/zahlen.h"
 #include "render/seite.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cmath>
@@ -104,6 +106,35 @@ inline void grossesGenogramm(Editor &e, int personen = 999)
     }
     e.lstMovedPfeile << QStringLiteral("3");
     e.lstMovedKreisLinien << QStringLiteral("5");
+}
+
+// The bytes of a project file of about `bytes` bytes (at most that many) made of small
+// person records only, far more of them than the program makes: a symbol and two short
+// names each, in rows on the page. Every number is distinct in its first three
+// characters (Windows-1252 letters beyond ASCII too), so the file opens without a word.
+inline QByteArray kleinePersonenDatei(qint64 bytes)
+{
+    static const QByteArray zeichen = [] {
+        QByteArray z("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        for (int c = 0xC0; c <= 0xFF; ++c)
+            z += char(c);
+        return z;
+    }();
+    const qsizetype n = zeichen.size();
+    QByteArray datei("[OBJECTS]\r\n");
+    datei.reserve(bytes);
+    for (qsizetype i = 0; i < n * n * n; ++i) {
+        const char nummer[3] = {zeichen[i / (n * n)], zeichen[i / n % n], zeichen[i % n]};
+        const QByteArray satz = QByteArray::number(i) + '=' + QByteArray(nummer, 3) + "_"
+                                + QByteArray::number(i % 2 + 1) + "_"
+                                + QByteArray::number(0.5 + 0.78 * double(i % 37), 'g', 4) + "_"
+                                + QByteArray::number(0.6 + 0.75 * double(i / 37 % 27), 'g', 4)
+                                + "_0.5_0_0_0_0_P_N_1970__\r\n";
+        if (datei.size() + satz.size() > bytes)
+            break;
+        datei += satz;
+    }
+    return datei;
 }
 
 } // namespace orv::bench
