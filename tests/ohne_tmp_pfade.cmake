@@ -1,5 +1,6 @@
-# Fails when a test, fuzz or benchmark source writes to a fixed path in the shared temporary folder:
-# a string that begins with /tmp, or QDir::temp() (which tests use only for fixed names).
+# Fails when a test, fuzz or benchmark source writes to a fixed path in the shared
+# temporary folder: a string that begins with /tmp, or QDir::temp() (which tests use only
+# for fixed names).
 # Two users or two runs would meet there, and a test would write through whatever link
 # another user put under that name.
 #   cmake -DQUELLE=<source tree> -P ohne_tmp_pfade.cmake
