@@ -65,6 +65,13 @@ inline QString nichtVerwendbar(const QString &datei, bool fremderVerweis)
         + QStringLiteral("\nPlease choose another name.");
 }
 
+// Puts a former file of those bytes where an export is to go.
+inline bool alteDateiAnlegen(const QString &datei, const QByteArray &inhalt)
+{
+    QFile f(datei);
+    return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
+}
+
 // Loads a fixture project into the editor; the colour table as at start-up.
 inline bool fixtureLaden(orv::Editor &e, const char *name)
 {

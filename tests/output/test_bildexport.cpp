@@ -406,11 +406,7 @@ void TestBildExport::vollePlatteBehaeltAlteDatei()
     QTemporaryDir dir;
     const QString datei = dir.filePath(name);
     const QByteArray alt("the former picture");
-    {
-        QFile f(datei);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(alt);
-    }
+    QVERIFY(alteDateiAnlegen(datei, alt));
     host.dateien = {datei};
     host.antworten = {Knopf::Ja};
     QImage flaeche(300, 200, QImage::Format_RGB32);

@@ -460,11 +460,7 @@ void TestPdfExport::vollePlatteBehaeltAlteDatei()
     QTemporaryDir dir;
     const QString datei = dir.filePath(QStringLiteral("seite.pdf"));
     const QByteArray alt("%PDF-1.4 the former file");
-    {
-        QFile f(datei);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(alt);
-    }
+    QVERIFY(alteDateiAnlegen(datei, alt));
     host.dateien = {datei};
     host.antworten = {Knopf::Ja};
     {
@@ -595,11 +591,7 @@ void TestPdfExport::druckBrichtAbBehaeltAlteDatei()
     const qint64 grenze = qint64(double(ganz) * anteil) - weniger;
     QVERIFY(grenze >= 0 && grenze < ganz);
     const QByteArray alt("%PDF-1.4 the former file");
-    {
-        QFile f(datei);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(alt);
-    }
+    QVERIFY(alteDateiAnlegen(datei, alt));
     host.dateien = {datei};
     host.antworten = {Knopf::Ja};
     {
