@@ -134,9 +134,10 @@ void AltersanzeigeDialog::Command1_Click()
             m_e.AktAltersanzeige = i;
     // The choice applies for this run also when the settings file cannot keep it.
     QString fehler;
+    Schreibhindernis hindernis = Schreibhindernis::Keines;
     if (!EinstellungSchreiben(m_progIni, QStringLiteral("agedisplay"),
-                              ZahlMitVorzeichenstelle(m_e.AktAltersanzeige), &fehler))
-        SchreibfehlerMelden(m_e, m_progIni, fehler);
+                              ZahlMitVorzeichenstelle(m_e.AktAltersanzeige), &fehler, &hindernis))
+        SchreibfehlerMelden(m_e, m_progIni, fehler, hindernis);
     m_e.Vorschau();
     accept();
 }

@@ -160,7 +160,7 @@ FensterEinstellungen EinstellungenLaden(Editor &e, const QString &progIni)
 }
 
 bool EinstellungenSpeichern(const Editor &e, const FensterEinstellungen &f,
-                            const QString &progIni, QString *fehler)
+                            const QString &progIni, QString *fehler, Schreibhindernis *hindernis)
 {
     bool gelesen = false;
     IniDatei ini = IniDatei::laden(progIni, &gelesen);
@@ -189,12 +189,12 @@ bool EinstellungenSpeichern(const Editor &e, const FensterEinstellungen &f,
         ini.schreiben(kDefault, QStringLiteral("lastpath_") + QString::number(i + 1),
                       e.ZuletztGeoeffnet[i]);
     QDir().mkpath(QFileInfo(progIni).absolutePath());
-    return ini.speichern(progIni, fehler);
+    return ini.speichern(progIni, fehler, nullptr, hindernis);
 }
 
 namespace {
 bool einzelnAendern(const QString &progIni, const QString &schluessel, const QString *wert,
-                    QString *fehler)
+                    QString *fehler, Schreibhindernis *hindernis)
 {
     bool gelesen = false;
     IniDatei ini = IniDatei::laden(progIni, &gelesen);
@@ -205,19 +205,20 @@ bool einzelnAendern(const QString &progIni, const QString &schluessel, const QSt
     else
         ini.schluesselEntfernen(kDefault, schluessel);
     QDir().mkpath(QFileInfo(progIni).absolutePath());
-    return ini.speichern(progIni, fehler);
+    return ini.speichern(progIni, fehler, nullptr, hindernis);
 }
 } // namespace
 
 bool EinstellungSchreiben(const QString &progIni, const QString &schluessel, const QString &wert,
-                          QString *fehler)
+                          QString *fehler, Schreibhindernis *hindernis)
 {
-    return einzelnAendern(progIni, schluessel, &wert, fehler);
+    return einzelnAendern(progIni, schluessel, &wert, fehler, hindernis);
 }
 
-bool EinstellungEntfernen(const QString &progIni, const QString &schluessel, QString *fehler)
+bool EinstellungEntfernen(const QString &progIni, const QString &schluessel, QString *fehler,
+                          Schreibhindernis *hindernis)
 {
-    return einzelnAendern(progIni, schluessel, nullptr, fehler);
+    return einzelnAendern(progIni, schluessel, nullptr, fehler, hindernis);
 }
 
 } // namespace orv

@@ -3,6 +3,7 @@
 // written there (a copied program folder carries its settings), else in the user's
 // configuration folder.
 
+#include "document/dateischreiben.h"
 #include "document/editor.h"
 
 namespace orv {
@@ -56,16 +57,18 @@ FensterEinstellungen EinstellungenLaden(Editor &e, const QString &progIni);
 // as it is. "lastpath" is the folder of the current project, removed for a project that
 // has no file. A file that exists but cannot be read is not replaced. False when the
 // file was not written; then fehler gets the system's reason where there is one (a
-// full disk).
+// full disk), and hindernis what stopped the write where the user can act on it.
 bool EinstellungenSpeichern(const Editor &e, const FensterEinstellungen &f,
-                            const QString &progIni, QString *fehler = nullptr);
+                            const QString &progIni, QString *fehler = nullptr,
+                            Schreibhindernis *hindernis = nullptr);
 
 // One key of the settings file written at once (the dialogs that store their choice
 // when confirmed); false when the file could not be written, with the reason in fehler
 // as above.
 bool EinstellungSchreiben(const QString &progIni, const QString &schluessel,
-                          const QString &wert, QString *fehler = nullptr);
+                          const QString &wert, QString *fehler = nullptr,
+                          Schreibhindernis *hindernis = nullptr);
 bool EinstellungEntfernen(const QString &progIni, const QString &schluessel,
-                          QString *fehler = nullptr);
+                          QString *fehler = nullptr, Schreibhindernis *hindernis = nullptr);
 
 } // namespace orv

@@ -1,11 +1,13 @@
 #include "app/einzelinstanz.h"
 #include "app/hauptfenster.h"
+#include "app/programmstart.h"
 #include "app/projektbefehle.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    orv::ProgrammstartVorbereiten();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvenda"));
 

@@ -64,13 +64,14 @@ void SprachDialog::cmdOK_Click()
     if (i >= 0 && Combo1->currentText() == Combo1->itemText(i))
         wert = i == 0 ? QStringLiteral("de") : QStringLiteral("en");
     QString fehler;
-    const bool geschrieben =
-        wert.isEmpty() ? EinstellungEntfernen(m_progIni, QStringLiteral("language"), &fehler)
-                       : EinstellungSchreiben(m_progIni, QStringLiteral("language"), wert, &fehler);
+    Schreibhindernis hindernis = Schreibhindernis::Keines;
+    const bool geschrieben = wert.isEmpty()
+        ? EinstellungEntfernen(m_progIni, QStringLiteral("language"), &fehler, &hindernis)
+        : EinstellungSchreiben(m_progIni, QStringLiteral("language"), wert, &fehler, &hindernis);
     accept();
     // The next start would keep the old language: no restart is asked for.
     if (!geschrieben) {
-        SchreibfehlerMelden(m_e, m_progIni, fehler);
+        SchreibfehlerMelden(m_e, m_progIni, fehler, hindernis);
         return;
     }
     // The message speaks the language just chosen.

@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <optional>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -37,12 +39,19 @@ int systemAttributSetzen(int dateiNr, const char *name, const void *wert, size_t
     return ::fsetxattr(dateiNr, name, wert, laenge, 0);
 }
 
+int systemZugriff(int ordnerNr, const char *name, int modus)
+{
+    return ::faccessat(ordnerNr, name, modus, 0);
+}
+
 std::atomic<SchreibSchritt> g_schreiben{nullptr};
 std::atomic<SyncSchritt> g_sync{nullptr};
 std::atomic<SchliessSchritt> g_schliessen{nullptr};
 std::atomic<UmbenennSchritt> g_umbenennen{nullptr};
 std::atomic<AttributSchritt> g_attribut{nullptr};
+std::atomic<ZugriffSchritt> g_zugriff{nullptr};
 std::atomic<bool> g_nurBenannte{false};
+std::atomic<unsigned> g_merkmale{AlleMerkmale};
 
 template <typename Schritt>
 Schritt schritt(const std::atomic<Schritt> &gesetzt, Schritt system)
@@ -213,10 +222,19 @@ bool begrenztZugriff(const QByteArray &name)
 constexpr char kZugriffsliste[] = "system.posix_acl_access";
 constexpr char kStandardliste[] = "system.posix_acl_default";
 
+// Attributes that describe the file's bytes themselves (measured hashes and signatures of
+// the kernel's integrity modules): the system writes its own for the new bytes, so they
+// are neither carried over nor removed.
+bool beschreibtInhalt(const QByteArray &name)
+{
+    return name == "security.ima" || name == "security.evm";
+}
+
 // Reads the names and values of a file's extended attributes, through its number or,
 // for a number that stands only for a place in the tree, through its entry in /proc.
 // false with errno when one that limits access cannot be read; one that does not (a
-// user's note the saver may not read) is left out.
+// user's note the saver may not read) is left out, and so are those that describe the
+// bytes.
 bool attributeLesen(int nr, Attribute &aus)
 {
     aus.clear();
@@ -248,7 +266,7 @@ bool attributeLesen(int nr, Attribute &aus)
             return false;
     }
     for (const QByteArray &name : namen.split('\0')) {
-        if (name.isEmpty())
+        if (name.isEmpty() || beschreibtInhalt(name))
             continue;
         QByteArray w;
         for (;;) {
@@ -283,8 +301,9 @@ const QByteArray *attribut(const Attribute &liste, const QByteArray &name)
 // Gives the new file exactly the attributes soll: each one is set, and those it has but
 // soll lacks are removed (such as an access list it took from its folder's default).
 // false with errno where one that limits access cannot be carried over or removed; one
-// that does not is carried where the system lets it.
-bool attributeUebertragen(int nr, const Attribute &soll)
+// that does not is carried where the system lets it. A security label that cannot be
+// given to the new file sets hindernis: only the administrator may give it.
+bool attributeUebertragen(int nr, const Attribute &soll, Schreibhindernis &hindernis)
 {
     Attribute ist;
     if (!attributeLesen(nr, ist))
@@ -295,12 +314,17 @@ bool attributeUebertragen(int nr, const Attribute &soll)
             return false;
     const AttributSchritt setzen = schritt(g_attribut, &systemAttributSetzen);
     for (const auto &[name, wert] : soll) {
+        if (beschreibtInhalt(name))
+            continue;
         const QByteArray *schon = attribut(ist, name);
         if (schon && *schon == wert)
             continue;
         if (setzen(nr, name.constData(), wert.constData(), size_t(wert.size())) != 0
-            && begrenztZugriff(name))
+            && begrenztZugriff(name)) {
+            if (name.startsWith("security."))
+                hindernis = Schreibhindernis::Sicherheitskennzeichen;
             return false;
+        }
     }
     return true;
 }
@@ -588,12 +612,26 @@ struct Vorlage {
     Attribute attribute;
 };
 
-// Whether two stands are of one file: the same number on the same device, made at the
-// same time where the file system tells.
+// Whether two stands are provably of one file: the same number on the same device and
+// the same owner, and at least one mark that a new file given the freed number would not
+// share (birth time, generation, handle), every mark that both tell being equal. Where
+// the file system tells none of them, that the number came back cannot be ruled out, and
+// the file counts as another one.
 bool dieselbeDatei(const Dateistand &a, const Dateistand &b)
 {
-    return a.geraet == b.geraet && a.inode == b.inode
-        && (!a.entstanden || !b.entstanden || a.entstanden == b.entstanden);
+    if (a.geraet != b.geraet || a.inode != b.inode || a.besitzer != b.besitzer)
+        return false;
+    int verglichen = 0;
+    const auto gleich = [&verglichen](bool beideBekannt, bool gleicherWert) {
+        if (!beideBekannt)
+            return true;
+        ++verglichen;
+        return gleicherWert;
+    };
+    return gleich(a.entstanden && b.entstanden, a.entstanden == b.entstanden)
+        && gleich(a.generation && b.generation, a.generation == b.generation)
+        && gleich(!a.kennung.isEmpty() && !b.kennung.isEmpty(), a.kennung == b.kennung)
+        && verglichen > 0;
 }
 
 Vorlage vorlageAus(const Dateistand &s)
@@ -601,15 +639,52 @@ Vorlage vorlageAus(const Dateistand &s)
     return {uid_t(s.besitzer), gid_t(s.gruppe), mode_t(s.modus & 07777), s.attribute};
 }
 
+// The generation of the file's number, where the file system keeps one. A number that
+// stands only for a place in the tree takes no ioctl: the file is opened for reading
+// through its entry in /proc for it, without waiting (a lease of its owner would
+// otherwise hold the save up).
+std::optional<quint32> generationLesen(int nr)
+{
+    int generation = 0;
+    if (::ioctl(nr, FS_IOC_GETVERSION, &generation) == 0)
+        return quint32(generation);
+    if (errno != EBADF)
+        return std::nullopt;
+    const Nr lesbar(::open(eintrag(nr).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (lesbar.nr() < 0 || ::ioctl(lesbar.nr(), FS_IOC_GETVERSION, &generation) != 0)
+        return std::nullopt;
+    return quint32(generation);
+}
+
+// The handle by which the file system names the file (its type, then its bytes); empty
+// where it gives none.
+QByteArray kennungLesen(int nr)
+{
+    alignas(file_handle) unsigned char puffer[sizeof(file_handle) + MAX_HANDLE_SZ] = {};
+    auto *griff = reinterpret_cast<file_handle *>(puffer);
+    griff->handle_bytes = MAX_HANDLE_SZ;
+    int einhaengung = 0;
+    if (::name_to_handle_at(nr, "", griff, &einhaengung, AT_EMPTY_PATH) != 0 || griff->handle_bytes == 0
+        || griff->handle_bytes > MAX_HANDLE_SZ)
+        return {};
+    QByteArray kennung(reinterpret_cast<const char *>(&griff->handle_type), sizeof griff->handle_type);
+    kennung.append(reinterpret_cast<const char *>(griff->f_handle), griff->handle_bytes);
+    return kennung;
+}
+
 bool standLesen(int nr, const struct stat &s, const QString &pfad, Dateistand &stand)
 {
     stand.pfad = pfad;
     stand.geraet = quint64(s.st_dev);
     stand.inode = quint64(s.st_ino);
+    const unsigned merkmale = g_merkmale.load();
     struct statx x {};
-    stand.entstanden = ::statx(nr, "", AT_EMPTY_PATH, STATX_BTIME, &x) == 0 && (x.stx_mask & STATX_BTIME)
+    stand.entstanden = (merkmale & MerkmalEntstehung)
+            && ::statx(nr, "", AT_EMPTY_PATH, STATX_BTIME, &x) == 0 && (x.stx_mask & STATX_BTIME)
         ? qint64(x.stx_btime.tv_sec) * 1000000000 + x.stx_btime.tv_nsec
         : 0;
+    stand.generation = (merkmale & MerkmalGeneration) ? generationLesen(nr) : std::nullopt;
+    stand.kennung = (merkmale & MerkmalKennung) ? kennungLesen(nr) : QByteArray();
     stand.besitzer = quint32(s.st_uid);
     stand.gruppe = quint32(s.st_gid);
     stand.modus = quint32(s.st_mode & 07777);
@@ -639,10 +714,16 @@ SyncSchritt SyncSchrittSetzen(SyncSchritt s) { return g_sync.exchange(s); }
 SchliessSchritt SchliessSchrittSetzen(SchliessSchritt s) { return g_schliessen.exchange(s); }
 UmbenennSchritt UmbenennSchrittSetzen(UmbenennSchritt s) { return g_umbenennen.exchange(s); }
 AttributSchritt AttributSchrittSetzen(AttributSchritt s) { return g_attribut.exchange(s); }
+ZugriffSchritt ZugriffSchrittSetzen(ZugriffSchritt s) { return g_zugriff.exchange(s); }
 bool NurBenannteDateien(bool nurBenannte) { return g_nurBenannte.exchange(nurBenannte); }
+unsigned DateimerkmaleSetzen(unsigned merkmale) { return g_merkmale.exchange(merkmale); }
 
-bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, QString *fehler, Dateistand *stand)
+bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, QString *fehler, Dateistand *stand,
+                    Schreibhindernis *hindernis)
 {
+    Schreibhindernis stattHindernis = Schreibhindernis::Keines;
+    Schreibhindernis &warum = hindernis ? *hindernis : stattHindernis;
+    warum = Schreibhindernis::Keines;
     if (pfad.isEmpty())
         return fehlschlag(fehler, ENOENT);
     const Ziel ziel = aufloesen(pfad);
@@ -662,7 +743,7 @@ bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, QString *fehle
     if (vorhanden && !S_ISREG(alt.st_mode))
         return fehlschlag(fehler, verweigert(alt.st_mode));
     // A file the user may not write is not replaced either.
-    if (vorhanden && ::faccessat(ordner, ziel.name.constData(), W_OK, 0) != 0)
+    if (vorhanden && schritt(g_zugriff, &systemZugriff)(ordner, ziel.name.constData(), W_OK) != 0)
         return fehlschlag(fehler, errno);
 
     // Who may read the new file: as the file found now (owner, group, attributes and
@@ -676,8 +757,10 @@ bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, QString *fehle
         Dateistand jetzt;
         if (gefunden.nr() < 0 || ::fstat(gefunden.nr(), &s) != 0)
             return fehlschlag(fehler, errno);
-        if (s.st_dev != alt.st_dev || s.st_ino != alt.st_ino || !S_ISREG(s.st_mode))
-            return fehlschlag(fehler, EAGAIN); // replaced while it was looked at
+        if (s.st_dev != alt.st_dev || s.st_ino != alt.st_ino || !S_ISREG(s.st_mode)) {
+            warum = Schreibhindernis::Ersetzt; // replaced while it was looked at
+            return fehlschlag(fehler, EAGAIN);
+        }
         if (!standLesen(gefunden.nr(), s, pfad, jetzt))
             return fehlschlag(fehler, errno);
         if (bekannt && !dieselbeDatei(jetzt, *stand)) {
@@ -706,7 +789,7 @@ bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, QString *fehle
     mode_t modus = 0;
     if (vorlage) {
         besitzerUebernehmen(neu.nr(), vorlage->besitzer, vorlage->gruppe);
-        if (!attributeUebertragen(neu.nr(), vorlage->attribute))
+        if (!attributeUebertragen(neu.nr(), vorlage->attribute, warum))
             return fehlschlag(fehler, errno);
         modus = vorlage->modus;
         // Members of a group the file could not keep were no more than everyone else to

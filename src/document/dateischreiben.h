@@ -21,6 +21,8 @@
 #include <QPair>
 #include <QString>
 
+#include <optional>
+
 namespace orv {
 
 // What a name stands for, links followed.
@@ -42,9 +44,14 @@ struct Dateistand {
     QString pfad; // the name it was read or written under; "" when none is known
     quint64 geraet = 0;
     quint64 inode = 0;
-    // When the file was made (ns), where the file system tells; 0 where not. A number
-    // freed by a removed file may be given to the next new one: this tells them apart.
+    // A number freed by a removed file may be given to the next new one. What tells them
+    // apart, where the file system keeps it: when the file was made (ns; 0 where not
+    // told), the generation of its number (ext2/3/4 count it up or draw it anew for each
+    // file), and the handle by which the file system names it to NFS (type and bytes;
+    // empty where not told).
     qint64 entstanden = 0;
+    std::optional<quint32> generation;
+    QByteArray kennung;
     quint32 besitzer = 0;
     quint32 gruppe = 0;
     quint32 modus = 0; // permissions with the set-id and sticky bits
@@ -62,11 +69,22 @@ Dateistand DateistandLesen(int dateiNr, const QString &pfad);
 // what the folder's default access control list gives). A name that stands for anything
 // but a regular file is refused. On failure fehler gets the reason.
 // stand: what the program read or last wrote under pfad (ignored when its pfad differs).
-// When the name no longer holds that file (another file was put in its place, or it was
-// removed), the new file gets that file's owner, group and attributes, and no permission
-// that it or the file found now lacks. After a successful write stand holds the new file.
+// When the name no longer holds provably that file (another file was put in its place,
+// or it was removed), the new file gets that file's owner, group and attributes, and no
+// permission that it or the file found now lacks. The file found counts as that file
+// only with the same device, number and owner, and with at least one of the marks above
+// that both tell, all of them equal; where the file system tells none, it counts as put
+// in its place. After a successful write stand holds the new file.
+// hindernis: where the user can do something about a refusal that the system's reason
+// does not tell, what stopped the write; else Keines.
+enum class Schreibhindernis {
+    Keines,
+    Ersetzt,               // the file was replaced by another while it was being saved
+    Sicherheitskennzeichen // it carries a security label that the saver may not give to a
+                           // new file (only the administrator may)
+};
 bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, QString *fehler = nullptr,
-                    Dateistand *stand = nullptr);
+                    Dateistand *stand = nullptr, Schreibhindernis *hindernis = nullptr);
 
 // The steps that hand the new file to the system. Tests put steps here that fail as a
 // full or failing disk does; each setter takes nullptr for the system's own step and
@@ -80,13 +98,27 @@ using SchliessSchritt = int (*)(int dateiNr);
 using UmbenennSchritt = int (*)(int ordnerNr, const char *von, const char *nach);
 // As fsetxattr(2) on the new file: 0, or -1 with errno.
 using AttributSchritt = int (*)(int dateiNr, const char *name, const void *wert, size_t laenge);
+// As faccessat(2) of the target in its folder, asking whether the saver may write it
+// (the moment a file put in the target's place meanwhile is noticed): 0, or -1 with errno.
+using ZugriffSchritt = int (*)(int ordnerNr, const char *name, int modus);
 SchreibSchritt SchreibSchrittSetzen(SchreibSchritt schritt);
 SyncSchritt SyncSchrittSetzen(SyncSchritt schritt);
 SchliessSchritt SchliessSchrittSetzen(SchliessSchritt schritt);
 UmbenennSchritt UmbenennSchrittSetzen(UmbenennSchritt schritt);
 AttributSchritt AttributSchrittSetzen(AttributSchritt schritt);
+ZugriffSchritt ZugriffSchrittSetzen(ZugriffSchritt schritt);
 // Makes the writer work as on a file system without unnamed files (true) or as usual;
 // returns the former setting.
 bool NurBenannteDateien(bool nurBenannte);
+// The marks the writer reads to tell a file from a later one under the same number; a
+// test leaves some out to make it work as on file systems that keep fewer of them
+// (ext4 with small inodes and NFS tell no birth time). Returns the former set.
+enum Dateimerkmal : unsigned {
+    MerkmalEntstehung = 1,
+    MerkmalGeneration = 2,
+    MerkmalKennung = 4,
+    AlleMerkmale = 7
+};
+unsigned DateimerkmaleSetzen(unsigned merkmale);
 
 } // namespace orv

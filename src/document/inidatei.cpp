@@ -487,9 +487,10 @@ QByteArray IniDatei::zuBytes() const
     return ProfilTextKodieren(text);
 }
 
-bool IniDatei::speichern(const QString &pfad, QString *fehler, Dateistand *stand) const
+bool IniDatei::speichern(const QString &pfad, QString *fehler, Dateistand *stand,
+                         Schreibhindernis *hindernis) const
 {
-    return DateiSchreiben(pfad, zuBytes(), fehler, stand);
+    return DateiSchreiben(pfad, zuBytes(), fehler, stand, hindernis);
 }
 
 QString IniLesen(const QString &datei, const QString &abschnitt, const QString &schluessel)

@@ -395,7 +395,9 @@ bool ProjektSchreiben(Editor &e)
     }
     if (ok) {
         ProjektInIniSchreiben(e, ini);
-        ok = ini.speichern(pfad, &fehler, &e.ProjektDateiStand);
+        Schreibhindernis hindernis = Schreibhindernis::Keines;
+        ok = ini.speichern(pfad, &fehler, &e.ProjektDateiStand, &hindernis);
+        fehler = SchreibGrund(fehler, hindernis, en);
     }
     if (!ok) {
         QString text = en ? QStringLiteral("The file ") + pfad

@@ -25,6 +25,36 @@ QString ZielGrund(Zielart art, bool englisch)
     return {};
 }
 
+QString HindernisGrund(Schreibhindernis hindernis, bool englisch)
+{
+    switch (hindernis) {
+    case Schreibhindernis::Ersetzt:
+        return englisch ? QStringLiteral("The file was replaced by another one while it was being "
+                                         "saved. Please try again.")
+                        : QStringLiteral("Die Datei wurde während des Speicherns durch eine andere "
+                                         "ersetzt. Bitte versuchen Sie es noch einmal.");
+    case Schreibhindernis::Sicherheitskennzeichen:
+        return englisch ? QStringLiteral("The file carries a security label that only the "
+                                         "administrator can set. Please ask your administrator, "
+                                         "or save under another name.")
+                        : QStringLiteral("Die Datei trägt eine Sicherheitskennzeichnung, die nur "
+                                         "der Administrator setzen kann. Bitte wenden Sie sich an "
+                                         "Ihren Administrator, oder speichern Sie unter einem "
+                                         "anderen Namen.");
+    case Schreibhindernis::Keines:
+        break;
+    }
+    return {};
+}
+
+QString SchreibGrund(const QString &systemGrund, Schreibhindernis hindernis, bool englisch)
+{
+    const QString satz = HindernisGrund(hindernis, englisch);
+    if (satz.isEmpty() || systemGrund.isEmpty())
+        return satz + systemGrund;
+    return satz + u'\n' + systemGrund;
+}
+
 bool NameAbgelehnt(Editor &e, const QString &datei, Zielart art)
 {
     const bool en = e.ProgLanguage == QLatin1String("en");

@@ -18,4 +18,12 @@ QString ZielGrund(Zielart art, bool englisch);
 // returns true; else false. Nothing is opened.
 bool NameAbgelehnt(Editor &e, const QString &datei, Zielart art);
 
+// What the user can do about a write that was stopped that way, as a sentence; "" for
+// Keines.
+QString HindernisGrund(Schreibhindernis hindernis, bool englisch);
+
+// The reason a failed write is given with: the sentence for the hindernis where there is
+// one, and the system's reason after it.
+QString SchreibGrund(const QString &systemGrund, Schreibhindernis hindernis, bool englisch);
+
 } // namespace orv

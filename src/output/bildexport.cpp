@@ -65,7 +65,8 @@ QImage ExportBereichsBild(Editor &e, const QRectF &bereichCm, QSize flaechePx)
     return seite.copy(bereich);
 }
 
-bool BildSchreiben(const QImage &bild, const QString &datei, bool alsBmp, QString *fehler)
+bool BildSchreiben(const QImage &bild, const QString &datei, bool alsBmp, QString *fehler,
+                   Schreibhindernis *hindernis)
 {
     if (bild.isNull() || datei.isEmpty())
         return false;
@@ -76,7 +77,7 @@ bool BildSchreiben(const QImage &bild, const QString &datei, bool alsBmp, QStrin
     const bool ok = alsBmp ? bild.save(&puffer, "BMP") : bild.save(&puffer, "JPEG", 100);
     if (!ok || bytes.isEmpty())
         return false;
-    return DateiSchreiben(datei, bytes, fehler);
+    return DateiSchreiben(datei, bytes, fehler, nullptr, hindernis);
 }
 
 bool mnuExportieren_Click(Editor &e, QSize flaechePx)
@@ -91,8 +92,9 @@ bool mnuExportieren_Click(Editor &e, QSize flaechePx)
     const bool alsBmp = Kennung(NameAusPfad(datei)) == QLatin1String("bmp");
     const QImage bild = ExportSeitenBild(e, flaechePx.isEmpty() ? GroessteZoomFlaeche() : flaechePx);
     QString fehler;
-    if (!BildSchreiben(bild, datei, alsBmp, &fehler)) {
-        SchreibfehlerMelden(e, datei, fehler);
+    Schreibhindernis hindernis = Schreibhindernis::Keines;
+    if (!BildSchreiben(bild, datei, alsBmp, &fehler, &hindernis)) {
+        SchreibfehlerMelden(e, datei, fehler, hindernis);
         return false;
     }
     return true;
@@ -107,8 +109,9 @@ bool AuswahlAlsBildSpeichern(Editor &e, const QImage &bereich)
     if (datei.isEmpty())
         return false;
     QString fehler;
-    if (!BildSchreiben(bereich, datei, true, &fehler)) {
-        SchreibfehlerMelden(e, datei, fehler);
+    Schreibhindernis hindernis = Schreibhindernis::Keines;
+    if (!BildSchreiben(bereich, datei, true, &fehler, &hindernis)) {
+        SchreibfehlerMelden(e, datei, fehler, hindernis);
         return false;
     }
     return true;

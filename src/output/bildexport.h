@@ -1,6 +1,7 @@
 #pragma once
 // Export of the page as an image file (BMP or JPEG) and of a captured area as BMP.
 
+#include "document/dateischreiben.h"
 #include "document/editor.h"
 
 #include <QImage>
@@ -26,8 +27,10 @@ QImage ExportBereichsBild(Editor &e, const QRectF &bereichCm, QSize flaechePx);
 
 // Writes an image completely or not at all: BMP when the extension is exactly "bmp",
 // JPEG of quality 100 for any other extension or none. The name is used as given. On
-// failure fehler gets the system's reason, where there is one.
-bool BildSchreiben(const QImage &bild, const QString &datei, bool alsBmp, QString *fehler = nullptr);
+// failure fehler gets the system's reason, where there is one, and hindernis what
+// stopped the write where the user can act on it.
+bool BildSchreiben(const QImage &bild, const QString &datei, bool alsBmp, QString *fehler = nullptr,
+                   Schreibhindernis *hindernis = nullptr);
 
 // The File menu's image export: save dialog with overwrite question, then the page at
 // the largest zoom step (flaechePx; empty for GroessteZoomFlaeche()). A file that cannot

@@ -46,7 +46,7 @@ bool PdfVollstaendig(const QByteArray &pdf)
     return ok && tabelle > 0 && tabelle < marke && pdf.mid(tabelle, 4) == "xref";
 }
 
-bool PdfSchreiben(Editor &e, const QString &datei, QString *fehler)
+bool PdfSchreiben(Editor &e, const QString &datei, QString *fehler, Schreibhindernis *hindernis)
 {
     const QFileInfo ziel(datei);
     if (datei.isEmpty() || ziel.isDir())
@@ -90,7 +90,7 @@ bool PdfSchreiben(Editor &e, const QString &datei, QString *fehler)
             *fehler = druckGrund(e, nr, groesse);
         return false;
     }
-    return DateiSchreiben(datei, pdf, fehler);
+    return DateiSchreiben(datei, pdf, fehler, nullptr, hindernis);
 }
 
 bool mnuPDF_Export_Click(Editor &e)
@@ -106,8 +106,9 @@ bool mnuPDF_Export_Click(Editor &e)
     if (datei.isEmpty())
         return false;
     QString fehler;
-    if (!PdfSchreiben(e, datei, &fehler)) {
-        SchreibfehlerMelden(e, datei, fehler);
+    Schreibhindernis hindernis = Schreibhindernis::Keines;
+    if (!PdfSchreiben(e, datei, &fehler, &hindernis)) {
+        SchreibfehlerMelden(e, datei, fehler, hindernis);
         return false;
     }
     return true;

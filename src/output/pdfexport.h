@@ -2,6 +2,7 @@
 // Export of the page as a PDF file: the print job of the page written by the built-in
 // PDF printer into a file that the user chooses.
 
+#include "document/dateischreiben.h"
 #include "document/editor.h"
 
 #include <QByteArray>
@@ -13,8 +14,9 @@ namespace orv {
 // paper and orientation. The file is replaced only when the new one is complete.
 // Returns false (and leaves any former file untouched) when it cannot be written; then
 // fehler gets the system's reason, where there is one, or says that the printer did not
-// finish the page.
-bool PdfSchreiben(Editor &e, const QString &datei, QString *fehler = nullptr);
+// finish the page, and hindernis what stopped the write where the user can act on it.
+bool PdfSchreiben(Editor &e, const QString &datei, QString *fehler = nullptr,
+                  Schreibhindernis *hindernis = nullptr);
 
 // Whether bytes are a whole PDF as the printer writes it: it ends with "startxref", the
 // place of the cross-reference table and "%%EOF", and the table stands at that place,

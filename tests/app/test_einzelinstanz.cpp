@@ -3,6 +3,7 @@
 // stay silent, and is never handed to a listener of another user.
 
 #include "app/einzelinstanz.h"
+#include "grenze.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,21 +33,8 @@ using namespace orv;
 namespace {
 
 // Lowers the limit of open files for one test and restores it after.
-class DateiGrenze {
-public:
-    explicit DateiGrenze(rlim_t weich)
-    {
-        ::getrlimit(RLIMIT_NOFILE, &m_alt);
-        rlimit neu = m_alt;
-        neu.rlim_cur = weich;
-        m_ok = weich <= m_alt.rlim_max && ::setrlimit(RLIMIT_NOFILE, &neu) == 0;
-    }
-    ~DateiGrenze() { ::setrlimit(RLIMIT_NOFILE, &m_alt); }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_alt = {};
-    bool m_ok = false;
+struct DateiGrenze : orvtest::Prozessgrenze {
+    explicit DateiGrenze(rlim_t weich) : Prozessgrenze(RLIMIT_NOFILE, weich) {}
 };
 
 // The number the next file opened would get: every lower one is in use.

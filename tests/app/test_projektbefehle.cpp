@@ -523,6 +523,32 @@ private slots:
         QVERIFY(h->fragen.isEmpty());
     }
 
+    // Links that lead in a circle: Save As says so at once and changes nothing.
+    void speichernUnterVerweisKreis()
+    {
+        const Wecker wecker;
+        const QString a = m_tmp.filePath(QStringLiteral("kreis_a.gpf"));
+        const QString b = m_tmp.filePath(QStringLiteral("kreis_b.gpf"));
+        QFile::remove(a);
+        QFile::remove(b);
+        QVERIFY(::symlink("kreis_b.gpf", QFile::encodeName(a).constData()) == 0);
+        QVERIFY(::symlink("kreis_a.gpf", QFile::encodeName(b).constData()) == 0);
+        geaendertesDokument();
+        h->dateien = {a};
+        GenogrammSpeichernUnter(*e);
+        QCOMPARE(h->dialoge.size(), 1);
+        QCOMPARE(h->fragen.size(), 1);
+        QCOMPARE(h->fragen[0].text, QStringLiteral("The file ") + a + QStringLiteral(" could not be saved.\n")
+                                        + qt_error_string(ELOOP));
+        QVERIFY(e->SpeichernAbgebrochen);
+        QVERIFY(e->ProjektGeaendert);
+        QCOMPARE(e->ProjektDatei, QString());
+        QCOMPARE(QFile::symLinkTarget(a), b);
+        QCOMPARE(QFile::symLinkTarget(b), a);
+        QVERIFY(QFile::remove(a));
+        QVERIFY(QFile::remove(b));
+    }
+
     void speichernUnterFragtNachDemEndgueltigenNamen()
     {
         // The overwrite question names the file that would be replaced.

@@ -6,12 +6,14 @@
 #include "document/projektdatei.h"
 #include "document/zielname.h"
 
+#include "ersetzt.h"
 #include "sonderdateien.h"
 #include "testhilfe.h"
 #include "volleplatte.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -19,10 +21,13 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <optional>
+#include <vector>
 
 using namespace orv;
 using namespace orvtest;
@@ -62,7 +67,8 @@ public:
     explicit Schritte(bool nurBenannte)
         : m_schreiben(SchreibSchrittSetzen(nullptr)), m_sync(SyncSchrittSetzen(nullptr)),
           m_schliessen(SchliessSchrittSetzen(nullptr)), m_umbenennen(UmbenennSchrittSetzen(nullptr)),
-          m_attribut(AttributSchrittSetzen(nullptr)), m_nurBenannte(NurBenannteDateien(nurBenannte))
+          m_attribut(AttributSchrittSetzen(nullptr)), m_zugriff(ZugriffSchrittSetzen(nullptr)),
+          m_nurBenannte(NurBenannteDateien(nurBenannte)), m_merkmale(DateimerkmaleSetzen(AlleMerkmale))
     {
     }
     ~Schritte()
@@ -72,7 +78,9 @@ public:
         SchliessSchrittSetzen(m_schliessen);
         UmbenennSchrittSetzen(m_umbenennen);
         AttributSchrittSetzen(m_attribut);
+        ZugriffSchrittSetzen(m_zugriff);
         NurBenannteDateien(m_nurBenannte);
+        DateimerkmaleSetzen(m_merkmale);
     }
     Schritte(const Schritte &) = delete;
     Schritte &operator=(const Schritte &) = delete;
@@ -83,7 +91,9 @@ private:
     SchliessSchritt m_schliessen;
     UmbenennSchritt m_umbenennen;
     AttributSchritt m_attribut;
+    ZugriffSchritt m_zugriff;
     bool m_nurBenannte;
+    unsigned m_merkmale;
 };
 
 // A row for each kind of new file: unnamed, and named as on file systems without
@@ -334,6 +344,96 @@ bool dateiTauschen(const QString &pfad, const QByteArray &inhalt, mode_t modus)
     if (alt >= 0)
         ::close(alt);
     return ok;
+}
+
+// Removes the file at pfad and makes a new one of those bytes and that mode under its
+// name, again and again, until the new one gets the removed file's number, as a file
+// system hands a freed number out again: as root as the other user (in a folder both may
+// write to), else as the user (as another program of theirs). 1 when the number came
+// back, 0 when it did not in a thousand tries, -1 on an error.
+int nummerWiederverwenden(const QString &pfad, const QByteArray &inhalt, mode_t modus, bool alsAnderer)
+{
+    const QByteArray name = QFile::encodeName(pfad);
+    // Files that got another number are kept aside meanwhile, so the next one gets
+    // another free number again (ext4 hands out the lowest free one of a group).
+    const auto tauschen = [&] {
+        struct stat alt {};
+        if (::stat(name.constData(), &alt) != 0 || ::unlink(name.constData()) != 0)
+            return 3;
+        std::vector<QByteArray> beiseite;
+        int ergebnis = 0;
+        for (int versuch = 0; versuch < 1000 && ergebnis == 0; ++versuch) {
+            const QByteArray neu = name + ".neu" + QByteArray::number(versuch);
+            const int nr = ::open(neu.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modus);
+            if (nr < 0) {
+                ergebnis = 3;
+                break;
+            }
+            beiseite.push_back(neu);
+            struct stat s {};
+            const bool ok = ::write(nr, inhalt.constData(), size_t(inhalt.size())) == inhalt.size()
+                && ::fchmod(nr, modus) == 0 && ::fstat(nr, &s) == 0;
+            if (::close(nr) != 0 || !ok)
+                ergebnis = 3;
+            else if (s.st_ino == alt.st_ino)
+                ergebnis = ::rename(neu.constData(), name.constData()) == 0 ? 1 : 3;
+        }
+        for (const QByteArray &b : beiseite)
+            ::unlink(b.constData());
+        return ergebnis;
+    };
+    const int anders = alsAnderer ? alsAndererBenutzer(tauschen) : -1;
+    const int ergebnis = anders >= 0 ? anders : tauschen();
+    return ergebnis == 3 ? -1 : ergebnis;
+}
+
+// An ext4 file system made with 128-byte inodes, which keep no birth time, in a file
+// of the test's folder, mounted at a folder beside it for as long as the object lives.
+// Needs root, mkfs.ext4 and a loop device.
+class KleineInodes {
+public:
+    explicit KleineInodes(const QTemporaryDir &dir)
+        : m_abbild(dir.filePath(QStringLiteral("ext4.img"))), m_wurzel(dir.filePath(QStringLiteral("mnt")))
+    {
+        QFile f(m_abbild);
+        if (::geteuid() != 0 || !f.open(QIODevice::WriteOnly) || !f.resize(8 << 20) || !QDir().mkdir(m_wurzel))
+            return;
+        f.close();
+        QProcess mkfs;
+        mkfs.start(QStringLiteral("mkfs.ext4"), {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-I"),
+                                                 QStringLiteral("128"), m_abbild});
+        if (!mkfs.waitForFinished() || mkfs.exitStatus() != QProcess::NormalExit || mkfs.exitCode() != 0)
+            return;
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), m_abbild, m_wurzel});
+        m_eingehaengt = mount.waitForFinished() && mount.exitStatus() == QProcess::NormalExit
+            && mount.exitCode() == 0;
+    }
+    ~KleineInodes()
+    {
+        const QByteArray wurzel = QFile::encodeName(m_wurzel);
+        if (m_eingehaengt && ::umount2(wurzel.constData(), 0) != 0)
+            ::umount2(wurzel.constData(), MNT_DETACH);
+        QFile::remove(m_abbild);
+    }
+    KleineInodes(const KleineInodes &) = delete;
+    KleineInodes &operator=(const KleineInodes &) = delete;
+
+    bool eingehaengt() const { return m_eingehaengt; }
+    QString wurzel() const { return m_wurzel; }
+
+private:
+    QString m_abbild;
+    QString m_wurzel;
+    bool m_eingehaengt = false;
+};
+
+// Whether the file system tells when the file was made.
+bool entstehungBekannt(const QString &pfad)
+{
+    struct statx x {};
+    return ::statx(AT_FDCWD, QFile::encodeName(pfad).constData(), 0, STATX_BTIME, &x) == 0
+        && (x.stx_mask & STATX_BTIME);
 }
 
 // Fails setting attributes whose names begin with one prefix.
@@ -805,15 +905,20 @@ private slots:
     }
 
     // A save keeps the file's access list and its other extended attributes: a member of
-    // the file's group whom the list shuts out still cannot read it.
+    // the file's group whom the list shuts out still cannot read it, also where the new
+    // file took another list from its folder's default list that opens to them.
     void zugriffslisteBleibt_data()
     {
         QTest::addColumn<bool>("benannt");
-        beideArten("access list and a note", [](QTestData &) {});
+        QTest::addColumn<bool>("standardliste");
+        beideArten("access list and a note", [](QTestData &z) { z << false; });
+        beideArten("access list and a note, folder's default list opens to the user",
+                   [](QTestData &z) { z << true; });
     }
     void zugriffslisteBleibt()
     {
         QFETCH(bool, benannt);
+        QFETCH(bool, standardliste);
         QTemporaryDir dir;
         QVERIFY(durchgaengig(dir));
         const QString p = dir.filePath(QStringLiteral("privat.gpf"));
@@ -825,7 +930,11 @@ private slots:
         // them out.
         const int anderer = ::geteuid() == 0 ? 0 : -1;
         QCOMPARE(andererDarfLesen(p), anderer < 0 ? -1 : 1);
-        if (!attributSetzen(p, kListe, liste) || !attributSetzen(p, kNotiz, "Notiz"))
+        if (!attributSetzen(p, kListe, liste) || !attributSetzen(p, kNotiz, "Notiz")
+            || (standardliste
+                && !attributSetzen(dir.path(), kStandardliste,
+                                   zugriffsliste({{kBesitzer, 7}, {kBenutzer, 7, andererBenutzer()},
+                                                  {kGruppe, 5}, {kMaske, 7}, {kAndere, 0}}))))
             QSKIP("this file system keeps no access lists or attributes");
         QCOMPARE(andererDarfLesen(p), anderer);
         {
@@ -883,6 +992,11 @@ private slots:
         beideArten("default list with a user and a mask", [](QTestData &z) {
             z << zugriffsliste({{kBesitzer, 7}, {kBenutzer, 4, andererBenutzer()}, {kGruppe, 5},
                                 {kMaske, 5}, {kAndere, 4}});
+        });
+        // The mask, not the group's entry, limits the group: 0640 with mask r--.
+        beideArten("default list whose mask is below the group's entry", [](QTestData &z) {
+            z << zugriffsliste({{kBesitzer, 7}, {kBenutzer, 4, andererBenutzer()}, {kGruppe, 7},
+                                {kMaske, 5}, {kAndere, 0}});
         });
     }
     void neueDateiWieUeblich()
@@ -968,6 +1082,12 @@ private slots:
                    [](QTestData &z) { z << 0644 << "swapped" << 0600 << 0600; });
         beideArten("group file swapped for one others may read",
                    [](QTestData &z) { z << 0640 << "swapped" << 0604 << 0600; });
+        // Open to the group of the file found, which is another group: those of the known
+        // file's group get no more than everyone else gets of the file found.
+        beideArten("private file swapped for a group file",
+                   [](QTestData &z) { z << 0600 << "swapped" << 0640 << 0600; });
+        beideArten("group file swapped for a group file",
+                   [](QTestData &z) { z << 0640 << "swapped" << 0640 << 0600; });
         // The file found shuts one user out by its access list: others all may read it.
         beideArten("readable file swapped for one that shuts a user out",
                    [](QTestData &z) { z << 0644 << "swapped, list" << 0644 << 0600; });
@@ -1096,6 +1216,388 @@ private slots:
                              + QStringLiteral(" cannot be used.\nIt is a link of another user in "
                                               "a folder that everyone may write to. Such a link is "
                                               "not followed.\nPlease choose another name.")});
+    }
+
+    // A file made under the number of the removed project is never taken for it, also
+    // where the file system tells no birth time (ext4 with small inodes, NFS): its owner
+    // and the marks the file system keeps (the number's generation, the file's handle)
+    // must match. Where none of them is told, a file found counts as put in the project's
+    // place; the owner's chmod of the same file counts wherever a mark shows it is.
+    void wiederverwendeteNummer_data()
+    {
+        QTest::addColumn<uint>("merkmale"); // what the writer may read
+        QTest::addColumn<QString>("was");   // what happened at the name since the save
+        QTest::addColumn<int>("erwartet");
+        const uint ohneEntstehung = MerkmalGeneration | MerkmalKennung;
+        QTest::newRow("no birth time, number reused by another user")
+            << ohneEntstehung << "reused by another user" << 0600;
+        QTest::newRow("no birth time, number reused by the user's own program")
+            << ohneEntstehung << "reused" << 0600;
+        QTest::newRow("generation only, number reused") << uint(MerkmalGeneration) << "reused" << 0600;
+        QTest::newRow("handle only, number reused") << uint(MerkmalKennung) << "reused" << 0600;
+        QTest::newRow("birth time only, number reused") << uint(MerkmalEntstehung) << "reused" << 0600;
+        QTest::newRow("no mark, number reused") << 0u << "reused" << 0600;
+        QTest::newRow("no birth time, owner's chmod") << ohneEntstehung << "chmod" << 0644;
+        QTest::newRow("generation only, owner's chmod") << uint(MerkmalGeneration) << "chmod" << 0644;
+        QTest::newRow("handle only, owner's chmod") << uint(MerkmalKennung) << "chmod" << 0644;
+        QTest::newRow("no mark, owner's chmod") << 0u << "chmod" << 0600;
+        QTest::newRow("same file given to another user") << uint(AlleMerkmale) << "chown" << 0600;
+    }
+    void wiederverwendeteNummer()
+    {
+        QFETCH(uint, merkmale);
+        QFETCH(QString, was);
+        QFETCH(int, erwartet);
+        QTemporaryDir dir;
+        QVERIFY(durchgaengig(dir));
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+        const QString p = dir.filePath(QStringLiteral("projekt.gpf"));
+        const QByteArray name = QFile::encodeName(p);
+        QVERIFY(dateiAnlegen(p, "alt", 0600));
+        const Schritte schritte(false);
+        DateimerkmaleSetzen(merkmale);
+        Dateistand stand;
+        QVERIFY(DateiSchreiben(p, "eins", nullptr, &stand));
+        // Only the marks asked for are read, and those asked for are there.
+        QCOMPARE(stand.entstanden != 0 || !entstehungBekannt(p), bool(merkmale & MerkmalEntstehung) || !entstehungBekannt(p));
+        QVERIFY(!stand.generation || (merkmale & MerkmalGeneration));
+        QVERIFY(stand.kennung.isEmpty() || (merkmale & MerkmalKennung));
+        if ((merkmale & MerkmalGeneration) && !stand.generation)
+            QSKIP("this file system keeps no generation numbers");
+        if ((merkmale & MerkmalKennung) && stand.kennung.isEmpty())
+            QSKIP("this file system gives no file handles");
+        if ((merkmale & MerkmalEntstehung) && !stand.entstanden)
+            QSKIP("this file system tells no birth time");
+        if (was.startsWith(u"reused")) {
+            const int wieder = nummerWiederverwenden(p, "fremd", 0666, was.endsWith(u"another user"));
+            if (wieder == 0)
+                QSKIP("this file system does not give a freed number out again soon");
+            QCOMPARE(wieder, 1);
+        } else if (was == u"chmod") {
+            QVERIFY(::chmod(name.constData(), 0644) == 0);
+        } else {
+            if (::chown(name.constData(), andererBenutzer(), andererBenutzer()) != 0)
+                QSKIP("needs root");
+            QVERIFY(::chmod(name.constData(), 0644) == 0);
+        }
+        QString fehler;
+        QVERIFY2(DateiSchreiben(p, "zwei", &fehler, &stand), qPrintable(fehler));
+        QCOMPARE(bytes(p), QByteArray("zwei"));
+        QCOMPARE(rechte(p), mode_t(erwartet));
+        QCOMPARE(statVon(p).st_uid, ::geteuid());
+        if (!(erwartet & 04))
+            QVERIFY(andererDarfLesen(p) != 1);
+        QCOMPARE(inhalt(dir.path()), QStringList{"projekt.gpf"});
+    }
+
+    // The same on a real file system without birth times: a private project, removed by
+    // another user of a shared folder who makes a file all may read under its name and
+    // its freed number, is saved privately again; the owner's own chmod still counts.
+    void kleineInodesOhneEntstehung()
+    {
+        QTemporaryDir dir;
+        QVERIFY(durchgaengig(dir));
+        const KleineInodes platte(dir);
+        if (!platte.eingehaengt())
+            QSKIP("needs root, mkfs.ext4 and a loop device");
+        QVERIFY(::chmod(QFile::encodeName(platte.wurzel()).constData(), 0777) == 0);
+        const QString p = platte.wurzel() + QStringLiteral("/projekt.gpf");
+        QVERIFY(QFile::copy(fixture("projekt_vollstaendig.gpf"), p));
+        QVERIFY(::chmod(QFile::encodeName(p).constData(), 0600) == 0);
+        QVERIFY(!entstehungBekannt(p));
+        MerkHost host;
+        Editor e(&host);
+        QVERIFY(ProjektLaden(e, p));
+        QCOMPARE(nummerWiederverwenden(p, "B", 0666, true), 1);
+        geaendertesProjekt(e, p);
+        QVERIFY(ProjektSchreiben(e));
+        QCOMPARE(host.meldungen, QStringList());
+        QCOMPARE(rechte(p), mode_t(0600));
+        QCOMPARE(statVon(p).st_uid, ::geteuid());
+        QCOMPARE(andererDarfLesen(p), 0);
+        QVERIFY(::chmod(QFile::encodeName(p).constData(), 0640) == 0);
+        geaendertesProjekt(e, p);
+        QVERIFY(ProjektSchreiben(e));
+        QCOMPARE(rechte(p), mode_t(0640));
+    }
+
+    // Links that lead in a circle end the save at once with the system's reason;
+    // nothing changes.
+    void verweisKreis()
+    {
+        const Wecker wecker;
+        QTemporaryDir dir;
+        const QString a = dir.filePath(QStringLiteral("a.gpf"));
+        const QString b = dir.filePath(QStringLiteral("b.gpf"));
+        QVERIFY(::symlink("b.gpf", QFile::encodeName(a).constData()) == 0);
+        QVERIFY(::symlink("a.gpf", QFile::encodeName(b).constData()) == 0);
+        QCOMPARE(ZielartPruefen(a), Zielart::Frei);
+        QString fehler;
+        QVERIFY(!DateiSchreiben(a, "neu", &fehler));
+        QCOMPARE(fehler, qt_error_string(ELOOP));
+        MerkHost host;
+        Editor e(&host);
+        geaendertesProjekt(e, a);
+        QVERIFY(!ProjektSchreiben(e));
+        QCOMPARE(host.meldungen, QStringList{QStringLiteral("The file ") + a
+                                             + QStringLiteral(" could not be saved.\n")
+                                             + qt_error_string(ELOOP)});
+        QVERIFY(e.ProjektGeaendert);
+        QCOMPARE(inhalt(dir.path()), (QStringList{"a.gpf", "b.gpf"}));
+        QCOMPARE(QFile::symLinkTarget(a), b);
+        QCOMPARE(QFile::symLinkTarget(b), a);
+    }
+
+    // A link to a folder whose target ends in "/" leads into that folder.
+    void verweisMitSchraegstrich_data()
+    {
+        QTest::addColumn<QString>("ziel"); // %1: the folder's full path
+        QTest::newRow("full path") << "%1/";
+        QTest::newRow("relative path") << "Dokumente/";
+        QTest::newRow("two slashes and a dot") << "./Dokumente//";
+    }
+    void verweisMitSchraegstrich()
+    {
+        QFETCH(QString, ziel);
+        QTemporaryDir dir;
+        const QString dokumente = dir.filePath(QStringLiteral("Dokumente"));
+        QVERIFY(QDir().mkdir(dokumente));
+        QVERIFY(dateiAnlegen(dokumente + QStringLiteral("/alt.gpf"), "alt"));
+        const QString docs = dir.filePath(QStringLiteral("docs"));
+        const QByteArray verweis = QFile::encodeName(QString(ziel).replace(QStringLiteral("%1"), dokumente));
+        QVERIFY(::symlink(verweis.constData(), QFile::encodeName(docs).constData()) == 0);
+        for (const QString &name : {QStringLiteral("neu.gpf"), QStringLiteral("alt.gpf")}) {
+            QCOMPARE(ZielartPruefen(docs + u'/' + name), name == u"alt.gpf" ? Zielart::Datei : Zielart::Frei);
+            QString fehler;
+            QVERIFY2(DateiSchreiben(docs + u'/' + name, name.toUtf8(), &fehler), qPrintable(name + u' ' + fehler));
+            QCOMPARE(bytes(dokumente + u'/' + name), name.toUtf8());
+        }
+        QCOMPARE(inhalt(dokumente), (QStringList{"alt.gpf", "neu.gpf"}));
+        QCOMPARE(knotenArt(docs), mode_t(S_IFLNK));
+    }
+
+    // Save As onto another existing file: it keeps its own mode, owner, group and access
+    // list; what was read of the open project belongs to that project's name only.
+    void speichernUnterBehaeltRechteDesZiels()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.filePath(QStringLiteral("a.gpf"));
+        const QString b = dir.filePath(QStringLiteral("b.gpf"));
+        QVERIFY(dateiAnlegen(a, bytes(fixture("projekt_vollstaendig.gpf")), 0600));
+        QVERIFY(dateiAnlegen(b, bytes(fixture("projekt_ohne_legende.gpf")), 0644));
+        const QByteArray nameB = QFile::encodeName(b);
+        if (::geteuid() == 0)
+            QVERIFY(::chown(nameB.constData(), andererBenutzer(), andererBenutzer()) == 0);
+        const QByteArray liste = zugriffsliste({{kBesitzer, 6}, {kBenutzer, 0, andererBenutzer()}, {kGruppe, 4},
+                                               {kMaske, 4}, {kAndere, 4}});
+        const bool mitListe = attributSetzen(b, kListe, liste);
+        const struct stat vorher = statVon(b);
+        MerkHost host;
+        Editor e(&host);
+        QVERIFY(ProjektLaden(e, a));
+        // Save As names the other file and saves.
+        geaendertesProjekt(e, b);
+        QVERIFY(ProjektSchreiben(e));
+        QCOMPARE(host.meldungen, QStringList());
+        const struct stat nachher = statVon(b);
+        QVERIFY(nachher.st_ino != vorher.st_ino);
+        QCOMPARE(mode_t(nachher.st_mode & 07777), mode_t(0644));
+        QCOMPARE(nachher.st_uid, vorher.st_uid);
+        QCOMPARE(nachher.st_gid, vorher.st_gid);
+        if (mitListe)
+            QCOMPARE(attribut(b, kListe), std::optional<QByteArray>(liste));
+        QCOMPARE(rechte(a), mode_t(0600));
+        QCOMPARE(e.ProjektDateiStand.pfad, b);
+        QCOMPARE(e.ProjektDateiStand.inode, quint64(nachher.st_ino));
+    }
+
+    // Root saving another owner's file: what a crash left under the waiting name, which
+    // had been given that owner, is removed by the next save.
+    void altlastDesBesitzersEntfernt_data()
+    {
+        QTest::addColumn<bool>("benannt");
+        beideArten("killed at the rename", [](QTestData &) {});
+    }
+    void altlastDesBesitzersEntfernt()
+    {
+        QFETCH(bool, benannt);
+        QTemporaryDir dir;
+        const QString p = dir.filePath(QStringLiteral("x.gpf"));
+        QVERIFY(dateiAnlegen(p, "alt", 0644));
+        if (::chown(QFile::encodeName(p).constData(), andererBenutzer(), andererBenutzer()) != 0)
+            QSKIP("needs root");
+        QVERIFY(abgebrochenSchreiben(p, "neu", Absturz::Umbenennen, benannt));
+        QStringList liste = inhalt(dir.path());
+        QVERIFY(liste.removeOne(QStringLiteral("x.gpf")));
+        QCOMPARE(liste.size(), 1);
+        QCOMPARE(statVon(dir.filePath(liste[0])).st_uid, uid_t(andererBenutzer()));
+        {
+            const Schritte schritte(benannt);
+            QVERIFY(DateiSchreiben(p, "zuletzt"));
+        }
+        QCOMPARE(inhalt(dir.path()), QStringList{"x.gpf"});
+        QCOMPARE(bytes(p), QByteArray("zuletzt"));
+        QCOMPARE(statVon(p).st_uid, uid_t(andererBenutzer()));
+    }
+
+    // A file replaced by another while it is saved: the save is refused with what to do
+    // and the system's reason; the next one goes through and widens nothing.
+    void ersetztBeimSpeichern_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("meldung"); // %1: the file
+        QTest::newRow("English") << "en"
+                                 << "The file %1 could not be saved.\nThe file was replaced by another one "
+                                    "while it was being saved. Please try again.\n";
+        QTest::newRow("German") << "de"
+                                << "Die Datei %1 konnte nicht gespeichert werden.\nDie Datei wurde während "
+                                   "des Speicherns durch eine andere ersetzt. Bitte versuchen Sie es noch "
+                                   "einmal.\n";
+    }
+    void ersetztBeimSpeichern()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, meldung);
+        QTemporaryDir dir;
+        const QString p = dir.filePath(QStringLiteral("projekt.gpf"));
+        QVERIFY(dateiAnlegen(p, bytes(fixture("projekt_vollstaendig.gpf")), 0600));
+        MerkHost host;
+        Editor e(&host);
+        QVERIFY(ProjektLaden(e, p));
+        geaendertesProjekt(e, p);
+        e.ProgLanguage = sprache;
+        {
+            const ErsetztBeimSpeichern ersetzt;
+            QVERIFY(!ProjektSchreiben(e));
+            QVERIFY(ersetzt.getauscht());
+        }
+        QCOMPARE(host.meldungen, QStringList{meldung.arg(p) + qt_error_string(EAGAIN)});
+        QVERIFY(e.ProjektGeaendert);
+        QCOMPARE(bytes(p), QByteArray("fremd"));
+        QCOMPARE(inhalt(dir.path()), QStringList{"projekt.gpf"});
+        // Tried again, as the message says.
+        QVERIFY(ProjektSchreiben(e));
+        QVERIFY(!e.ProjektGeaendert);
+        QCOMPARE(rechte(p), mode_t(0600));
+        QCOMPARE(inhalt(dir.path()), QStringList{"projekt.gpf"});
+    }
+
+    // A security label that only the administrator may give a file stops the save of a
+    // user who is not, with what to do; an attribute that describes the old bytes (the
+    // kernel's integrity hash and signature) is not carried over and stops nothing.
+    void sicherheitskennzeichen_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("wert");
+        QTest::addColumn<QString>("quelle"); // "file": set on the file; "removed": the file
+                                             // was removed and comes back as read
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<bool>("gespeichert");
+        const QByteArray etikett("system_u:object_r:user_home_t:s0");
+        const QByteArray hash = QByteArray("\x03\x04", 2) + QByteArray(32, '\0');
+        QTest::newRow("label of the file") << QByteArray("security.selinux") << etikett << "file" << "en" << false;
+        QTest::newRow("label of a removed file") << QByteArray("security.selinux") << etikett << "removed" << "en"
+                                                 << false;
+        QTest::newRow("label of a removed file, German")
+            << QByteArray("security.smack") << QByteArray("Orvenda") << "removed" << "de" << false;
+        QTest::newRow("integrity hash of the file") << QByteArray("security.ima") << hash << "file" << "en" << true;
+        QTest::newRow("integrity hash of a removed file") << QByteArray("security.ima") << hash << "removed" << "en"
+                                                          << true;
+        QTest::newRow("integrity signature of the file")
+            << QByteArray("security.evm") << QByteArray("\x03\x01", 2) << "file" << "en" << true;
+    }
+    void sicherheitskennzeichen()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, wert);
+        QFETCH(QString, quelle);
+        QFETCH(QString, sprache);
+        QFETCH(bool, gespeichert);
+        QTemporaryDir dir;
+        const QString p = dir.filePath(QStringLiteral("projekt.gpf"));
+        QVERIFY(dateiAnlegen(p, bytes(fixture("projekt_vollstaendig.gpf")), 0600));
+        if (quelle == u"file" && !attributSetzen(p, name.constData(), wert))
+            QSKIP("needs root to give a file a security attribute");
+        const QByteArray vorher = bytes(p);
+        MerkHost host;
+        Editor e(&host);
+        QVERIFY(ProjektLaden(e, p));
+        if (quelle == u"removed") {
+            QVERIFY(QFile::remove(p));
+            e.ProjektDateiStand.attribute.append({name, wert});
+        }
+        geaendertesProjekt(e, p);
+        e.ProgLanguage = sprache;
+        bool ok = false;
+        {
+            // As for every user but the administrator, security attributes cannot be set.
+            const Schritte schritte(false);
+            AttributFehler::praefix = "security.";
+            AttributSchrittSetzen(&AttributFehler::setzen);
+            ok = ProjektSchreiben(e);
+        }
+        QCOMPARE(ok, gespeichert);
+        if (gespeichert) {
+            QCOMPARE(host.meldungen, QStringList());
+            QCOMPARE(attribut(p, name.constData()), std::nullopt);
+            QCOMPARE(inhalt(dir.path()), QStringList{"projekt.gpf"});
+            return;
+        }
+        QCOMPARE(host.meldungen,
+                 QStringList{sprache == u"de"
+                                 ? QStringLiteral("Die Datei ") + p
+                                     + QStringLiteral(" konnte nicht gespeichert werden.\nDie Datei trägt eine "
+                                                      "Sicherheitskennzeichnung, die nur der Administrator "
+                                                      "setzen kann. Bitte wenden Sie sich an Ihren "
+                                                      "Administrator, oder speichern Sie unter einem anderen "
+                                                      "Namen.\n")
+                                     + qt_error_string(EPERM)
+                                 : QStringLiteral("The file ") + p
+                                     + QStringLiteral(" could not be saved.\nThe file carries a security label "
+                                                      "that only the administrator can set. Please ask your "
+                                                      "administrator, or save under another name.\n")
+                                     + qt_error_string(EPERM)});
+        QVERIFY(e.ProjektGeaendert);
+        QCOMPARE(inhalt(dir.path()), quelle == u"file" ? QStringList{"projekt.gpf"} : QStringList());
+        if (quelle == u"file") {
+            QCOMPARE(bytes(p), vorher);
+            QCOMPARE(attribut(p, name.constData()), std::optional<QByteArray>(wert));
+        }
+    }
+
+    // The same as another user would meet it, with no step of the test in between: the
+    // label the administrator gave their file stops the save, the integrity hash does not.
+    void sicherheitskennzeichenAlsBenutzer()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root to give a file a security attribute");
+        QTemporaryDir dir;
+        QVERIFY(durchgaengig(dir));
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+        const QString etikett = dir.filePath(QStringLiteral("etikett.gpf"));
+        const QString hash = dir.filePath(QStringLiteral("hash.gpf"));
+        for (const QString &p : {etikett, hash}) {
+            QVERIFY(dateiAnlegen(p, "alt", 0644));
+            QVERIFY(::chown(QFile::encodeName(p).constData(), andererBenutzer(), andererBenutzer()) == 0);
+        }
+        if (!attributSetzen(etikett, "security.SMACK64", "Orvenda")
+            || !attributSetzen(hash, "security.ima", QByteArray("\x03\x04", 2) + QByteArray(32, '\0')))
+            QSKIP("this file system keeps no security attributes");
+        const int ergebnis = alsAndererBenutzer([&] {
+            QString fehler;
+            Schreibhindernis hindernis = Schreibhindernis::Keines;
+            const bool abgelehnt = !DateiSchreiben(etikett, "neu", &fehler, nullptr, &hindernis)
+                && hindernis == Schreibhindernis::Sicherheitskennzeichen && fehler == qt_error_string(EPERM);
+            hindernis = Schreibhindernis::Ersetzt;
+            const bool gespeichert = DateiSchreiben(hash, "neu", &fehler, nullptr, &hindernis)
+                && hindernis == Schreibhindernis::Keines;
+            return (abgelehnt ? 1 : 0) | (gespeichert ? 2 : 0);
+        });
+        QCOMPARE(ergebnis, 3);
+        QCOMPARE(bytes(etikett), QByteArray("alt"));
+        QCOMPARE(bytes(hash), QByteArray("neu"));
+        QCOMPARE(attribut(hash, "security.ima"), std::nullopt);
+        QCOMPARE(inhalt(dir.path()), (QStringList{"etikett.gpf", "hash.gpf"}));
     }
 };
 

@@ -1,6 +1,7 @@
 // Image export: the page at the largest zoom step as BMP or JPEG, and a captured area.
 #include "ausgabehilfe.h"
 
+#include "ersetzt.h"
 #include "output/bildexport.h"
 #include "sonderdateien.h"
 #include "volleplatte.h"
@@ -71,6 +72,8 @@ private slots:
     void vollePlatteNenntGrund();
     void keineGewoehnlicheDateiWirdAbgelehnt_data();
     void keineGewoehnlicheDateiWirdAbgelehnt();
+    void ersetztSagtWasZuTunIst_data();
+    void ersetztSagtWasZuTunIst();
 };
 
 void TestBildExport::formatNachEndung_data()
@@ -457,6 +460,45 @@ void TestBildExport::vollePlatteNenntGrund()
                                      + QStringLiteral(" could not be written.\n"))
                  + qt_error_string(ENOSPC));
     QVERIFY(!QFile::exists(datei));
+}
+
+// A former picture replaced by another file while the export writes: the message says
+// what to do, with the system's reason after it; the other file stays.
+void TestBildExport::ersetztSagtWasZuTunIst_data()
+{
+    QTest::addColumn<QString>("sprache");
+    QTest::addColumn<QString>("meldung"); // %1: the file
+    QTest::newRow("English") << "en"
+                             << "The file %1 could not be written.\nThe file was replaced by another one "
+                                "while it was being saved. Please try again.\n";
+    QTest::newRow("German") << "de"
+                            << "Die Datei %1 konnte nicht geschrieben werden.\nDie Datei wurde während des "
+                               "Speicherns durch eine andere ersetzt. Bitte versuchen Sie es noch einmal.\n";
+}
+
+void TestBildExport::ersetztSagtWasZuTunIst()
+{
+    QFETCH(QString, sprache);
+    QFETCH(QString, meldung);
+    AusgabeHost host;
+    Editor e(&host);
+    QVERIFY(fixtureLaden(e, "personen.gpf"));
+    e.ProgLanguage = sprache;
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("seite.bmp"));
+    QVERIFY(alteDateiAnlegen(datei, "alt"));
+    host.dateien = {datei};
+    host.antworten = {Knopf::Ja};
+    {
+        const ErsetztBeimSpeichern ersetzt;
+        QVERIFY(!mnuExportieren_Click(e, QSize(300, 200)));
+        QVERIFY(ersetzt.getauscht());
+    }
+    QCOMPARE(host.meldungen.size(), 2); // replace the former file?, then why it failed
+    QCOMPARE(host.meldungen[1].text, meldung.arg(datei) + qt_error_string(EAGAIN));
+    QCOMPARE(bytes(datei), QByteArray("fremd"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"seite.bmp"});
 }
 
 // A name that stands for no regular file, or another user's link in a shared folder, is

@@ -1,6 +1,7 @@
 // PDF export: one page of the document's paper and orientation, drawn as on paper.
 #include "ausgabehilfe.h"
 
+#include "grenze.h"
 #include "output/druckausgabe.h"
 #include "output/pdfexport.h"
 #include "sonderdateien.h"
@@ -90,26 +91,17 @@ int dunklePixel(const QImage &bild, const QRect &bereich)
 class GroessenGrenze {
 public:
     explicit GroessenGrenze(rlim_t bytes)
+        : m_signal(std::signal(SIGXFSZ, SIG_IGN)), m_grenze(RLIMIT_FSIZE, bytes)
     {
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_alt);
-        rlimit neu = m_alt;
-        neu.rlim_cur = bytes;
-        m_ok = ::setrlimit(RLIMIT_FSIZE, &neu) == 0;
     }
-    ~GroessenGrenze()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_alt);
-        std::signal(SIGXFSZ, m_signal);
-    }
+    ~GroessenGrenze() { std::signal(SIGXFSZ, m_signal); }
     GroessenGrenze(const GroessenGrenze &) = delete;
     GroessenGrenze &operator=(const GroessenGrenze &) = delete;
-    bool ok() const { return m_ok; }
+    bool ok() const { return m_grenze.ok(); }
 
 private:
-    rlimit m_alt = {};
-    void (*m_signal)(int) = SIG_DFL;
-    bool m_ok = false;
+    void (*m_signal)(int);
+    orvtest::Prozessgrenze m_grenze;
 };
 
 } // namespace
