@@ -321,7 +321,7 @@ bool attributeUebertragen(int nr, const Attribute &soll, Schreibhindernis &hinde
             continue;
         if (setzen(nr, name.constData(), wert.constData(), size_t(wert.size())) != 0
             && begrenztZugriff(name)) {
-            if (name.startsWith("security."))
+            if (name.startsWith("security.") && (errno == EPERM || errno == EACCES))
                 hindernis = Schreibhindernis::Sicherheitskennzeichen;
             return false;
         }
