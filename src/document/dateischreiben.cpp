@@ -11,9 +11,7 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <optional>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -223,8 +221,8 @@ constexpr char kZugriffsliste[] = "system.posix_acl_access";
 constexpr char kStandardliste[] = "system.posix_acl_default";
 
 // Attributes that describe the file's bytes themselves (measured hashes and signatures of
-// the kernel's integrity modules): the system writes its own for the new bytes, so they
-// are neither carried over nor removed.
+// the kernel's integrity modules): the system writes its own for the new bytes. They are
+// never read, so they are neither carried over nor removed from the new file.
 bool beschreibtInhalt(const QByteArray &name)
 {
     return name == "security.ima" || name == "security.evm";
@@ -314,8 +312,6 @@ bool attributeUebertragen(int nr, const Attribute &soll, Schreibhindernis &hinde
             return false;
     const AttributSchritt setzen = schritt(g_attribut, &systemAttributSetzen);
     for (const auto &[name, wert] : soll) {
-        if (beschreibtInhalt(name))
-            continue;
         const QByteArray *schon = attribut(ist, name);
         if (schon && *schon == wert)
             continue;
@@ -614,24 +610,17 @@ struct Vorlage {
 
 // Whether two stands are provably of one file: the same number on the same device and
 // the same owner, and at least one mark that a new file given the freed number would not
-// share (birth time, generation, handle), every mark that both tell being equal. Where
-// the file system tells none of them, that the number came back cannot be ruled out, and
-// the file counts as another one.
+// share (birth time, handle), every mark that both tell being equal. Where the file
+// system tells neither, that the number came back cannot be ruled out, and the file
+// counts as another one.
 bool dieselbeDatei(const Dateistand &a, const Dateistand &b)
 {
     if (a.geraet != b.geraet || a.inode != b.inode || a.besitzer != b.besitzer)
         return false;
-    int verglichen = 0;
-    const auto gleich = [&verglichen](bool beideBekannt, bool gleicherWert) {
-        if (!beideBekannt)
-            return true;
-        ++verglichen;
-        return gleicherWert;
-    };
-    return gleich(a.entstanden && b.entstanden, a.entstanden == b.entstanden)
-        && gleich(a.generation && b.generation, a.generation == b.generation)
-        && gleich(!a.kennung.isEmpty() && !b.kennung.isEmpty(), a.kennung == b.kennung)
-        && verglichen > 0;
+    const bool entstehung = a.entstanden && b.entstanden;
+    const bool kennung = !a.kennung.isEmpty() && !b.kennung.isEmpty();
+    return (entstehung || kennung) && (!entstehung || a.entstanden == b.entstanden)
+        && (!kennung || a.kennung == b.kennung);
 }
 
 Vorlage vorlageAus(const Dateistand &s)
@@ -639,25 +628,9 @@ Vorlage vorlageAus(const Dateistand &s)
     return {uid_t(s.besitzer), gid_t(s.gruppe), mode_t(s.modus & 07777), s.attribute};
 }
 
-// The generation of the file's number, where the file system keeps one. A number that
-// stands only for a place in the tree takes no ioctl: the file is opened for reading
-// through its entry in /proc for it, without waiting (a lease of its owner would
-// otherwise hold the save up).
-std::optional<quint32> generationLesen(int nr)
-{
-    int generation = 0;
-    if (::ioctl(nr, FS_IOC_GETVERSION, &generation) == 0)
-        return quint32(generation);
-    if (errno != EBADF)
-        return std::nullopt;
-    const Nr lesbar(::open(eintrag(nr).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (lesbar.nr() < 0 || ::ioctl(lesbar.nr(), FS_IOC_GETVERSION, &generation) != 0)
-        return std::nullopt;
-    return quint32(generation);
-}
-
 // The handle by which the file system names the file (its type, then its bytes); empty
-// where it gives none.
+// where it gives none. It needs no more than a place in the tree (O_PATH): another
+// user's file is never opened for it.
 QByteArray kennungLesen(int nr)
 {
     alignas(file_handle) unsigned char puffer[sizeof(file_handle) + MAX_HANDLE_SZ] = {};
@@ -683,7 +656,6 @@ bool standLesen(int nr, const struct stat &s, const QString &pfad, Dateistand &s
             && ::statx(nr, "", AT_EMPTY_PATH, STATX_BTIME, &x) == 0 && (x.stx_mask & STATX_BTIME)
         ? qint64(x.stx_btime.tv_sec) * 1000000000 + x.stx_btime.tv_nsec
         : 0;
-    stand.generation = (merkmale & MerkmalGeneration) ? generationLesen(nr) : std::nullopt;
     stand.kennung = (merkmale & MerkmalKennung) ? kennungLesen(nr) : QByteArray();
     stand.besitzer = quint32(s.st_uid);
     stand.gruppe = quint32(s.st_gid);

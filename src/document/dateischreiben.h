@@ -21,8 +21,6 @@
 #include <QPair>
 #include <QString>
 
-#include <optional>
-
 namespace orv {
 
 // What a name stands for, links followed.
@@ -46,11 +44,10 @@ struct Dateistand {
     quint64 inode = 0;
     // A number freed by a removed file may be given to the next new one. What tells them
     // apart, where the file system keeps it: when the file was made (ns; 0 where not
-    // told), the generation of its number (ext2/3/4 count it up or draw it anew for each
-    // file), and the handle by which the file system names it to NFS (type and bytes;
-    // empty where not told).
+    // told), and the handle by which the file system names the file to NFS (type and
+    // bytes; empty where not told), which holds the number's generation, new for
+    // each file (ext2/3/4, XFS, btrfs, tmpfs; on NFS the server's handle).
     qint64 entstanden = 0;
-    std::optional<quint32> generation;
     QByteArray kennung;
     quint32 besitzer = 0;
     quint32 gruppe = 0;
@@ -113,12 +110,7 @@ bool NurBenannteDateien(bool nurBenannte);
 // The marks the writer reads to tell a file from a later one under the same number; a
 // test leaves some out to make it work as on file systems that keep fewer of them
 // (ext4 with small inodes and NFS tell no birth time). Returns the former set.
-enum Dateimerkmal : unsigned {
-    MerkmalEntstehung = 1,
-    MerkmalGeneration = 2,
-    MerkmalKennung = 4,
-    AlleMerkmale = 7
-};
+enum Dateimerkmal : unsigned { MerkmalEntstehung = 1, MerkmalKennung = 2, AlleMerkmale = 3 };
 unsigned DateimerkmaleSetzen(unsigned merkmale);
 
 } // namespace orv

@@ -1220,26 +1220,23 @@ private slots:
 
     // A file made under the number of the removed project is never taken for it, also
     // where the file system tells no birth time (ext4 with small inodes, NFS): its owner
-    // and the marks the file system keeps (the number's generation, the file's handle)
-    // must match. Where none of them is told, a file found counts as put in the project's
-    // place; the owner's chmod of the same file counts wherever a mark shows it is.
+    // and the file's handle, which holds the number's generation, must match. Where no
+    // mark is told, a file found counts as put in the project's place; the owner's chmod
+    // of the same file counts wherever a mark shows it is.
     void wiederverwendeteNummer_data()
     {
         QTest::addColumn<uint>("merkmale"); // what the writer may read
         QTest::addColumn<QString>("was");   // what happened at the name since the save
         QTest::addColumn<int>("erwartet");
-        const uint ohneEntstehung = MerkmalGeneration | MerkmalKennung;
+        const uint ohneEntstehung = MerkmalKennung;
         QTest::newRow("no birth time, number reused by another user")
             << ohneEntstehung << "reused by another user" << 0600;
         QTest::newRow("no birth time, number reused by the user's own program")
             << ohneEntstehung << "reused" << 0600;
-        QTest::newRow("generation only, number reused") << uint(MerkmalGeneration) << "reused" << 0600;
-        QTest::newRow("handle only, number reused") << uint(MerkmalKennung) << "reused" << 0600;
         QTest::newRow("birth time only, number reused") << uint(MerkmalEntstehung) << "reused" << 0600;
         QTest::newRow("no mark, number reused") << 0u << "reused" << 0600;
         QTest::newRow("no birth time, owner's chmod") << ohneEntstehung << "chmod" << 0644;
-        QTest::newRow("generation only, owner's chmod") << uint(MerkmalGeneration) << "chmod" << 0644;
-        QTest::newRow("handle only, owner's chmod") << uint(MerkmalKennung) << "chmod" << 0644;
+        QTest::newRow("birth time only, owner's chmod") << uint(MerkmalEntstehung) << "chmod" << 0644;
         QTest::newRow("no mark, owner's chmod") << 0u << "chmod" << 0600;
         QTest::newRow("same file given to another user") << uint(AlleMerkmale) << "chown" << 0600;
     }
@@ -1259,11 +1256,8 @@ private slots:
         Dateistand stand;
         QVERIFY(DateiSchreiben(p, "eins", nullptr, &stand));
         // Only the marks asked for are read, and those asked for are there.
-        QCOMPARE(stand.entstanden != 0 || !entstehungBekannt(p), bool(merkmale & MerkmalEntstehung) || !entstehungBekannt(p));
-        QVERIFY(!stand.generation || (merkmale & MerkmalGeneration));
+        QVERIFY(!stand.entstanden || (merkmale & MerkmalEntstehung));
         QVERIFY(stand.kennung.isEmpty() || (merkmale & MerkmalKennung));
-        if ((merkmale & MerkmalGeneration) && !stand.generation)
-            QSKIP("this file system keeps no generation numbers");
         if ((merkmale & MerkmalKennung) && stand.kennung.isEmpty())
             QSKIP("this file system gives no file handles");
         if ((merkmale & MerkmalEntstehung) && !stand.entstanden)
@@ -1489,8 +1483,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QByteArray>("wert");
-        QTest::addColumn<QString>("quelle"); // "file": set on the file; "removed": the file
-                                             // was removed and comes back as read
+        QTest::addColumn<QString>("quelle"); // "file": saved over the file; "removed": the
+                                             // file was removed after it was opened
         QTest::addColumn<QString>("sprache");
         QTest::addColumn<bool>("gespeichert");
         const QByteArray etikett("system_u:object_r:user_home_t:s0");
@@ -1499,7 +1493,7 @@ private slots:
         QTest::newRow("label of a removed file") << QByteArray("security.selinux") << etikett << "removed" << "en"
                                                  << false;
         QTest::newRow("label of a removed file, German")
-            << QByteArray("security.smack") << QByteArray("Orvenda") << "removed" << "de" << false;
+            << QByteArray("security.SMACK64") << QByteArray("Orvenda") << "removed" << "de" << false;
         QTest::newRow("integrity hash of the file") << QByteArray("security.ima") << hash << "file" << "en" << true;
         QTest::newRow("integrity hash of a removed file") << QByteArray("security.ima") << hash << "removed" << "en"
                                                           << true;
@@ -1516,16 +1510,14 @@ private slots:
         QTemporaryDir dir;
         const QString p = dir.filePath(QStringLiteral("projekt.gpf"));
         QVERIFY(dateiAnlegen(p, bytes(fixture("projekt_vollstaendig.gpf")), 0600));
-        if (quelle == u"file" && !attributSetzen(p, name.constData(), wert))
+        if (!attributSetzen(p, name.constData(), wert))
             QSKIP("needs root to give a file a security attribute");
         const QByteArray vorher = bytes(p);
         MerkHost host;
         Editor e(&host);
         QVERIFY(ProjektLaden(e, p));
-        if (quelle == u"removed") {
+        if (quelle == u"removed")
             QVERIFY(QFile::remove(p));
-            e.ProjektDateiStand.attribute.append({name, wert});
-        }
         geaendertesProjekt(e, p);
         e.ProgLanguage = sprache;
         bool ok = false;
