@@ -133,11 +133,10 @@ void AltersanzeigeDialog::Command1_Click()
         if (optAltersanzeige[i]->isChecked())
             m_e.AktAltersanzeige = i;
     // The choice applies for this run also when the settings file cannot keep it.
-    QString fehler;
-    Schreibhindernis hindernis = Schreibhindernis::Keines;
+    Schreibfehler fehler;
     if (!EinstellungSchreiben(m_progIni, QStringLiteral("agedisplay"),
-                              ZahlMitVorzeichenstelle(m_e.AktAltersanzeige), &fehler, &hindernis))
-        SchreibfehlerMelden(m_e, m_progIni, fehler, hindernis);
+                              ZahlMitVorzeichenstelle(m_e.AktAltersanzeige), &fehler))
+        SchreibfehlerMelden(m_e, m_progIni, fehler);
     m_e.Vorschau();
     accept();
 }

@@ -160,7 +160,7 @@ FensterEinstellungen EinstellungenLaden(Editor &e, const QString &progIni)
 }
 
 bool EinstellungenSpeichern(const Editor &e, const FensterEinstellungen &f,
-                            const QString &progIni, QString *fehler, Schreibhindernis *hindernis)
+                            const QString &progIni, Schreibfehler *fehler)
 {
     bool gelesen = false;
     IniDatei ini = IniDatei::laden(progIni, &gelesen);
@@ -189,12 +189,12 @@ bool EinstellungenSpeichern(const Editor &e, const FensterEinstellungen &f,
         ini.schreiben(kDefault, QStringLiteral("lastpath_") + QString::number(i + 1),
                       e.ZuletztGeoeffnet[i]);
     QDir().mkpath(QFileInfo(progIni).absolutePath());
-    return ini.speichern(progIni, fehler, nullptr, hindernis);
+    return ini.speichern(progIni, nullptr, nullptr, fehler);
 }
 
 namespace {
 bool einzelnAendern(const QString &progIni, const QString &schluessel, const QString *wert,
-                    QString *fehler, Schreibhindernis *hindernis)
+                    Schreibfehler *fehler)
 {
     bool gelesen = false;
     IniDatei ini = IniDatei::laden(progIni, &gelesen);
@@ -205,20 +205,19 @@ bool einzelnAendern(const QString &progIni, const QString &schluessel, const QSt
     else
         ini.schluesselEntfernen(kDefault, schluessel);
     QDir().mkpath(QFileInfo(progIni).absolutePath());
-    return ini.speichern(progIni, fehler, nullptr, hindernis);
+    return ini.speichern(progIni, nullptr, nullptr, fehler);
 }
 } // namespace
 
 bool EinstellungSchreiben(const QString &progIni, const QString &schluessel, const QString &wert,
-                          QString *fehler, Schreibhindernis *hindernis)
+                          Schreibfehler *fehler)
 {
-    return einzelnAendern(progIni, schluessel, &wert, fehler, hindernis);
+    return einzelnAendern(progIni, schluessel, &wert, fehler);
 }
 
-bool EinstellungEntfernen(const QString &progIni, const QString &schluessel, QString *fehler,
-                          Schreibhindernis *hindernis)
+bool EinstellungEntfernen(const QString &progIni, const QString &schluessel, Schreibfehler *fehler)
 {
-    return einzelnAendern(progIni, schluessel, nullptr, fehler, hindernis);
+    return einzelnAendern(progIni, schluessel, nullptr, fehler);
 }
 
 } // namespace orv

@@ -56,19 +56,17 @@ FensterEinstellungen EinstellungenLaden(Editor &e, const QString &progIni);
 // Writes the keys the program owns, in their order; every other key of the file stays
 // as it is. "lastpath" is the folder of the current project, removed for a project that
 // has no file. A file that exists but cannot be read is not replaced. False when the
-// file was not written; then fehler gets the system's reason where there is one (a
-// full disk), and hindernis what stopped the write where the user can act on it.
+// file was not written; then fehler gets why where the system tells (a full disk; see
+// DateiSchreiben).
 bool EinstellungenSpeichern(const Editor &e, const FensterEinstellungen &f,
-                            const QString &progIni, QString *fehler = nullptr,
-                            Schreibhindernis *hindernis = nullptr);
+                            const QString &progIni, Schreibfehler *fehler = nullptr);
 
 // One key of the settings file written at once (the dialogs that store their choice
 // when confirmed); false when the file could not be written, with the reason in fehler
 // as above.
 bool EinstellungSchreiben(const QString &progIni, const QString &schluessel,
-                          const QString &wert, QString *fehler = nullptr,
-                          Schreibhindernis *hindernis = nullptr);
+                          const QString &wert, Schreibfehler *fehler = nullptr);
 bool EinstellungEntfernen(const QString &progIni, const QString &schluessel,
-                          QString *fehler = nullptr, Schreibhindernis *hindernis = nullptr);
+                          Schreibfehler *fehler = nullptr);
 
 } // namespace orv

@@ -63,15 +63,14 @@ void SprachDialog::cmdOK_Click()
     QString wert;
     if (i >= 0 && Combo1->currentText() == Combo1->itemText(i))
         wert = i == 0 ? QStringLiteral("de") : QStringLiteral("en");
-    QString fehler;
-    Schreibhindernis hindernis = Schreibhindernis::Keines;
+    Schreibfehler fehler;
     const bool geschrieben = wert.isEmpty()
-        ? EinstellungEntfernen(m_progIni, QStringLiteral("language"), &fehler, &hindernis)
-        : EinstellungSchreiben(m_progIni, QStringLiteral("language"), wert, &fehler, &hindernis);
+        ? EinstellungEntfernen(m_progIni, QStringLiteral("language"), &fehler)
+        : EinstellungSchreiben(m_progIni, QStringLiteral("language"), wert, &fehler);
     accept();
     // The next start would keep the old language: no restart is asked for.
     if (!geschrieben) {
-        SchreibfehlerMelden(m_e, m_progIni, fehler, hindernis);
+        SchreibfehlerMelden(m_e, m_progIni, fehler);
         return;
     }
     // The message speaks the language just chosen.

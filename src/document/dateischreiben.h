@@ -13,8 +13,10 @@
 // so no one ever sees half a file and no one may read the new file whom the old one did
 // not let. On any failure the target stays exactly as it was and the new file is removed
 // again; a file under either waiting name that a crash left behind is removed by the
-// next write of the same target. Every file the program writes (project files, prog.ini,
-// exported pictures and PDFs) goes through here.
+// next write of the same target.
+// Where a new file cannot get what the target has, the bytes go over the target in place
+// (see DateiSchreiben). Every file the program writes (project files, prog.ini, exported
+// pictures and PDFs) goes through here.
 
 #include <QByteArray>
 #include <QList>
@@ -59,31 +61,44 @@ struct Dateistand {
 Dateistand DateistandLesen(int dateiNr, const QString &pfad);
 
 // Writes bytes into the file pfad completely or not at all. A symbolic link is
-// followed (its target is replaced) unless the path passes a link another user owns in a
-// shared folder; a replaced file keeps its owner and group (where the system allows; a
-// group that cannot be kept gives its members no more than everyone else), its extended
-// attributes and its permissions; a new one gets the usual ones (0666 less the umask, or
-// what the folder's default access control list gives). A name that stands for anything
-// but a regular file is refused. On failure fehler gets the reason.
+// followed (its target is written) unless the path passes a link another user owns in a
+// shared folder; a name that stands for anything but a regular file is refused. A new
+// file gets the usual permissions (0666 less the umask, or what the folder's default
+// access control list gives).
+// An existing file keeps its owner, group, extended attributes and permissions. Where a
+// new file can be given exactly those, it replaces the file by a rename. Where it cannot
+// (the folder takes no new file, or the saver may not give the file's owner or group),
+// the bytes are written over the file in place, which keeps all of that and the file's
+// other names (hard links): the space is reserved first, and on any failure the former
+// bytes and length are written back. Only a kill in the middle of that leaves a
+// part-written file.
 // stand: what the program read or last wrote under pfad (ignored when its pfad differs).
 // When the name no longer holds provably that file (another file was put in its place,
 // or it was removed), the new file gets that file's owner, group and attributes, and no
-// permission that it or the file found now lacks. The file found counts as that file
-// only with the same device, number and owner, and with at least one of the marks above
-// that both tell, all of them equal; where the file system tells none, it counts as put
-// in its place. After a successful write stand holds the new file.
-// hindernis: where the user can do something about a refusal that the system's reason
-// does not tell, what stopped the write; else Keines.
+// permission that it or the file found now lacks; and nothing is written into the file
+// found (hindernis Ersetzt). The file found counts as that file only with the same
+// device, number and owner, and with at least one of the marks above that both tell, all
+// of them equal; where the file system tells none, it counts as put in its place. After
+// a successful write stand holds the file written.
+// On failure fehler gets the system's reason as text and grund its code and, where the
+// user can do something about it that the code does not tell, what stopped the write.
 enum class Schreibhindernis {
     Keines,
     Ersetzt,               // the file was replaced by another while it was being saved
     Sicherheitskennzeichen // it carries a security label that the saver may not give to a
                            // new file (only the administrator may)
 };
+struct Schreibfehler {
+    int code = 0; // errno; 0 where the failure has none
+    Schreibhindernis hindernis = Schreibhindernis::Keines;
+    // A reason of the program's own, in the user's language, where a write outside the
+    // writer failed without a code (a printer that did not finish); "" else.
+    QString satz;
+};
 bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, QString *fehler = nullptr,
-                    Dateistand *stand = nullptr, Schreibhindernis *hindernis = nullptr);
+                    Dateistand *stand = nullptr, Schreibfehler *grund = nullptr);
 
-// The steps that hand the new file to the system. Tests put steps here that fail as a
+// The steps that hand the bytes to the system. Tests put steps here that fail as a
 // full or failing disk does; each setter takes nullptr for the system's own step and
 // returns the former one.
 // As write(2): the number of bytes taken (possibly fewer than given), or -1 with errno.
@@ -98,12 +113,26 @@ using AttributSchritt = int (*)(int dateiNr, const char *name, const void *wert,
 // As faccessat(2) of the target in its folder, asking whether the saver may write it
 // (the moment a file put in the target's place meanwhile is noticed): 0, or -1 with errno.
 using ZugriffSchritt = int (*)(int ordnerNr, const char *name, int modus);
+// The steps of the write in place. As openat(2) of the target in its folder: the number,
+// or -1 with errno.
+using OeffnenSchritt = int (*)(int ordnerNr, const char *name, int flags);
+// As fallocate(2) of the first laenge bytes that keeps the file's length: 0, or -1 with
+// errno.
+using ReservierSchritt = int (*)(int dateiNr, qint64 laenge);
+// As pread(2): the number of bytes read, or -1 with errno.
+using LeseSchritt = qint64 (*)(int dateiNr, char *puffer, qint64 laenge, qint64 stelle);
+// As ftruncate(2): 0, or -1 with errno.
+using KuerzSchritt = int (*)(int dateiNr, qint64 laenge);
 SchreibSchritt SchreibSchrittSetzen(SchreibSchritt schritt);
 SyncSchritt SyncSchrittSetzen(SyncSchritt schritt);
 SchliessSchritt SchliessSchrittSetzen(SchliessSchritt schritt);
 UmbenennSchritt UmbenennSchrittSetzen(UmbenennSchritt schritt);
 AttributSchritt AttributSchrittSetzen(AttributSchritt schritt);
 ZugriffSchritt ZugriffSchrittSetzen(ZugriffSchritt schritt);
+OeffnenSchritt OeffnenSchrittSetzen(OeffnenSchritt schritt);
+ReservierSchritt ReservierSchrittSetzen(ReservierSchritt schritt);
+LeseSchritt LeseSchrittSetzen(LeseSchritt schritt);
+KuerzSchritt KuerzSchrittSetzen(KuerzSchritt schritt);
 // Makes the writer work as on a file system without unnamed files (true) or as usual;
 // returns the former setting.
 bool NurBenannteDateien(bool nurBenannte);

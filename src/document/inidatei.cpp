@@ -488,9 +488,9 @@ QByteArray IniDatei::zuBytes() const
 }
 
 bool IniDatei::speichern(const QString &pfad, QString *fehler, Dateistand *stand,
-                         Schreibhindernis *hindernis) const
+                         Schreibfehler *grund) const
 {
-    return DateiSchreiben(pfad, zuBytes(), fehler, stand, hindernis);
+    return DateiSchreiben(pfad, zuBytes(), fehler, stand, grund);
 }
 
 QString IniLesen(const QString &datei, const QString &abschnitt, const QString &schluessel)

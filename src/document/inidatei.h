@@ -63,7 +63,7 @@ public:
     // Atomic write; false (and the old file untouched) when the file cannot be written.
     // stand: what was read or last written under that name (see DateiSchreiben).
     bool speichern(const QString &pfad, QString *fehler = nullptr, Dateistand *stand = nullptr,
-                   Schreibhindernis *hindernis = nullptr) const;
+                   Schreibfehler *grund = nullptr) const;
 
 private:
     // A section or key name as the index compares it: case-insensitively, without a

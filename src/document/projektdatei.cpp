@@ -395,9 +395,9 @@ bool ProjektSchreiben(Editor &e)
     }
     if (ok) {
         ProjektInIniSchreiben(e, ini);
-        Schreibhindernis hindernis = Schreibhindernis::Keines;
-        ok = ini.speichern(pfad, &fehler, &e.ProjektDateiStand, &hindernis);
-        fehler = SchreibGrund(fehler, hindernis, en);
+        Schreibfehler grund;
+        ok = ini.speichern(pfad, nullptr, &e.ProjektDateiStand, &grund);
+        fehler = SchreibGrund(grund, en);
     }
     if (!ok) {
         QString text = en ? QStringLiteral("The file ") + pfad

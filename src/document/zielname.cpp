@@ -2,6 +2,8 @@
 
 #include "editor.h"
 
+#include <cerrno>
+
 namespace orv {
 
 QString ZielGrund(Zielart art, bool englisch)
@@ -47,12 +49,53 @@ QString HindernisGrund(Schreibhindernis hindernis, bool englisch)
     return {};
 }
 
-QString SchreibGrund(const QString &systemGrund, Schreibhindernis hindernis, bool englisch)
+QString Systemgrund(int code, bool englisch)
 {
-    const QString satz = HindernisGrund(hindernis, englisch);
-    if (satz.isEmpty() || systemGrund.isEmpty())
-        return satz + systemGrund;
-    return satz + u'\n' + systemGrund;
+    // English as the system says it, whatever language its C library speaks; German as
+    // Qt's own German says the four reasons it translates, and in the same manner for the
+    // others.
+    struct Grund {
+        int code;
+        const char *englisch;
+        const char *deutsch;
+    };
+    static const Grund gruende[] = {
+        {EPERM, "Operation not permitted", "Der Vorgang ist nicht erlaubt"},
+        {ENOENT, "No such file or directory", "Die Datei oder das Verzeichnis konnte nicht gefunden werden"},
+        {EIO, "Input/output error", "Fehler beim Lesen oder Schreiben des Datenträgers"},
+        {EAGAIN, "Resource temporarily unavailable", "Die Ressource ist vorübergehend nicht verfügbar"},
+        {ENOMEM, "Cannot allocate memory", "Es ist nicht genug Arbeitsspeicher frei"},
+        {EACCES, "Permission denied", "Zugriff verweigert"},
+        {EBUSY, "Device or resource busy", "Das Gerät oder die Ressource ist belegt"},
+        {EXDEV, "Invalid cross-device link", "Eine Verknüpfung über Laufwerksgrenzen ist nicht möglich"},
+        {ENOTDIR, "Not a directory", "Ein Teil des Pfades ist kein Ordner"},
+        {EISDIR, "Is a directory", "Es ist ein Ordner"},
+        {ENFILE, "Too many open files in system", "Im System sind zu viele Dateien geöffnet"},
+        {EMFILE, "Too many open files", "Zu viele Dateien geöffnet"},
+        {ETXTBSY, "Text file busy", "Die Datei wird gerade als Programm ausgeführt"},
+        {EFBIG, "File too large", "Die Datei ist zu groß"},
+        {ENOSPC, "No space left on device", "Kein freier Speicherplatz auf dem Gerät vorhanden"},
+        {EROFS, "Read-only file system", "Das Dateisystem ist schreibgeschützt"},
+        {ENAMETOOLONG, "File name too long", "Der Dateiname ist zu lang"},
+        {ENOSYS, "Function not implemented", "Die Funktion ist nicht vorhanden"},
+        {ELOOP, "Too many levels of symbolic links", "Zu viele Ebenen symbolischer Verknüpfungen"},
+        {EOPNOTSUPP, "Operation not supported", "Der Vorgang wird nicht unterstützt"},
+        {ESTALE, "Stale file handle", "Die Datei ist auf dem Server nicht mehr vorhanden"},
+        {EDQUOT, "Disk quota exceeded", "Das Speicherkontingent ist überschritten"},
+    };
+    for (const Grund &g : gruende)
+        if (g.code == code)
+            return englisch ? QString::fromLatin1(g.englisch) : QString::fromUtf8(g.deutsch);
+    return qt_error_string(code);
+}
+
+QString SchreibGrund(const Schreibfehler &fehler, bool englisch)
+{
+    QStringList zeilen{HindernisGrund(fehler.hindernis, englisch), fehler.satz};
+    if (fehler.code)
+        zeilen.append(Systemgrund(fehler.code, englisch));
+    zeilen.removeAll(QString());
+    return zeilen.join(u'\n');
 }
 
 bool NameAbgelehnt(Editor &e, const QString &datei, Zielart art)

@@ -22,8 +22,13 @@ bool NameAbgelehnt(Editor &e, const QString &datei, Zielart art);
 // Keines.
 QString HindernisGrund(Schreibhindernis hindernis, bool englisch);
 
+// The system's reason for an error code (errno) in the user's language: the program's own
+// words for the codes a write can meet, the system's text for any other.
+QString Systemgrund(int code, bool englisch);
+
 // The reason a failed write is given with: the sentence for the hindernis where there is
-// one, and the system's reason after it.
-QString SchreibGrund(const QString &systemGrund, Schreibhindernis hindernis, bool englisch);
+// one, the program's own reason where there is one, and the system's reason after them,
+// one to a line; "" where there is none of them.
+QString SchreibGrund(const Schreibfehler &fehler, bool englisch);
 
 } // namespace orv

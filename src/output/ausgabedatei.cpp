@@ -67,15 +67,15 @@ QString ExportDateiWaehlen(Editor &e, const QString &titel, const QString &filte
     }
 }
 
-void SchreibfehlerMelden(Editor &e, const QString &datei, const QString &grund,
-                         Schreibhindernis hindernis)
+void SchreibfehlerMelden(Editor &e, const QString &datei, const Schreibfehler &fehler)
 {
     const bool de = e.ProgLanguage == QLatin1String("de");
     const QString anfang = de
         ? QStringLiteral("Die Datei ") + datei + QStringLiteral(" konnte nicht geschrieben werden.")
         : QStringLiteral("The file ") + datei + QStringLiteral(" could not be written.");
     // The system's reason where there is one (a full disk), else what to check.
-    const QString rest = !grund.isEmpty() ? SchreibGrund(grund, hindernis, !de)
+    const QString grund = SchreibGrund(fehler, !de);
+    const QString rest = !grund.isEmpty() ? grund
         : de ? QStringLiteral("Bitte prüfen Sie, ob der Ordner besteht und Sie darin Dateien "
                               "anlegen dürfen.")
              : QStringLiteral("Please check that the folder exists and that you may create "

@@ -22,9 +22,9 @@ QString StandardExportName(const Editor &e);
 QString ExportDateiWaehlen(Editor &e, const QString &titel, const QString &filter,
                            const QString &name, const QString &endung = {});
 
-// Tells the user that the file could not be written, with the reason when there is one
-// (what the user can do about it first, where the writer tells).
-void SchreibfehlerMelden(Editor &e, const QString &datei, const QString &grund = {},
-                         Schreibhindernis hindernis = Schreibhindernis::Keines);
+// Tells the user that the file could not be written, with the reason in the user's
+// language when there is one (what the user can do about it first, where the writer
+// tells), else with what to check.
+void SchreibfehlerMelden(Editor &e, const QString &datei, const Schreibfehler &fehler = {});
 
 } // namespace orv

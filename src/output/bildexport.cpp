@@ -65,8 +65,7 @@ QImage ExportBereichsBild(Editor &e, const QRectF &bereichCm, QSize flaechePx)
     return seite.copy(bereich);
 }
 
-bool BildSchreiben(const QImage &bild, const QString &datei, bool alsBmp, QString *fehler,
-                   Schreibhindernis *hindernis)
+bool BildSchreiben(const QImage &bild, const QString &datei, bool alsBmp, Schreibfehler *fehler)
 {
     if (bild.isNull() || datei.isEmpty())
         return false;
@@ -77,7 +76,7 @@ bool BildSchreiben(const QImage &bild, const QString &datei, bool alsBmp, QStrin
     const bool ok = alsBmp ? bild.save(&puffer, "BMP") : bild.save(&puffer, "JPEG", 100);
     if (!ok || bytes.isEmpty())
         return false;
-    return DateiSchreiben(datei, bytes, fehler, nullptr, hindernis);
+    return DateiSchreiben(datei, bytes, nullptr, nullptr, fehler);
 }
 
 bool mnuExportieren_Click(Editor &e, QSize flaechePx)
@@ -91,10 +90,9 @@ bool mnuExportieren_Click(Editor &e, QSize flaechePx)
     // Only "bmp" in lower case makes a BMP; anything else, also no extension, JPEG.
     const bool alsBmp = Kennung(NameAusPfad(datei)) == QLatin1String("bmp");
     const QImage bild = ExportSeitenBild(e, flaechePx.isEmpty() ? GroessteZoomFlaeche() : flaechePx);
-    QString fehler;
-    Schreibhindernis hindernis = Schreibhindernis::Keines;
-    if (!BildSchreiben(bild, datei, alsBmp, &fehler, &hindernis)) {
-        SchreibfehlerMelden(e, datei, fehler, hindernis);
+    Schreibfehler fehler;
+    if (!BildSchreiben(bild, datei, alsBmp, &fehler)) {
+        SchreibfehlerMelden(e, datei, fehler);
         return false;
     }
     return true;
@@ -108,10 +106,9 @@ bool AuswahlAlsBildSpeichern(Editor &e, const QImage &bereich)
     const QString datei = ExportDateiWaehlen(e, titel, BmpFilter, StandardExportName(e));
     if (datei.isEmpty())
         return false;
-    QString fehler;
-    Schreibhindernis hindernis = Schreibhindernis::Keines;
-    if (!BildSchreiben(bereich, datei, true, &fehler, &hindernis)) {
-        SchreibfehlerMelden(e, datei, fehler, hindernis);
+    Schreibfehler fehler;
+    if (!BildSchreiben(bereich, datei, true, &fehler)) {
+        SchreibfehlerMelden(e, datei, fehler);
         return false;
     }
     return true;

@@ -27,10 +27,8 @@ QImage ExportBereichsBild(Editor &e, const QRectF &bereichCm, QSize flaechePx);
 
 // Writes an image completely or not at all: BMP when the extension is exactly "bmp",
 // JPEG of quality 100 for any other extension or none. The name is used as given. On
-// failure fehler gets the system's reason, where there is one, and hindernis what
-// stopped the write where the user can act on it.
-bool BildSchreiben(const QImage &bild, const QString &datei, bool alsBmp, QString *fehler = nullptr,
-                   Schreibhindernis *hindernis = nullptr);
+// failure fehler gets why, where the system tells (see DateiSchreiben).
+bool BildSchreiben(const QImage &bild, const QString &datei, bool alsBmp, Schreibfehler *fehler = nullptr);
 
 // The File menu's image export: save dialog with overwrite question, then the page at
 // the largest zoom step (flaechePx; empty for GroessteZoomFlaeche()). A file that cannot

@@ -20,13 +20,16 @@ namespace {
 // its writes: one more byte written where its output ends meets what stopped it (memory
 // or a size limit running out), and the system's answer is the reason. Where that byte
 // is taken, the printer stopped on its own.
-QString druckGrund(const Editor &e, int nr, qint64 ende)
+Schreibfehler druckGrund(const Editor &e, int nr, qint64 ende)
 {
+    Schreibfehler grund;
     if (::pwrite(nr, "\n", 1, ende) < 0)
-        return qt_error_string(errno);
-    return e.ProgLanguage == QLatin1String("de")
-        ? QStringLiteral("Der PDF-Drucker hat die Seite nicht zu Ende geschrieben.")
-        : QStringLiteral("The PDF printer did not finish the page.");
+        grund.code = errno;
+    else
+        grund.satz = e.ProgLanguage == QLatin1String("de")
+            ? QStringLiteral("Der PDF-Drucker hat die Seite nicht zu Ende geschrieben.")
+            : QStringLiteral("The PDF printer did not finish the page.");
+    return grund;
 }
 
 } // namespace
@@ -46,7 +49,7 @@ bool PdfVollstaendig(const QByteArray &pdf)
     return ok && tabelle > 0 && tabelle < marke && pdf.mid(tabelle, 4) == "xref";
 }
 
-bool PdfSchreiben(Editor &e, const QString &datei, QString *fehler, Schreibhindernis *hindernis)
+bool PdfSchreiben(Editor &e, const QString &datei, Schreibfehler *fehler)
 {
     const QFileInfo ziel(datei);
     if (datei.isEmpty() || ziel.isDir())
@@ -58,7 +61,7 @@ bool PdfSchreiben(Editor &e, const QString &datei, QString *fehler, Schreibhinde
     const int nr = ::memfd_create("orvenda-pdf", MFD_CLOEXEC);
     if (nr < 0 || !gedruckt.open(nr, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         if (fehler)
-            *fehler = qt_error_string(errno);
+            fehler->code = errno;
         if (nr >= 0)
             ::close(nr);
         return false;
@@ -78,10 +81,12 @@ bool PdfSchreiben(Editor &e, const QString &datei, QString *fehler, Schreibhinde
     // Nothing reaches the target unless the printer's output is a whole PDF; the message
     // then says why it is not.
     const qint64 groesse = gedruckt.size();
+    errno = 0;
     const uchar *daten = groesse > 0 ? gedruckt.map(0, groesse) : nullptr;
     if (!daten) {
+        const int code = errno ? errno : ENOMEM; // what the mapping met
         if (fehler)
-            *fehler = groesse > 0 ? gedruckt.errorString() : druckGrund(e, nr, groesse);
+            *fehler = groesse > 0 ? Schreibfehler{code, {}, {}} : druckGrund(e, nr, groesse);
         return false;
     }
     const QByteArray pdf = QByteArray::fromRawData(reinterpret_cast<const char *>(daten), groesse);
@@ -90,7 +95,7 @@ bool PdfSchreiben(Editor &e, const QString &datei, QString *fehler, Schreibhinde
             *fehler = druckGrund(e, nr, groesse);
         return false;
     }
-    return DateiSchreiben(datei, pdf, fehler, nullptr, hindernis);
+    return DateiSchreiben(datei, pdf, nullptr, nullptr, fehler);
 }
 
 bool mnuPDF_Export_Click(Editor &e)
@@ -105,10 +110,9 @@ bool mnuPDF_Export_Click(Editor &e)
                                              name, QStringLiteral("pdf"));
     if (datei.isEmpty())
         return false;
-    QString fehler;
-    Schreibhindernis hindernis = Schreibhindernis::Keines;
-    if (!PdfSchreiben(e, datei, &fehler, &hindernis)) {
-        SchreibfehlerMelden(e, datei, fehler, hindernis);
+    Schreibfehler fehler;
+    if (!PdfSchreiben(e, datei, &fehler)) {
+        SchreibfehlerMelden(e, datei, fehler);
         return false;
     }
     return true;

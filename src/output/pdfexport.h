@@ -13,10 +13,9 @@ namespace orv {
 // Writes the page into a PDF file exactly as it is printed: one page of the document's
 // paper and orientation. The file is replaced only when the new one is complete.
 // Returns false (and leaves any former file untouched) when it cannot be written; then
-// fehler gets the system's reason, where there is one, or says that the printer did not
-// finish the page, and hindernis what stopped the write where the user can act on it.
-bool PdfSchreiben(Editor &e, const QString &datei, QString *fehler = nullptr,
-                  Schreibhindernis *hindernis = nullptr);
+// fehler gets why: the system's reason where there is one (see DateiSchreiben), else that
+// the printer did not finish the page.
+bool PdfSchreiben(Editor &e, const QString &datei, Schreibfehler *fehler = nullptr);
 
 // Whether bytes are a whole PDF as the printer writes it: it ends with "startxref", the
 // place of the cross-reference table and "%%EOF", and the table stands at that place,

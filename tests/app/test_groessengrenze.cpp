@@ -121,7 +121,7 @@ private slots:
         host.dateien = {ziel};
         host.antworten = {Knopf::Ja}; // replace the former file
         bool geschrieben = true;
-        QString fehler;
+        Schreibfehler fehler;
         {
             const Prozessgrenze grenze(RLIMIT_FSIZE, kGrenze);
             QVERIFY(grenze.ok());
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(bytes(ziel), kAlt);
         QVERIFY(e.ProjektGeaendert);
         if (weg == u"settings") {
-            QCOMPARE(fehler, qt_error_string(EFBIG));
+            QCOMPARE(fehler.code, EFBIG);
             return;
         }
         const QString meldung = weg == u"Save" ? nichtGespeichert(p)

@@ -230,10 +230,11 @@ private slots:
             orvtest::VollePlatte platte(0);
             QVERIFY(w->close());
         }
-        // The message gives the system's reason, as every other write message does.
+        // The message gives the system's reason in the user's language, as every other
+        // write message does.
         QCOMPARE(text, QStringLiteral("Die Datei ") + m_ini
-                           + QStringLiteral(" konnte nicht geschrieben werden.\n")
-                           + qt_error_string(ENOSPC));
+                           + QStringLiteral(" konnte nicht geschrieben werden.\nKein freier Speicherplatz "
+                                            "auf dem Gerät vorhanden"));
         QCOMPARE(orvtest::bytes(m_ini), vorher);
     }
 

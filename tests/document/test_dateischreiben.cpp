@@ -1442,11 +1442,12 @@ private slots:
         QTest::addColumn<QString>("meldung"); // %1: the file
         QTest::newRow("English") << "en"
                                  << "The file %1 could not be saved.\nThe file was replaced by another one "
-                                    "while it was being saved. Please try again.\n";
+                                    "while it was being saved. Please try again.\nResource temporarily "
+                                    "unavailable";
         QTest::newRow("German") << "de"
                                 << "Die Datei %1 konnte nicht gespeichert werden.\nDie Datei wurde während "
                                    "des Speicherns durch eine andere ersetzt. Bitte versuchen Sie es noch "
-                                   "einmal.\n";
+                                   "einmal.\nDie Ressource ist vorübergehend nicht verfügbar";
     }
     void ersetztBeimSpeichern()
     {
@@ -1465,7 +1466,7 @@ private slots:
             QVERIFY(!ProjektSchreiben(e));
             QVERIFY(ersetzt.getauscht());
         }
-        QCOMPARE(host.meldungen, QStringList{meldung.arg(p) + qt_error_string(EAGAIN)});
+        QCOMPARE(host.meldungen, QStringList{meldung.arg(p)});
         QVERIFY(e.ProjektGeaendert);
         QCOMPARE(bytes(p), QByteArray("fremd"));
         QCOMPARE(inhalt(dir.path()), QStringList{"projekt.gpf"});
@@ -1542,8 +1543,7 @@ private slots:
                                                       "Sicherheitskennzeichnung, die nur der Administrator "
                                                       "setzen kann. Bitte wenden Sie sich an Ihren "
                                                       "Administrator, oder speichern Sie unter einem anderen "
-                                                      "Namen.\n")
-                                     + qt_error_string(EPERM)
+                                                      "Namen.\nDer Vorgang ist nicht erlaubt")
                                  : QStringLiteral("The file ") + p
                                      + QStringLiteral(" could not be saved.\nThe file carries a security label "
                                                       "that only the administrator can set. Please ask your "
@@ -1577,12 +1577,13 @@ private slots:
             QSKIP("this file system keeps no security attributes");
         const int ergebnis = alsAndererBenutzer([&] {
             QString fehler;
-            Schreibhindernis hindernis = Schreibhindernis::Keines;
-            const bool abgelehnt = !DateiSchreiben(etikett, "neu", &fehler, nullptr, &hindernis)
-                && hindernis == Schreibhindernis::Sicherheitskennzeichen && fehler == qt_error_string(EPERM);
-            hindernis = Schreibhindernis::Ersetzt;
-            const bool gespeichert = DateiSchreiben(hash, "neu", &fehler, nullptr, &hindernis)
-                && hindernis == Schreibhindernis::Keines;
+            Schreibfehler grund;
+            const bool abgelehnt = !DateiSchreiben(etikett, "neu", &fehler, nullptr, &grund)
+                && grund.hindernis == Schreibhindernis::Sicherheitskennzeichen && grund.code == EPERM
+                && fehler == qt_error_string(EPERM);
+            grund.hindernis = Schreibhindernis::Ersetzt;
+            const bool gespeichert = DateiSchreiben(hash, "neu", &fehler, nullptr, &grund)
+                && grund.hindernis == Schreibhindernis::Keines;
             return (abgelehnt ? 1 : 0) | (gespeichert ? 2 : 0);
         });
         QCOMPARE(ergebnis, 3);

@@ -454,11 +454,11 @@ void TestBildExport::vollePlatteNenntGrund()
     }
     QCOMPARE(host.meldungen.size(), 1);
     QCOMPARE(host.meldungen[0].text,
-             (sprache == u"de" ? QStringLiteral("Die Datei ") + datei
-                                     + QStringLiteral(" konnte nicht geschrieben werden.\n")
-                               : QStringLiteral("The file ") + datei
-                                     + QStringLiteral(" could not be written.\n"))
-                 + qt_error_string(ENOSPC));
+             sprache == u"de" ? QStringLiteral("Die Datei ") + datei
+                     + QStringLiteral(" konnte nicht geschrieben werden.\nKein freier Speicherplatz auf dem "
+                                      "Gerät vorhanden")
+                              : QStringLiteral("The file ") + datei
+                     + QStringLiteral(" could not be written.\nNo space left on device"));
     QVERIFY(!QFile::exists(datei));
 }
 
@@ -470,10 +470,11 @@ void TestBildExport::ersetztSagtWasZuTunIst_data()
     QTest::addColumn<QString>("meldung"); // %1: the file
     QTest::newRow("English") << "en"
                              << "The file %1 could not be written.\nThe file was replaced by another one "
-                                "while it was being saved. Please try again.\n";
+                                "while it was being saved. Please try again.\nResource temporarily unavailable";
     QTest::newRow("German") << "de"
                             << "Die Datei %1 konnte nicht geschrieben werden.\nDie Datei wurde während des "
-                               "Speicherns durch eine andere ersetzt. Bitte versuchen Sie es noch einmal.\n";
+                               "Speicherns durch eine andere ersetzt. Bitte versuchen Sie es noch einmal.\nDie "
+                               "Ressource ist vorübergehend nicht verfügbar";
 }
 
 void TestBildExport::ersetztSagtWasZuTunIst()
@@ -495,7 +496,7 @@ void TestBildExport::ersetztSagtWasZuTunIst()
         QVERIFY(ersetzt.getauscht());
     }
     QCOMPARE(host.meldungen.size(), 2); // replace the former file?, then why it failed
-    QCOMPARE(host.meldungen[1].text, meldung.arg(datei) + qt_error_string(EAGAIN));
+    QCOMPARE(host.meldungen[1].text, meldung.arg(datei));
     QCOMPARE(bytes(datei), QByteArray("fremd"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"seite.bmp"});

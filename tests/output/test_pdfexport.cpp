@@ -2,6 +2,7 @@
 #include "ausgabehilfe.h"
 
 #include "grenze.h"
+#include "document/zielname.h"
 #include "output/druckausgabe.h"
 #include "output/pdfexport.h"
 #include "sonderdateien.h"
@@ -518,7 +519,7 @@ void TestPdfExport::nichtsImTemporaerenOrdner()
     const SchreibSchritt alt = SchreibSchrittSetzen(&TempBeobachter::schritt);
     const bool mitOrdner = PdfSchreiben(e, dir.filePath(QStringLiteral("a.pdf")));
     SchreibSchrittSetzen(alt);
-    QString fehler;
+    Schreibfehler fehler;
     qputenv("TMPDIR", QFile::encodeName(dir.filePath(QStringLiteral("fehlt"))));
     const bool ohneOrdner = PdfSchreiben(e, dir.filePath(QStringLiteral("b.pdf")), &fehler);
     if (gesetzt)
@@ -527,7 +528,7 @@ void TestPdfExport::nichtsImTemporaerenOrdner()
         qunsetenv("TMPDIR");
     QVERIFY(mitOrdner);
     QCOMPARE(TempBeobachter::beimSchreiben, QStringList());
-    QVERIFY2(ohneOrdner, qPrintable(fehler));
+    QVERIFY2(ohneOrdner, qPrintable(SchreibGrund(fehler, true)));
     QVERIFY(PdfVollstaendig(bytes(dir.filePath(QStringLiteral("a.pdf")))));
     QVERIFY(PdfVollstaendig(bytes(dir.filePath(QStringLiteral("b.pdf")))));
     QCOMPARE(QDir(temp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());

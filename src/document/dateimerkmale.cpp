@@ -1,0 +1,283 @@
+// What a file keeps through a save: its owner, group, permissions and extended attributes
+// (access lists among them), and the marks that tell it from a later file under its number.
+#include "dateischreiben_intern.h"
+
+#include <QtEndian>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace orv::schreiber {
+
+namespace {
+
+// Extended attributes that decide who may open a file: access control lists (of every
+// kind) and the labels of security modules.
+bool begrenztZugriff(const QByteArray &name)
+{
+    return name.startsWith("system.") || name.startsWith("security.");
+}
+
+constexpr char kZugriffsliste[] = "system.posix_acl_access";
+constexpr char kStandardliste[] = "system.posix_acl_default";
+
+// Attributes that describe the file's bytes themselves (measured hashes and signatures of
+// the kernel's integrity modules): the system writes its own for the new bytes. They are
+// never read, so they are neither carried over nor removed from the new file.
+bool beschreibtInhalt(const QByteArray &name)
+{
+    return name == "security.ima" || name == "security.evm";
+}
+
+// Reads the names and values of a file's extended attributes, through its number or,
+// for a number that stands only for a place in the tree, through its entry in /proc.
+// false with errno when one that limits access cannot be read; one that does not (a
+// user's note the saver may not read) is left out, and so are those that describe the
+// bytes.
+bool attributeLesen(int nr, Attribute &aus)
+{
+    aus.clear();
+    const QByteArray weg = eintrag(nr);
+    bool ueberWeg = false;
+    const auto liste = [&](char *puffer, size_t groesse) {
+        return ueberWeg ? ::listxattr(weg.constData(), puffer, groesse) : ::flistxattr(nr, puffer, groesse);
+    };
+    const auto wert = [&](const char *name, void *puffer, size_t groesse) {
+        return ueberWeg ? ::getxattr(weg.constData(), name, puffer, groesse)
+                        : ::fgetxattr(nr, name, puffer, groesse);
+    };
+    QByteArray namen;
+    for (;;) {
+        ssize_t n = liste(nullptr, 0);
+        if (n < 0 && errno == EBADF && !ueberWeg) {
+            ueberWeg = true;
+            n = liste(nullptr, 0);
+        }
+        if (n < 0)
+            return errno == ENOTSUP; // a file system without attributes: the file has none
+        namen.resize(n);
+        const ssize_t m = n > 0 ? liste(namen.data(), size_t(n)) : 0;
+        if (m >= 0) {
+            namen.resize(m);
+            break;
+        }
+        if (errno != ERANGE) // more names since they were counted: count again
+            return false;
+    }
+    for (const QByteArray &name : namen.split('\0')) {
+        if (name.isEmpty() || beschreibtInhalt(name))
+            continue;
+        QByteArray w;
+        for (;;) {
+            const ssize_t n = wert(name.constData(), nullptr, 0);
+            if (n >= 0) {
+                w.resize(n);
+                const ssize_t m = n > 0 ? wert(name.constData(), w.data(), size_t(n)) : 0;
+                if (m >= 0) {
+                    w.resize(m);
+                    aus.append({name, w});
+                    break;
+                }
+            }
+            if (errno == ERANGE) // the value grew since it was measured
+                continue;
+            if (errno != ENODATA && begrenztZugriff(name))
+                return false;
+            break; // removed meanwhile, or not the saver's to read
+        }
+    }
+    return true;
+}
+
+const QByteArray *attribut(const Attribute &liste, const QByteArray &name)
+{
+    for (const auto &[n, w] : liste)
+        if (n == name)
+            return &w;
+    return nullptr;
+}
+
+// The entries of a POSIX access list as the system keeps it in its attribute: a version
+// (4 bytes), then per entry a kind (2), permissions (2) and a user or group (4), all
+// little-endian.
+enum AclArt : quint16 { kAclBesitzer = 0x01, kAclGruppe = 0x04, kAclMaske = 0x10, kAclAndere = 0x20 };
+
+template <typename Tun>
+bool aclEintraege(const QByteArray &wert, Tun tun)
+{
+    if (wert.size() < 4 || (wert.size() - 4) % 8 != 0)
+        return false;
+    for (qsizetype i = 4; i < wert.size(); i += 8)
+        tun(qFromLittleEndian<quint16>(wert.constData() + i),
+            mode_t(qFromLittleEndian<quint16>(wert.constData() + i + 2) & 7));
+    return true;
+}
+
+// The umask, read without changing it (another thread may create a file meanwhile).
+mode_t umaske()
+{
+    if (FILE *f = std::fopen("/proc/self/status", "re")) {
+        char zeile[256];
+        unsigned maske = 0;
+        bool gefunden = false;
+        while (!gefunden && std::fgets(zeile, sizeof zeile, f))
+            gefunden = std::sscanf(zeile, "Umask: %o", &maske) == 1;
+        std::fclose(f);
+        if (gefunden)
+            return mode_t(maske & 0777);
+    }
+    const mode_t maske = ::umask(022);
+    ::umask(maske);
+    return maske;
+}
+
+// The handle by which the file system names the file (its type, then its bytes); empty
+// where it gives none. It needs no more than a place in the tree (O_PATH): another
+// user's file is never opened for it.
+QByteArray kennungLesen(int nr)
+{
+    alignas(file_handle) unsigned char puffer[sizeof(file_handle) + MAX_HANDLE_SZ] = {};
+    auto *griff = reinterpret_cast<file_handle *>(puffer);
+    griff->handle_bytes = MAX_HANDLE_SZ;
+    int einhaengung = 0;
+    if (::name_to_handle_at(nr, "", griff, &einhaengung, AT_EMPTY_PATH) != 0 || griff->handle_bytes == 0
+        || griff->handle_bytes > MAX_HANDLE_SZ)
+        return {};
+    QByteArray kennung(reinterpret_cast<const char *>(&griff->handle_type), sizeof griff->handle_type);
+    kennung.append(reinterpret_cast<const char *>(griff->f_handle), griff->handle_bytes);
+    return kennung;
+}
+
+} // namespace
+
+// Each attribute of soll is set, and those the file has but soll lacks are removed (such
+// as an access list a new file took from its folder's default); one that does not limit
+// access is carried where the system lets it.
+bool attributeUebertragen(int nr, const Attribute &soll, Schreibhindernis &hindernis)
+{
+    Attribute ist;
+    if (!attributeLesen(nr, ist))
+        return false;
+    for (const auto &[name, wert] : std::as_const(ist))
+        if (!attribut(soll, name) && ::fremovexattr(nr, name.constData()) != 0
+            && errno != ENODATA && begrenztZugriff(name))
+            return false;
+    for (const auto &[name, wert] : soll) {
+        const QByteArray *schon = attribut(ist, name);
+        if (schon && *schon == wert)
+            continue;
+        if (attributSetzen(nr, name.constData(), wert.constData(), size_t(wert.size())) != 0
+            && begrenztZugriff(name)) {
+            if (name.startsWith("security.") && (errno == EPERM || errno == EACCES))
+                hindernis = Schreibhindernis::Sicherheitskennzeichen;
+            return false;
+        }
+    }
+    return true;
+}
+
+mode_t hoechstensFremden(mode_t modus, const Attribute &attribute)
+{
+    mode_t grenze = (modus >> 3) & modus & 7;
+    for (const auto &[name, wert] : attribute) {
+        if (name == kZugriffsliste) {
+            const bool gelesen = aclEintraege(wert, [&](quint16 art, mode_t recht) {
+                if (art != kAclBesitzer)
+                    grenze &= recht;
+            });
+            if (!gelesen)
+                return 0;
+        } else if (name.startsWith("system.")) {
+            return 0; // an access list of another kind: to be sure, no one
+        }
+    }
+    return grenze;
+}
+
+// Those of the folder's default access list, where it has one (the new file has then taken
+// its entries already), else 0666 less the umask.
+mode_t neueRechte(int ordner)
+{
+    const QByteArray weg = eintrag(ordner);
+    QByteArray wert(4 + 8 * 64, Qt::Uninitialized);
+    ssize_t n = ::getxattr(weg.constData(), kStandardliste, wert.data(), size_t(wert.size()));
+    if (n < 0 && errno == ERANGE) {
+        n = ::getxattr(weg.constData(), kStandardliste, nullptr, 0);
+        wert.resize(qMax<ssize_t>(n, 0));
+        n = n > 0 ? ::getxattr(weg.constData(), kStandardliste, wert.data(), size_t(wert.size())) : -1;
+    }
+    if (n > 0) {
+        wert.truncate(n);
+        mode_t besitzer = 0, gruppe = 0, maske = 0, andere = 0;
+        bool mitMaske = false;
+        const bool gelesen = aclEintraege(wert, [&](quint16 art, mode_t recht) {
+            switch (art) {
+            case kAclBesitzer: besitzer = recht; break;
+            case kAclGruppe: gruppe = recht; break;
+            case kAclMaske: maske = recht; mitMaske = true; break;
+            case kAclAndere: andere = recht; break;
+            default: break;
+            }
+        });
+        if (gelesen)
+            return ((besitzer & 6) << 6) | (((mitMaske ? maske : gruppe) & 6) << 3) | (andere & 6);
+    }
+    return 0666 & ~umaske();
+}
+
+
+// Two stands are provably of one file with the same number on the same device and
+// the same owner, and at least one mark that a new file given the freed number would not
+// share (birth time, handle), every mark that both tell being equal. Where the file
+// system tells neither, that the number came back cannot be ruled out, and the file
+// counts as another one.
+bool dieselbeDatei(const Dateistand &a, const Dateistand &b)
+{
+    if (a.geraet != b.geraet || a.inode != b.inode || a.besitzer != b.besitzer)
+        return false;
+    const bool entstehung = a.entstanden && b.entstanden;
+    const bool kennung = !a.kennung.isEmpty() && !b.kennung.isEmpty();
+    return (entstehung || kennung) && (!entstehung || a.entstanden == b.entstanden)
+        && (!kennung || a.kennung == b.kennung);
+}
+
+Vorlage vorlageAus(const Dateistand &s)
+{
+    return {uid_t(s.besitzer), gid_t(s.gruppe), mode_t(s.modus & 07777), s.attribute};
+}
+
+bool standLesen(int nr, const struct stat &s, const QString &pfad, Dateistand &stand)
+{
+    stand.pfad = pfad;
+    stand.geraet = quint64(s.st_dev);
+    stand.inode = quint64(s.st_ino);
+    const unsigned gelesen = merkmale();
+    struct statx x {};
+    stand.entstanden = (gelesen & MerkmalEntstehung)
+            && ::statx(nr, "", AT_EMPTY_PATH, STATX_BTIME, &x) == 0 && (x.stx_mask & STATX_BTIME)
+        ? qint64(x.stx_btime.tv_sec) * 1000000000 + x.stx_btime.tv_nsec
+        : 0;
+    stand.kennung = (gelesen & MerkmalKennung) ? kennungLesen(nr) : QByteArray();
+    stand.besitzer = quint32(s.st_uid);
+    stand.gruppe = quint32(s.st_gid);
+    stand.modus = quint32(s.st_mode & 07777);
+    return attributeLesen(nr, stand.attribute);
+}
+
+} // namespace orv::schreiber
+
+namespace orv {
+
+Dateistand DateistandLesen(int dateiNr, const QString &pfad)
+{
+    Dateistand stand;
+    struct stat s {};
+    if (::fstat(dateiNr, &s) != 0 || !schreiber::standLesen(dateiNr, s, pfad, stand))
+        return {};
+    return stand;
+}
+
+} // namespace orv

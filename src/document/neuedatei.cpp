@@ -1,0 +1,251 @@
+// The usual way of writing: a new file beside the target that no one but its owner can
+// open, given the target's owner, group, attributes and permissions, synced and renamed
+// into its place.
+#include "dateischreiben_intern.h"
+
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+
+#include <cctype>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+namespace orv::schreiber {
+
+namespace {
+
+// The name under which the new file waits for the rename: the same for every write of
+// a target and of fixed length, so a name the file system just accepts still has one.
+QByteArray eigenerName(const QByteArray &zielName)
+{
+    return ".orvenda-" + QCryptographicHash::hash(zielName, QCryptographicHash::Sha256).toHex().left(16);
+}
+
+// The name to wait under when something else holds the program's own: that name, "-"
+// and 16 hex digits no one can guess in advance.
+QByteArray frischerName(const QByteArray &eigen)
+{
+    return eigen + '-'
+        + QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0');
+}
+
+bool istFrischerName(const char *name, const QByteArray &eigen)
+{
+    const qsizetype laenge = qsizetype(qstrlen(name));
+    if (laenge != eigen.size() + 17 || qstrncmp(name, eigen.constData(), size_t(eigen.size())) != 0
+        || name[eigen.size()] != '-')
+        return false;
+    for (qsizetype i = eigen.size() + 1; i < laenge; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(name[i])))
+            return false;
+    return true;
+}
+
+// Removes what a crash left under the program's own name or a fresh name made from it:
+// only a regular file (never what a link points to, never a folder) that the saver made,
+// or that had been given the target's owner. Anything else there is left as it is.
+void altlastEntfernen(int ordner, const QByteArray &eigen, const struct stat *alt)
+{
+    const auto entfernen = [&](const char *name) {
+        struct stat s {};
+        if (::fstatat(ordner, name, &s, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(s.st_mode))
+            return;
+        if (s.st_uid == ::geteuid() || (alt && s.st_uid == alt->st_uid))
+            ::unlinkat(ordner, name, 0);
+    };
+    entfernen(eigen.constData());
+    // The fresh names are found by reading the folder (where the saver may).
+    const int lesbar = ::openat(ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lesbar < 0)
+        return;
+    DIR *liste = ::fdopendir(lesbar);
+    if (!liste) {
+        ::close(lesbar);
+        return;
+    }
+    std::vector<QByteArray> gefunden;
+    while (const dirent *e = ::readdir(liste))
+        if (istFrischerName(e->d_name, eigen))
+            gefunden.emplace_back(e->d_name);
+    ::closedir(liste);
+    for (const QByteArray &name : gefunden)
+        entfernen(name.constData());
+}
+
+// An unnamed file takes a name through its entry in /proc.
+bool unbenannteMoeglich()
+{
+    static const bool moeglich = ::access("/proc/self/fd", X_OK) == 0;
+    return moeglich && !nurBenannte();
+}
+
+// The new file in the target's folder until it takes the target's place: closed and
+// removed again when that does not happen.
+class NeueDatei {
+public:
+    NeueDatei(int ordner, QByteArray eigen) : m_ordner(ordner), m_eigen(std::move(eigen)) {}
+    ~NeueDatei() { verwerfen(); }
+    NeueDatei(const NeueDatei &) = delete;
+    NeueDatei &operator=(const NeueDatei &) = delete;
+
+    int nr() const { return m_nr; }
+
+    // Closes and removes it at once.
+    void verwerfen()
+    {
+        if (m_nr >= 0)
+            ::close(std::exchange(m_nr, -1));
+        if (!m_name.isEmpty())
+            ::unlinkat(m_ordner, std::exchange(m_name, {}).constData(), 0);
+    }
+
+    // Only the owner can open it, from the start.
+    bool anlegen()
+    {
+        if (unbenannteMoeglich()) {
+            m_nr = ::openat(m_ordner, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+            if (m_nr >= 0)
+                return true;
+        }
+        return mitName([this](const QByteArray &name) {
+            m_nr = ::openat(m_ordner, name.constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            return m_nr >= 0;
+        });
+    }
+
+    // Gives it the owner and group where the system allows (root may give it to anyone, a
+    // user only to a group of their own); true when it has both then.
+    bool besitzerGeben(uid_t besitzer, gid_t gruppe)
+    {
+        struct stat jetzt {};
+        if (::fstat(m_nr, &jetzt) != 0)
+            return false;
+        if (jetzt.st_uid == besitzer && jetzt.st_gid == gruppe)
+            return true;
+        if (::fchown(m_nr, besitzer, gruppe) != 0 && ::fchown(m_nr, uid_t(-1), gruppe) != 0)
+            return false;
+        return ::fstat(m_nr, &jetzt) == 0 && jetzt.st_uid == besitzer && jetzt.st_gid == gruppe;
+    }
+
+    // Gives an unnamed file its name to wait under.
+    bool benennen()
+    {
+        if (!m_name.isEmpty())
+            return true;
+        const QByteArray weg = eintrag(m_nr);
+        return mitName([&](const QByteArray &name) {
+            return ::linkat(AT_FDCWD, weg.constData(), m_ordner, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+        });
+    }
+
+    bool zumachen()
+    {
+        const int nr = m_nr;
+        m_nr = -1; // released even when close reports an error
+        return schliessen(nr) == 0;
+    }
+
+    bool umbenennen(const QByteArray &ziel)
+    {
+        if (schreiber::umbenennen(m_ordner, m_name.constData(), ziel.constData()) != 0)
+            return false;
+        m_name.clear();
+        return true;
+    }
+
+private:
+    // Makes the file's name by anlegen, which neither follows nor replaces what stands
+    // there: the program's own name, or where something holds it, fresh ones.
+    template <typename Anlegen>
+    bool mitName(Anlegen anlegen)
+    {
+        QByteArray name = m_eigen;
+        for (int versuch = 0; versuch < 8; ++versuch, name = frischerName(m_eigen)) {
+            if (anlegen(name)) {
+                m_name = name;
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        return false;
+    }
+
+    int m_ordner;
+    QByteArray m_eigen;
+    QByteArray m_name; // the name it has while it waits; "" for none
+    int m_nr = -1;
+};
+
+} // namespace
+
+Ausgang ueberNeueDatei(int ordner, const QByteArray &name, const QByteArray &bytes,
+                       const std::optional<Vorlage> &vorlage, const struct stat *gefunden,
+                       const QString &pfad, Dateistand *neuerStand, Schreibfehler &fehler)
+{
+    const auto scheitern = [&fehler](int code) {
+        fehler.code = code ? code : EIO;
+        return Ausgang::Gescheitert;
+    };
+    const QByteArray eigen = eigenerName(name);
+    altlastEntfernen(ordner, eigen, gefunden);
+    NeueDatei neu(ordner, eigen);
+    if (!neu.anlegen()) {
+        // A folder that takes no new file, where the file itself may be written.
+        if (gefunden && (errno == EACCES || errno == EPERM))
+            return Ausgang::NichtBehaltbar;
+        return scheitern(errno);
+    }
+    // The owner first, before any byte, as a new owner clears set-id bits; the permissions
+    // last, as they also set the access list's mask. An owner or group the new file cannot
+    // get would change who may change the file and who may read it: the file is written in
+    // place instead.
+    mode_t modus = 0;
+    if (vorlage) {
+        if (!neu.besitzerGeben(vorlage->besitzer, vorlage->gruppe) && gefunden)
+            return Ausgang::NichtBehaltbar;
+        if (!attributeUebertragen(neu.nr(), vorlage->attribute, fehler.hindernis))
+            return scheitern(errno);
+        modus = vorlage->modus;
+        // The file was removed meanwhile and comes back as the saver's: members of a group
+        // it cannot keep were no more than everyone else to the old file.
+        struct stat s {};
+        if (::fstat(neu.nr(), &s) != 0)
+            return scheitern(errno);
+        if (s.st_gid != vorlage->gruppe)
+            modus &= ~(070 & ~((modus & 07) << 3));
+    } else {
+        modus = neueRechte(ordner);
+    }
+    if (!allesSchreiben(neu.nr(), bytes))
+        return scheitern(errno);
+    if (::fchmod(neu.nr(), modus) != 0)
+        return scheitern(errno);
+    // The data must be on the disk before the file takes the target's place; a full or
+    // failing disk may tell only here.
+    if (synchronisieren(neu.nr()) != 0)
+        return scheitern(errno);
+    struct stat neuStand {};
+    if (::fstat(neu.nr(), &neuStand) != 0)
+        return scheitern(errno);
+    if (neuStand.st_size != off_t(bytes.size()))
+        return scheitern(EIO);
+    Dateistand geschrieben;
+    if (neuerStand && !standLesen(neu.nr(), neuStand, pfad, geschrieben))
+        return scheitern(errno);
+    if (!neu.benennen() || !neu.zumachen() || !neu.umbenennen(name))
+        return scheitern(errno);
+    // The rename is made lasting too; a file system that cannot sync a folder is no error.
+    const Nr lesbar(::openat(ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (lesbar.nr() >= 0)
+        ::fsync(lesbar.nr());
+    if (neuerStand)
+        *neuerStand = std::move(geschrieben);
+    return Ausgang::Geschrieben;
+}
+
+} // namespace orv::schreiber
