@@ -68,8 +68,9 @@ bool anOrtSchreiben(int ordner, const QByteArray &name, const struct stat &gefun
         return scheitern(EAGAIN);
     };
     // Opened once, by its name in the folder the walk found, and checked on that number:
-    // nothing but the regular file found is written into, never what a link put there
-    // meanwhile leads to. A pipe put there does not make it wait.
+    // nothing but the file found is written into (its number cannot have been given to
+    // another file, as the caller holds it open), and what a link put there meanwhile
+    // leads to is not even opened. A pipe put there does not make it wait.
     const Nr datei(oeffnen(ordner, name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     const int nr = datei.nr();
     if (nr < 0)
@@ -77,7 +78,7 @@ bool anOrtSchreiben(int ordner, const QByteArray &name, const struct stat &gefun
     struct stat s {};
     if (::fstat(nr, &s) != 0)
         return scheitern(errno);
-    if (!S_ISREG(s.st_mode) || s.st_dev != gefunden.st_dev || s.st_ino != gefunden.st_ino)
+    if (s.st_dev != gefunden.st_dev || s.st_ino != gefunden.st_ino)
         return ersetzt();
 
     // The space for the new bytes first, so a full disk or a quota refuses the save before

@@ -7,6 +7,7 @@
 #include "document/zielname.h"
 
 #include "ersetzt.h"
+#include "schreibhilfe.h"
 #include "sonderdateien.h"
 #include "testhilfe.h"
 #include "volleplatte.h"
@@ -33,79 +34,6 @@ using namespace orv;
 using namespace orvtest;
 
 namespace {
-
-QByteArray muster(qsizetype n)
-{
-    QByteArray b(n, 'x');
-    for (qsizetype i = 0; i < n; ++i)
-        b[i] = char('a' + i % 26);
-    return b;
-}
-
-QStringList inhalt(const QString &ordner)
-{
-    return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
-mode_t rechte(const QString &pfad)
-{
-    struct stat s {};
-    ::stat(QFile::encodeName(pfad).constData(), &s);
-    return s.st_mode & 07777;
-}
-
-struct stat statVon(const QString &pfad)
-{
-    struct stat s {};
-    ::stat(QFile::encodeName(pfad).constData(), &s);
-    return s;
-}
-
-// Every step of the writer back to the system's own, and the former ones back at the end.
-class Schritte {
-public:
-    explicit Schritte(bool nurBenannte)
-        : m_schreiben(SchreibSchrittSetzen(nullptr)), m_sync(SyncSchrittSetzen(nullptr)),
-          m_schliessen(SchliessSchrittSetzen(nullptr)), m_umbenennen(UmbenennSchrittSetzen(nullptr)),
-          m_attribut(AttributSchrittSetzen(nullptr)), m_zugriff(ZugriffSchrittSetzen(nullptr)),
-          m_nurBenannte(NurBenannteDateien(nurBenannte)), m_merkmale(DateimerkmaleSetzen(AlleMerkmale))
-    {
-    }
-    ~Schritte()
-    {
-        SchreibSchrittSetzen(m_schreiben);
-        SyncSchrittSetzen(m_sync);
-        SchliessSchrittSetzen(m_schliessen);
-        UmbenennSchrittSetzen(m_umbenennen);
-        AttributSchrittSetzen(m_attribut);
-        ZugriffSchrittSetzen(m_zugriff);
-        NurBenannteDateien(m_nurBenannte);
-        DateimerkmaleSetzen(m_merkmale);
-    }
-    Schritte(const Schritte &) = delete;
-    Schritte &operator=(const Schritte &) = delete;
-
-private:
-    SchreibSchritt m_schreiben;
-    SyncSchritt m_sync;
-    SchliessSchritt m_schliessen;
-    UmbenennSchritt m_umbenennen;
-    AttributSchritt m_attribut;
-    ZugriffSchritt m_zugriff;
-    bool m_nurBenannte;
-    unsigned m_merkmale;
-};
-
-// A row for each kind of new file: unnamed, and named as on file systems without
-// unnamed ones. The first column is "benannt"; zeile adds the others.
-template <typename Zeile>
-void beideArten(const char *name, Zeile zeile)
-{
-    for (const bool benannt : {false, true}) {
-        QTestData &z = QTest::addRow("%s, %s", name, benannt ? "named" : "unnamed") << benannt;
-        zeile(z);
-    }
-}
 
 // What the writer's steps saw of the new file.
 struct Beobachtet {
@@ -238,91 +166,6 @@ bool abgebrochenSchreiben(const QString &pfad, const QByteArray &bytes, Absturz 
     int status = 0;
     return kind > 0 && ::waitpid(kind, &status, 0) == kind && WIFSIGNALED(status)
         && WTERMSIG(status) == SIGKILL;
-}
-
-// A host that keeps the messages.
-struct MerkHost : EditorHost {
-    QStringList meldungen;
-    Knopf meldung(const QString &text, const QString &, Knoepfe, Symbol) override
-    {
-        meldungen.append(text);
-        return Knopf::Ok;
-    }
-};
-
-// A modified document with a few persons that is to be saved into pfad.
-void geaendertesProjekt(Editor &e, const QString &pfad)
-{
-    e.ProgLanguage = QStringLiteral("en");
-    for (int i = 0; i < 40; ++i)
-        e.doc.cboPersonen.append(
-            QStringLiteral("%1_1_%2_3_1.2_0__0_0_Vorname_Nachname_1970__").arg(i + 10).arg(i));
-    e.ProjektDatei = pfad;
-    e.ProjektGeaendert = true;
-}
-
-// A regular file of those bytes.
-bool dateiAnlegen(const QString &pfad, const QByteArray &inhalt, mode_t modus = 0600)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
-        return false;
-    f.close();
-    return ::chmod(QFile::encodeName(pfad).constData(), modus) == 0;
-}
-
-// A POSIX access list as the system keeps it in the attribute "system.posix_acl_access":
-// a version, then per entry its kind, permissions and user or group, little-endian.
-enum AclArt : quint16 { kBesitzer = 0x01, kBenutzer = 0x02, kGruppe = 0x04, kMaske = 0x10, kAndere = 0x20 };
-struct AclEintrag {
-    quint16 art;
-    quint16 recht;
-    quint32 id = 0xffffffff;
-};
-QByteArray zugriffsliste(std::initializer_list<AclEintrag> eintraege)
-{
-    QByteArray b(4, '\0');
-    qToLittleEndian<quint32>(2, b.data());
-    for (const AclEintrag &e : eintraege) {
-        char x[8];
-        qToLittleEndian<quint16>(e.art, x);
-        qToLittleEndian<quint16>(e.recht, x + 2);
-        qToLittleEndian<quint32>(e.id, x + 4);
-        b.append(x, 8);
-    }
-    return b;
-}
-// rw-r----- that shuts andererBenutzer() out.
-QByteArray ohneAnderen()
-{
-    return zugriffsliste({{kBesitzer, 6}, {kBenutzer, 0, andererBenutzer()}, {kGruppe, 4}, {kMaske, 4},
-                          {kAndere, 0}});
-}
-constexpr char kListe[] = "system.posix_acl_access";
-constexpr char kStandardliste[] = "system.posix_acl_default";
-constexpr char kNotiz[] = "user.orvenda-notiz";
-
-// The value of an extended attribute of the file (not of a link); nullopt without it.
-std::optional<QByteArray> attribut(const QString &pfad, const char *name)
-{
-    const QByteArray p = QFile::encodeName(pfad);
-    QByteArray w(4096, '\0');
-    const ssize_t n = ::lgetxattr(p.constData(), name, w.data(), size_t(w.size()));
-    if (n < 0)
-        return std::nullopt;
-    w.truncate(n);
-    return w;
-}
-
-bool attributSetzen(const QString &pfad, const char *name, const QByteArray &wert)
-{
-    return ::lsetxattr(QFile::encodeName(pfad).constData(), name, wert.constData(), size_t(wert.size()), 0) == 0;
-}
-
-// A folder of QTemporaryDir that andererBenutzer() may pass through (it is made 0700).
-bool durchgaengig(const QTemporaryDir &dir)
-{
-    return ::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0;
 }
 
 // Replaces the file at pfad by a new one of those bytes and that mode, as another user

@@ -1,0 +1,194 @@
+#pragma once
+// What the tests of the writer share: the files and folders they look at, the writer's
+// steps set back, a host that keeps the messages, access lists and attributes.
+
+#include "document/dateischreiben.h"
+#include "document/editor.h"
+
+#include "sonderdateien.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <optional>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+namespace orvtest {
+
+using namespace orv;
+
+inline QByteArray muster(qsizetype n)
+{
+    QByteArray b(n, 'x');
+    for (qsizetype i = 0; i < n; ++i)
+        b[i] = char('a' + i % 26);
+    return b;
+}
+
+inline QStringList inhalt(const QString &ordner)
+{
+    return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+inline mode_t rechte(const QString &pfad)
+{
+    struct stat s {};
+    ::stat(QFile::encodeName(pfad).constData(), &s);
+    return s.st_mode & 07777;
+}
+
+inline struct stat statVon(const QString &pfad)
+{
+    struct stat s {};
+    ::stat(QFile::encodeName(pfad).constData(), &s);
+    return s;
+}
+
+// Every step of the writer back to the system's own, and the former ones back at the end.
+class Schritte {
+public:
+    explicit Schritte(bool nurBenannte)
+        : m_schreiben(SchreibSchrittSetzen(nullptr)), m_sync(SyncSchrittSetzen(nullptr)),
+          m_schliessen(SchliessSchrittSetzen(nullptr)), m_umbenennen(UmbenennSchrittSetzen(nullptr)),
+          m_attribut(AttributSchrittSetzen(nullptr)), m_zugriff(ZugriffSchrittSetzen(nullptr)),
+          m_oeffnen(OeffnenSchrittSetzen(nullptr)), m_reservieren(ReservierSchrittSetzen(nullptr)),
+          m_lesen(LeseSchrittSetzen(nullptr)), m_kuerzen(KuerzSchrittSetzen(nullptr)),
+          m_nurBenannte(NurBenannteDateien(nurBenannte)), m_merkmale(DateimerkmaleSetzen(AlleMerkmale))
+    {
+    }
+    ~Schritte()
+    {
+        SchreibSchrittSetzen(m_schreiben);
+        SyncSchrittSetzen(m_sync);
+        SchliessSchrittSetzen(m_schliessen);
+        UmbenennSchrittSetzen(m_umbenennen);
+        AttributSchrittSetzen(m_attribut);
+        ZugriffSchrittSetzen(m_zugriff);
+        OeffnenSchrittSetzen(m_oeffnen);
+        ReservierSchrittSetzen(m_reservieren);
+        LeseSchrittSetzen(m_lesen);
+        KuerzSchrittSetzen(m_kuerzen);
+        NurBenannteDateien(m_nurBenannte);
+        DateimerkmaleSetzen(m_merkmale);
+    }
+    Schritte(const Schritte &) = delete;
+    Schritte &operator=(const Schritte &) = delete;
+
+private:
+    SchreibSchritt m_schreiben;
+    SyncSchritt m_sync;
+    SchliessSchritt m_schliessen;
+    UmbenennSchritt m_umbenennen;
+    AttributSchritt m_attribut;
+    ZugriffSchritt m_zugriff;
+    OeffnenSchritt m_oeffnen;
+    ReservierSchritt m_reservieren;
+    LeseSchritt m_lesen;
+    KuerzSchritt m_kuerzen;
+    bool m_nurBenannte;
+    unsigned m_merkmale;
+};
+
+// A row for each kind of new file: unnamed, and named as on file systems without
+// unnamed ones. The first column is "benannt"; zeile adds the others.
+template <typename Zeile>
+void beideArten(const char *name, Zeile zeile)
+{
+    for (const bool benannt : {false, true}) {
+        QTestData &z = QTest::addRow("%s, %s", name, benannt ? "named" : "unnamed") << benannt;
+        zeile(z);
+    }
+}
+
+// A host that keeps the messages.
+struct MerkHost : EditorHost {
+    QStringList meldungen;
+    Knopf meldung(const QString &text, const QString &, Knoepfe, Symbol) override
+    {
+        meldungen.append(text);
+        return Knopf::Ok;
+    }
+};
+
+// A modified document with a few persons that is to be saved into pfad.
+inline void geaendertesProjekt(Editor &e, const QString &pfad)
+{
+    e.ProgLanguage = QStringLiteral("en");
+    for (int i = 0; i < 40; ++i)
+        e.doc.cboPersonen.append(
+            QStringLiteral("%1_1_%2_3_1.2_0__0_0_Vorname_Nachname_1970__").arg(i + 10).arg(i));
+    e.ProjektDatei = pfad;
+    e.ProjektGeaendert = true;
+}
+
+// A regular file of those bytes.
+inline bool dateiAnlegen(const QString &pfad, const QByteArray &inhalt, mode_t modus = 0600)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
+        return false;
+    f.close();
+    return ::chmod(QFile::encodeName(pfad).constData(), modus) == 0;
+}
+
+// A POSIX access list as the system keeps it in the attribute "system.posix_acl_access":
+// a version, then per entry its kind, permissions and user or group, little-endian.
+enum AclArt : quint16 { kBesitzer = 0x01, kBenutzer = 0x02, kGruppe = 0x04, kMaske = 0x10, kAndere = 0x20 };
+struct AclEintrag {
+    quint16 art;
+    quint16 recht;
+    quint32 id = 0xffffffff;
+};
+inline QByteArray zugriffsliste(std::initializer_list<AclEintrag> eintraege)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian<quint32>(2, b.data());
+    for (const AclEintrag &e : eintraege) {
+        char x[8];
+        qToLittleEndian<quint16>(e.art, x);
+        qToLittleEndian<quint16>(e.recht, x + 2);
+        qToLittleEndian<quint32>(e.id, x + 4);
+        b.append(x, 8);
+    }
+    return b;
+}
+// rw-r----- that shuts andererBenutzer() out.
+inline QByteArray ohneAnderen()
+{
+    return zugriffsliste({{kBesitzer, 6}, {kBenutzer, 0, andererBenutzer()}, {kGruppe, 4}, {kMaske, 4},
+                          {kAndere, 0}});
+}
+inline constexpr char kListe[] = "system.posix_acl_access";
+inline constexpr char kStandardliste[] = "system.posix_acl_default";
+inline constexpr char kNotiz[] = "user.orvenda-notiz";
+
+// The value of an extended attribute of the file (not of a link); nullopt without it.
+inline std::optional<QByteArray> attribut(const QString &pfad, const char *name)
+{
+    const QByteArray p = QFile::encodeName(pfad);
+    QByteArray w(4096, '\0');
+    const ssize_t n = ::lgetxattr(p.constData(), name, w.data(), size_t(w.size()));
+    if (n < 0)
+        return std::nullopt;
+    w.truncate(n);
+    return w;
+}
+
+inline bool attributSetzen(const QString &pfad, const char *name, const QByteArray &wert)
+{
+    return ::lsetxattr(QFile::encodeName(pfad).constData(), name, wert.constData(), size_t(wert.size()), 0) == 0;
+}
+
+// A folder of QTemporaryDir that andererBenutzer() may pass through (it is made 0700).
+inline bool durchgaengig(const QTemporaryDir &dir)
+{
+    return ::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0;
+}
+
+} // namespace orvtest
