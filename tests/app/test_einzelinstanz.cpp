@@ -431,8 +431,11 @@ private slots:
         QTRY_COMPARE(vorneZweite.count(), 1);
         QCOMPARE(vorneErste.count(), 0);
 
+        // The first one takes the channel over; its new socket may get the number the
+        // second one's had, which the file system freed.
         zweite.reset();
-        QTRY_VERIFY_WITH_TIMEOUT(inode() != 0 && inode() != anfangs, EinzelInstanz::kPruefAbstandMs * 5);
+        QVERIFY(!erste.haeltKanal());
+        QTRY_VERIFY_WITH_TIMEOUT(erste.haeltKanal() && inode() != 0, EinzelInstanz::kPruefAbstandMs * 5);
         EinzelInstanz danach(name);
         QVERIFY(danach.andereInstanzNachVorneHolen());
         QTRY_COMPARE(vorneErste.count(), 1);
