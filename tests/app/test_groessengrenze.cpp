@@ -13,13 +13,16 @@
 #include "grenze.h"
 #include "testhilfe.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,16 +48,30 @@ bool geaendertesProjekt(Editor &e, const QString &pfad)
     return true;
 }
 
-QString nichtGespeichert(const QString &pfad)
+QString nichtGespeichert(const QString &pfad, bool deutsch = false)
 {
-    return QStringLiteral("The file ") + pfad + QStringLiteral(" could not be saved.\n")
-        + qt_error_string(EFBIG);
+    return deutsch ? QStringLiteral("Die Datei ") + pfad
+            + QStringLiteral(" konnte nicht gespeichert werden.\nDie Datei ist zu groß")
+                   : QStringLiteral("The file ") + pfad + QStringLiteral(" could not be saved.\nFile too large");
 }
 
-QString nichtGeschrieben(const QString &pfad)
+QString nichtGeschrieben(const QString &pfad, bool deutsch = false)
 {
-    return QStringLiteral("The file ") + pfad + QStringLiteral(" could not be written.\n")
-        + qt_error_string(EFBIG);
+    return deutsch ? QStringLiteral("Die Datei ") + pfad
+            + QStringLiteral(" konnte nicht geschrieben werden.\nDie Datei ist zu groß")
+                   : QStringLiteral("The file ") + pfad + QStringLiteral(" could not be written.\nFile too large");
+}
+
+// The signals a process ignores, as the system tells them in /proc; 0 when not told.
+quint64 ignorierteSignale(qint64 prozess)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(prozess));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &zeile : status.readAll().split('\n'))
+        if (zeile.startsWith("SigIgn:"))
+            return zeile.mid(7).trimmed().toULongLong(nullptr, 16);
+    return 0;
 }
 
 } // namespace
@@ -96,16 +113,55 @@ private slots:
         QCOMPARE(WEXITSTATUS(status), 0);
     }
 
-    // Every way the program writes a file says so with the reason.
+    // The built program, started as any new program is (the signal at its default,
+    // under a size limit), ignores the signal once it runs: a write past the limit fails
+    // there instead of ending it.
+    void gebautesProgrammLebtWeiter()
+    {
+        QTemporaryDir laufzeit;
+        QTemporaryDir heim;
+        QVERIFY(::chmod(QFile::encodeName(laufzeit.path()).constData(), 0700) == 0);
+        QProcess programm;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());
+        umgebung.insert(QStringLiteral("HOME"), heim.path());
+        umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), heim.filePath(QStringLiteral("config")));
+        umgebung.remove(QStringLiteral("DISPLAY"));
+        umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        programm.setProcessEnvironment(umgebung);
+        programm.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            const rlimit grenze{kGrenze, kGrenze};
+            ::setrlimit(RLIMIT_FSIZE, &grenze);
+        });
+        programm.start(QStringLiteral(ORVENDA_PROGRAMM), {});
+        QVERIFY(programm.waitForStarted());
+        // Running once its channel for later starts is there.
+        const auto laeuft = [&] {
+            return !QDir(laufzeit.path()).entryList({QStringLiteral("orvenda-instanz*")}, QDir::System).isEmpty();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(laeuft() || programm.state() == QProcess::NotRunning, 30000);
+        const quint64 ignoriert = ignorierteSignale(programm.processId());
+        programm.kill();
+        programm.waitForFinished();
+        QVERIFY(laeuft());
+        QVERIFY2(ignoriert & (quint64(1) << (SIGXFSZ - 1)), "SIGXFSZ is not ignored");
+    }
+
+    // Every way the program writes a file says so with the reason, in the user's language.
     void jederSchreibwegNenntGrund_data()
     {
         QTest::addColumn<QString>("weg");
+        QTest::addColumn<bool>("deutsch");
         for (const char *weg : {"Save", "Save As", "image export", "PDF export", "settings"})
-            QTest::newRow(weg) << QString::fromLatin1(weg);
+            for (const bool deutsch : {false, true})
+                QTest::addRow("%s%s", weg, deutsch ? ", German" : "") << QString::fromLatin1(weg) << deutsch;
     }
     void jederSchreibwegNenntGrund()
     {
         QFETCH(QString, weg);
+        QFETCH(bool, deutsch);
         ProgrammstartVorbereiten();
         QTemporaryDir dir;
         const QString p = dir.filePath(QStringLiteral("projekt.gpf"));
@@ -118,6 +174,8 @@ private slots:
         AusgabeHost host;
         Editor e(&host);
         QVERIFY(geaendertesProjekt(e, p));
+        if (deutsch)
+            e.ProgLanguage = QStringLiteral("de");
         host.dateien = {ziel};
         host.antworten = {Knopf::Ja}; // replace the former file
         bool geschrieben = true;
@@ -144,9 +202,9 @@ private slots:
             QCOMPARE(fehler.code, EFBIG);
             return;
         }
-        const QString meldung = weg == u"Save" ? nichtGespeichert(p)
-            : weg == u"Save As"                 ? nichtGespeichert(ziel)
-                                                : nichtGeschrieben(ziel);
+        const QString meldung = weg == u"Save" ? nichtGespeichert(p, deutsch)
+            : weg == u"Save As"                 ? nichtGespeichert(ziel, deutsch)
+                                                : nichtGeschrieben(ziel, deutsch);
         QVERIFY(!host.meldungen.isEmpty());
         QCOMPARE(host.meldungen.last().text, meldung);
         if (weg == u"Save As")

@@ -279,13 +279,26 @@ bool entstehungBekannt(const QString &pfad)
         && (x.stx_mask & STATX_BTIME);
 }
 
-// Fails setting attributes whose names begin with one prefix.
+// Whether the file system gives a handle by which it names the file.
+bool kennungBekannt(const QString &pfad)
+{
+    alignas(file_handle) unsigned char puffer[sizeof(file_handle) + MAX_HANDLE_SZ] = {};
+    auto *griff = reinterpret_cast<file_handle *>(puffer);
+    griff->handle_bytes = MAX_HANDLE_SZ;
+    int einhaengung = 0;
+    return ::name_to_handle_at(AT_FDCWD, QFile::encodeName(pfad).constData(), griff, &einhaengung, 0) == 0
+        && griff->handle_bytes > 0;
+}
+
+// Fails setting attributes whose names begin with one prefix, with "not permitted" or
+// the code given (some security modules refuse with "access denied").
 struct AttributFehler {
     static inline QByteArray praefix;
+    static inline int code = EPERM;
     static int setzen(int nr, const char *name, const void *wert, size_t laenge)
     {
         if (QByteArray(name).startsWith(praefix)) {
-            errno = EPERM;
+            errno = code;
             return -1;
         }
         return ::fsetxattr(nr, name, wert, laenge, 0);
@@ -889,14 +902,18 @@ private slots:
         if (!attributSetzen(p, kListe, liste) || !attributSetzen(p, kNotiz, "Notiz"))
             QSKIP("this file system keeps no access lists or attributes");
         QString fehler;
+        Schreibfehler grund;
         bool ok = false;
         {
             const Schritte schritte(benannt);
             AttributFehler::praefix = praefix;
+            AttributFehler::code = EPERM;
             AttributSchrittSetzen(&AttributFehler::setzen);
-            ok = DateiSchreiben(p, "neu", &fehler);
+            ok = DateiSchreiben(p, "neu", &fehler, nullptr, &grund);
         }
         QCOMPARE(ok, gespeichert);
+        // An access list that cannot be given is no security label the administrator set.
+        QCOMPARE(grund.hindernis, Schreibhindernis::Keines);
         QCOMPARE(inhalt(dir.path()), QStringList{"privat.gpf"});
         QCOMPARE(attribut(p, kListe), std::optional<QByteArray>(liste));
         if (gespeichert) {
@@ -1093,18 +1110,25 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
         const QString p = dir.filePath(QStringLiteral("projekt.gpf"));
         const QByteArray name = QFile::encodeName(p);
+        // What the file system tells, asked of a file of the test's own: a writer that
+        // stops reading a mark fails here instead of skipping.
+        const QString probe = dir.filePath(QStringLiteral("probe"));
+        QVERIFY(dateiAnlegen(probe, "probe"));
+        const bool entstehung = entstehungBekannt(probe);
+        const bool kennung = kennungBekannt(probe);
+        QVERIFY(QFile::remove(probe));
+        if ((merkmale & MerkmalKennung) && !kennung)
+            QSKIP("this file system gives no file handles");
+        if ((merkmale & MerkmalEntstehung) && !entstehung)
+            QSKIP("this file system tells no birth time");
         QVERIFY(dateiAnlegen(p, "alt", 0600));
         const Schritte schritte(false);
         DateimerkmaleSetzen(merkmale);
         Dateistand stand;
         QVERIFY(DateiSchreiben(p, "eins", nullptr, &stand));
-        // Only the marks asked for are read, and those asked for are there.
-        QVERIFY(!stand.entstanden || (merkmale & MerkmalEntstehung));
-        QVERIFY(stand.kennung.isEmpty() || (merkmale & MerkmalKennung));
-        if ((merkmale & MerkmalKennung) && stand.kennung.isEmpty())
-            QSKIP("this file system gives no file handles");
-        if ((merkmale & MerkmalEntstehung) && !stand.entstanden)
-            QSKIP("this file system tells no birth time");
+        // The marks asked for are read, and only those.
+        QCOMPARE(stand.entstanden != 0, bool(merkmale & MerkmalEntstehung));
+        QCOMPARE(!stand.kennung.isEmpty(), bool(merkmale & MerkmalKennung));
         if (was.startsWith(u"reused")) {
             const int wieder = nummerWiederverwenden(p, "fremd", 0666, was.endsWith(u"another user"));
             if (wieder == 0)
@@ -1330,19 +1354,25 @@ private slots:
         QTest::addColumn<QString>("quelle"); // "file": saved over the file; "removed": the
                                              // file was removed after it was opened
         QTest::addColumn<QString>("sprache");
+        QTest::addColumn<int>("code"); // how setting it is refused
         QTest::addColumn<bool>("gespeichert");
         const QByteArray etikett("system_u:object_r:user_home_t:s0");
         const QByteArray hash = QByteArray("\x03\x04", 2) + QByteArray(32, '\0');
-        QTest::newRow("label of the file") << QByteArray("security.selinux") << etikett << "file" << "en" << false;
+        QTest::newRow("label of the file") << QByteArray("security.selinux") << etikett << "file" << "en" << EPERM
+                                           << false;
+        // Some security modules refuse with "access denied".
+        QTest::newRow("label of the file, access denied")
+            << QByteArray("security.selinux") << etikett << "file" << "en" << EACCES << false;
         QTest::newRow("label of a removed file") << QByteArray("security.selinux") << etikett << "removed" << "en"
-                                                 << false;
+                                                 << EPERM << false;
         QTest::newRow("label of a removed file, German")
-            << QByteArray("security.SMACK64") << QByteArray("Orvenda") << "removed" << "de" << false;
-        QTest::newRow("integrity hash of the file") << QByteArray("security.ima") << hash << "file" << "en" << true;
+            << QByteArray("security.SMACK64") << QByteArray("Orvenda") << "removed" << "de" << EPERM << false;
+        QTest::newRow("integrity hash of the file") << QByteArray("security.ima") << hash << "file" << "en" << EPERM
+                                                    << true;
         QTest::newRow("integrity hash of a removed file") << QByteArray("security.ima") << hash << "removed" << "en"
-                                                          << true;
+                                                          << EPERM << true;
         QTest::newRow("integrity signature of the file")
-            << QByteArray("security.evm") << QByteArray("\x03\x01", 2) << "file" << "en" << true;
+            << QByteArray("security.evm") << QByteArray("\x03\x01", 2) << "file" << "en" << EPERM << true;
     }
     void sicherheitskennzeichen()
     {
@@ -1350,6 +1380,7 @@ private slots:
         QFETCH(QByteArray, wert);
         QFETCH(QString, quelle);
         QFETCH(QString, sprache);
+        QFETCH(int, code);
         QFETCH(bool, gespeichert);
         QTemporaryDir dir;
         const QString p = dir.filePath(QStringLiteral("projekt.gpf"));
@@ -1369,6 +1400,7 @@ private slots:
             // As for every user but the administrator, security attributes cannot be set.
             const Schritte schritte(false);
             AttributFehler::praefix = "security.";
+            AttributFehler::code = code;
             AttributSchrittSetzen(&AttributFehler::setzen);
             ok = ProjektSchreiben(e);
         }
@@ -1391,7 +1423,7 @@ private slots:
                                      + QStringLiteral(" could not be saved.\nThe file carries a security label "
                                                       "that only the administrator can set. Please ask your "
                                                       "administrator, or save under another name.\n")
-                                     + qt_error_string(EPERM)});
+                                     + qt_error_string(code)});
         QVERIFY(e.ProjektGeaendert);
         QCOMPARE(inhalt(dir.path()), quelle == u"file" ? QStringList{"projekt.gpf"} : QStringList());
         if (quelle == u"file") {

@@ -1,0 +1,184 @@
+// Every way the program writes a file tells a refusal the same way. A file replaced by
+// another while it is written: the message says so and what to do, with the system's
+// reason after it, in the user's language; the file put there stays as it is.
+#include "app/altersanzeigedialog.h"
+#include "app/einstellungen.h"
+#include "app/hauptfenster.h"
+#include "app/projektbefehle.h"
+#include "app/sprachdialog.h"
+#include "document/projektdatei.h"
+#include "output/ausgabehilfe.h"
+#include "output/bildexport.h"
+#include "output/pdfexport.h"
+
+#include "ersetzt.h"
+#include "meldungen.h"
+#include "testhilfe.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace orv;
+using namespace orvtest;
+
+namespace {
+
+const QByteArray kAlt("[DEFAULT]\r\nalt=1\r\n");
+
+// The whole message for the file in that language: "saved" for a project, "written" for
+// any other file.
+QString ersetztMeldung(const QString &datei, bool deutsch, bool projekt)
+{
+    if (deutsch)
+        return QStringLiteral("Die Datei ") + datei
+            + (projekt ? QStringLiteral(" konnte nicht gespeichert werden.")
+                       : QStringLiteral(" konnte nicht geschrieben werden."))
+            + QStringLiteral("\nDie Datei wurde während des Speicherns durch eine andere ersetzt. Bitte "
+                             "versuchen Sie es noch einmal.\nDie Ressource ist vorübergehend nicht verfügbar");
+    return QStringLiteral("The file ") + datei
+        + (projekt ? QStringLiteral(" could not be saved.") : QStringLiteral(" could not be written."))
+        + QStringLiteral("\nThe file was replaced by another one while it was being saved. Please try "
+                         "again.\nResource temporarily unavailable");
+}
+
+} // namespace
+
+class TestSchreibwege : public QObject {
+    Q_OBJECT
+private slots:
+    void ersetztSagtWasZuTunIst_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<bool>("deutsch");
+        for (const char *weg : {"Save", "Save As", "page as image", "selection as image", "PDF export",
+                                "settings at the window's close", "language dialog", "language dialog, none",
+                                "age display dialog"})
+            for (const bool deutsch : {false, true})
+                QTest::addRow("%s%s", weg, deutsch ? ", German" : "") << QString::fromLatin1(weg) << deutsch;
+    }
+    void ersetztSagtWasZuTunIst()
+    {
+        QFETCH(QString, weg);
+        QFETCH(bool, deutsch);
+        QTemporaryDir dir;
+        const QString p = dir.filePath(QStringLiteral("projekt.gpf"));
+        const bool projekt = weg.startsWith(u"Save");
+        const bool einstellung = weg.contains(u"settings") || weg.contains(u"dialog");
+        const QString ziel = weg == u"Save"      ? p
+            : weg == u"Save As"                  ? dir.filePath(QStringLiteral("neu.gpf"))
+            : weg == u"PDF export"               ? dir.filePath(QStringLiteral("seite.pdf"))
+            : einstellung                        ? dir.filePath(QStringLiteral("prog.ini"))
+                                                 : dir.filePath(QStringLiteral("seite.bmp"));
+        QVERIFY(QFile::copy(fixture("projekt_vollstaendig.gpf"), p));
+        QVERIFY(QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner));
+        if (ziel != p) {
+            QFile f(ziel);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(kAlt) == kAlt.size());
+        }
+        const QString sprache = deutsch ? QStringLiteral("de") : QStringLiteral("en");
+        QString meldung;
+        bool geaendert = false;
+        if (weg.startsWith(u"settings")) {
+            // The window of the program, with its own message boxes.
+            QFile ini(ziel);
+            QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ini.write("[DEFAULT]\r\nlanguage=" + sprache.toLatin1() + "\r\n");
+            ini.close();
+            auto w = std::make_unique<Hauptfenster>(ziel);
+            QCOMPARE(w->editor().ProgLanguage, sprache);
+            w->show();
+            MeldungenSchliessen schliessen;
+            {
+                const ErsetztBeimSpeichern ersetzt;
+                QVERIFY(w->close());
+                QVERIFY(ersetzt.getauscht());
+            }
+            meldung = schliessen.text;
+        } else {
+            AusgabeHost host;
+            Editor e(&host);
+            QVERIFY(ProjektLaden(e, p));
+            e.ProgLanguage = sprache;
+            e.ProjektGeaendert = true;
+            host.dateien = {ziel};
+            host.antworten = {Knopf::Ja}; // replace the former file
+            QImage bereich(120, 80, QImage::Format_RGB32);
+            bereich.fill(Qt::white);
+            {
+                const ErsetztBeimSpeichern ersetzt;
+                if (weg == u"Save") {
+                    QVERIFY(!ProjektSchreiben(e));
+                } else if (weg == u"Save As") {
+                    GenogrammSpeichernUnter(e);
+                    QCOMPARE(e.ProjektDatei, p);
+                } else if (weg == u"page as image") {
+                    QVERIFY(!mnuExportieren_Click(e, QSize(300, 200)));
+                } else if (weg == u"selection as image") {
+                    QVERIFY(!AuswahlAlsBildSpeichern(e, bereich));
+                } else if (weg == u"PDF export") {
+                    QVERIFY(!mnuPDF_Export_Click(e));
+                } else if (weg.startsWith(u"language")) {
+                    SprachDialog d(e, ziel);
+                    d.Combo1->setCurrentIndex(weg.endsWith(u"none") ? -1 : 1);
+                    d.cmdOK->click();
+                } else {
+                    AltersanzeigeDialog d(e, ziel);
+                    d.optAltersanzeige[2]->setChecked(true);
+                    d.Command1->click();
+                }
+                QVERIFY(ersetzt.getauscht());
+            }
+            QVERIFY(!host.meldungen.isEmpty());
+            meldung = host.meldungen.last().text;
+            geaendert = e.ProjektGeaendert;
+        }
+        QCOMPARE(meldung, ersetztMeldung(ziel, deutsch, projekt));
+        QCOMPARE(bytes(ziel), QByteArray("fremd"));
+        if (projekt)
+            QVERIFY(geaendert);
+    }
+
+    // The settings file's own ways tell the caller what stopped them.
+    void einstellungenSagenWasSieStoppte_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("all settings") << "all";
+        QTest::newRow("one setting") << "one";
+        QTest::newRow("one setting removed") << "removed";
+    }
+    void einstellungenSagenWasSieStoppte()
+    {
+        QFETCH(QString, weg);
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("prog.ini"));
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(kAlt) == kAlt.size());
+        f.close();
+        AusgabeHost host;
+        Editor e(&host);
+        Schreibfehler fehler;
+        bool geschrieben = true;
+        {
+            const ErsetztBeimSpeichern ersetzt;
+            if (weg == u"all")
+                geschrieben = EinstellungenSpeichern(e, FensterEinstellungen{}, ini, &fehler);
+            else if (weg == u"one")
+                geschrieben = EinstellungSchreiben(ini, QStringLiteral("agedisplay"), QStringLiteral(" 1"), &fehler);
+            else
+                geschrieben = EinstellungEntfernen(ini, QStringLiteral("alt"), &fehler);
+            QVERIFY(ersetzt.getauscht());
+        }
+        QVERIFY(!geschrieben);
+        QCOMPARE(fehler.hindernis, Schreibhindernis::Ersetzt);
+        QCOMPARE(fehler.code, EAGAIN);
+        QCOMPARE(bytes(ini), QByteArray("fremd"));
+    }
+};
+
+QTEST_MAIN(TestSchreibwege)
+#include "test_schreibwege.moc"
