@@ -424,6 +424,45 @@ private slots:
         QCOMPARE(inhalt(ordner), QStringList{"projekt.gpf"});
     }
 
+    // A name that a save refuses is refused where the file would be written in place
+    // too: a pipe (nothing waits), and another user's link in a shared folder to the
+    // saver's file in a folder they may not write.
+    void keineDateiAmNamen_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("another user's link in a shared folder") << "foreign link";
+    }
+    void keineDateiAmNamen()
+    {
+        QFETCH(QString, art);
+        const Wecker wecker;
+        QTemporaryDir dir;
+        QVERIFY(durchgaengig(dir));
+        const QString ordner = dir.filePath(QStringLiteral("klient"));
+        const QString ziel = ordner + QStringLiteral("/projekt.gpf");
+        if (!lageAnlegen(Lage::Ordner, ordner, ziel, "alt"))
+            QSKIP("needs root");
+        QString p = ordner + QStringLiteral("/pipe.gpf");
+        if (art == u"pipe") {
+            QVERIFY(knotenAnlegen(art, p));
+        } else {
+            p = fremderVerweis(dir.path(), ziel, QStringLiteral("verweis.gpf"));
+            QVERIFY(!p.isEmpty());
+            QVERIFY(::lchown(QFile::encodeName(p).constData(), kKollege, kKollege) == 0);
+        }
+        const int ergebnis = alsAndererBenutzer([&] {
+            ::alarm(20);
+            Schreibfehler grund;
+            if (DateiSchreiben(p, "neu", nullptr, nullptr, &grund))
+                return 1;
+            return grund.code == (art == u"pipe" ? EOPNOTSUPP : EACCES) ? 0 : 2;
+        });
+        QCOMPARE(ergebnis, 0);
+        QCOMPARE(bytes(ziel), QByteArray("alt"));
+        QCOMPARE(knotenArt(p), art == u"pipe" ? mode_t(S_IFIFO) : mode_t(S_IFLNK));
+    }
+
     // What is put at the name between the look at the file and its opening for the write
     // in place is not written into: another file, a pipe (nothing waits), a link.
     void beimOeffnenGetauscht_data()
