@@ -103,7 +103,7 @@ bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, QString *fehle
 // returns the former one.
 // As write(2): the number of bytes taken (possibly fewer than given), or -1 with errno.
 using SchreibSchritt = qint64 (*)(int dateiNr, const char *daten, qint64 laenge);
-// As fsync(2) and close(2) of the new file: 0, or -1 with errno.
+// As fsync(2) of the file written and close(2) of the new file: 0, or -1 with errno.
 using SyncSchritt = int (*)(int dateiNr);
 using SchliessSchritt = int (*)(int dateiNr);
 // As renameat(2) within the target's folder: 0, or -1 with errno.
