@@ -189,7 +189,7 @@ bool EinstellungenSpeichern(const Editor &e, const FensterEinstellungen &f,
         ini.schreiben(kDefault, QStringLiteral("lastpath_") + QString::number(i + 1),
                       e.ZuletztGeoeffnet[i]);
     QDir().mkpath(QFileInfo(progIni).absolutePath());
-    return ini.speichern(progIni, nullptr, nullptr, fehler);
+    return ini.speichern(progIni, fehler);
 }
 
 namespace {
@@ -205,7 +205,7 @@ bool einzelnAendern(const QString &progIni, const QString &schluessel, const QSt
     else
         ini.schluesselEntfernen(kDefault, schluessel);
     QDir().mkpath(QFileInfo(progIni).absolutePath());
-    return ini.speichern(progIni, nullptr, nullptr, fehler);
+    return ini.speichern(progIni, fehler);
 }
 } // namespace
 

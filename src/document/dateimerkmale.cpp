@@ -228,7 +228,6 @@ mode_t neueRechte(int ordner)
     return 0666 & ~umaske();
 }
 
-
 // Two stands are provably of one file with the same number on the same device and
 // the same owner, and at least one mark that a new file given the freed number would not
 // share (birth time, handle), every mark that both tell being equal. Where the file

@@ -166,16 +166,13 @@ KuerzSchritt KuerzSchrittSetzen(KuerzSchritt s) { return g_kuerzen.exchange(s); 
 bool NurBenannteDateien(bool nurBenannte) { return g_nurBenannte.exchange(nurBenannte); }
 unsigned DateimerkmaleSetzen(unsigned merkmale) { return g_merkmale.exchange(merkmale); }
 
-bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, QString *fehler, Dateistand *stand,
-                    Schreibfehler *grund)
+bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, Schreibfehler *fehler, Dateistand *stand)
 {
-    Schreibfehler stattGrund;
-    Schreibfehler &warum = grund ? *grund : stattGrund;
+    Schreibfehler stattFehler;
+    Schreibfehler &warum = fehler ? *fehler : stattFehler;
     warum = {};
     const auto scheitern = [&](int code) {
         warum.code = code ? code : EIO;
-        if (fehler)
-            *fehler = qt_error_string(warum.code);
         return false;
     };
     if (pfad.isEmpty())

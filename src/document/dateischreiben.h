@@ -80,8 +80,9 @@ Dateistand DateistandLesen(int dateiNr, const QString &pfad);
 // device, number and owner, and with at least one of the marks above that both tell, all
 // of them equal; where the file system tells none, it counts as put in its place. After
 // a successful write stand holds the file written.
-// On failure fehler gets the system's reason as text and grund its code and, where the
-// user can do something about it that the code does not tell, what stopped the write.
+// On failure fehler gets the system's error code and, where the user can do something
+// about it that the code does not tell, what stopped the write (zielname.h makes the
+// user's sentence of it).
 enum class Schreibhindernis {
     Keines,
     Ersetzt,               // the file was replaced by another while it was being saved
@@ -95,8 +96,8 @@ struct Schreibfehler {
     // writer failed without a code (a printer that did not finish); "" else.
     QString satz;
 };
-bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, QString *fehler = nullptr,
-                    Dateistand *stand = nullptr, Schreibfehler *grund = nullptr);
+bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, Schreibfehler *fehler = nullptr,
+                    Dateistand *stand = nullptr);
 
 // The steps that hand the bytes to the system. Tests put steps here that fail as a
 // full or failing disk does; each setter takes nullptr for the system's own step and

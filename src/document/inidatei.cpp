@@ -487,10 +487,9 @@ QByteArray IniDatei::zuBytes() const
     return ProfilTextKodieren(text);
 }
 
-bool IniDatei::speichern(const QString &pfad, QString *fehler, Dateistand *stand,
-                         Schreibfehler *grund) const
+bool IniDatei::speichern(const QString &pfad, Schreibfehler *fehler, Dateistand *stand) const
 {
-    return DateiSchreiben(pfad, zuBytes(), fehler, stand, grund);
+    return DateiSchreiben(pfad, zuBytes(), fehler, stand);
 }
 
 QString IniLesen(const QString &datei, const QString &abschnitt, const QString &schluessel)

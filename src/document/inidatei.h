@@ -62,8 +62,7 @@ public:
     QByteArray zuBytes() const;
     // Atomic write; false (and the old file untouched) when the file cannot be written.
     // stand: what was read or last written under that name (see DateiSchreiben).
-    bool speichern(const QString &pfad, QString *fehler = nullptr, Dateistand *stand = nullptr,
-                   Schreibfehler *grund = nullptr) const;
+    bool speichern(const QString &pfad, Schreibfehler *fehler = nullptr, Dateistand *stand = nullptr) const;
 
 private:
     // A section or key name as the index compares it: case-insensitively, without a

@@ -396,7 +396,7 @@ bool ProjektSchreiben(Editor &e)
     if (ok) {
         ProjektInIniSchreiben(e, ini);
         Schreibfehler grund;
-        ok = ini.speichern(pfad, nullptr, &e.ProjektDateiStand, &grund);
+        ok = ini.speichern(pfad, &grund, &e.ProjektDateiStand);
         fehler = SchreibGrund(grund, en);
     }
     if (!ok) {

@@ -76,7 +76,7 @@ bool BildSchreiben(const QImage &bild, const QString &datei, bool alsBmp, Schrei
     const bool ok = alsBmp ? bild.save(&puffer, "BMP") : bild.save(&puffer, "JPEG", 100);
     if (!ok || bytes.isEmpty())
         return false;
-    return DateiSchreiben(datei, bytes, nullptr, nullptr, fehler);
+    return DateiSchreiben(datei, bytes, fehler);
 }
 
 bool mnuExportieren_Click(Editor &e, QSize flaechePx)

@@ -95,7 +95,7 @@ bool PdfSchreiben(Editor &e, const QString &datei, Schreibfehler *fehler)
             *fehler = druckGrund(e, nr, groesse);
         return false;
     }
-    return DateiSchreiben(datei, pdf, nullptr, nullptr, fehler);
+    return DateiSchreiben(datei, pdf, fehler);
 }
 
 bool mnuPDF_Export_Click(Editor &e)

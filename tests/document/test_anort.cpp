@@ -253,8 +253,7 @@ private slots:
         const int ergebnis = alsAndererBenutzer([&] {
             const Schritte schritte(benannt);
             if (!projekt) {
-                QString fehler;
-                return DateiSchreiben(p, muster(30000), &fehler) ? 0 : 10;
+                return DateiSchreiben(p, muster(30000)) ? 0 : 10;
             }
             MerkHost host;
             Editor e(&host);
@@ -322,7 +321,8 @@ private slots:
             // Far more than the page the file takes.
             geaendertesProjekt(e, p);
             for (int i = 0; i < 200; ++i)
-                e.doc.cboPersonen.append(QStringLiteral("%1_1_%2_3_1.2_0__0_0_Vorname_Nachname_1970__").arg(i + 100).arg(i));
+                e.doc.cboPersonen.append(
+                    QStringLiteral("%1_1_%2_3_1.2_0__0_0_Vorname_Nachname_1970__").arg(i + 100).arg(i));
             e.ProgLanguage = sprache;
             if (ProjektSchreiben(e))
                 return 1;
@@ -379,7 +379,7 @@ private slots:
             const Schritte schritte(false);
             Ortsschritte::setzen(Schritt(schritt), code);
             Schreibfehler grund;
-            if (DateiSchreiben(p, muster(neu), nullptr, nullptr, &grund))
+            if (DateiSchreiben(p, muster(neu), &grund))
                 return 1;
             if (grund.code != code)
                 return 2;
@@ -454,7 +454,7 @@ private slots:
         const int ergebnis = alsAndererBenutzer([&] {
             ::alarm(20);
             Schreibfehler grund;
-            if (DateiSchreiben(p, "neu", nullptr, nullptr, &grund))
+            if (DateiSchreiben(p, "neu", &grund))
                 return 1;
             return grund.code == (art == u"pipe" ? EOPNOTSUPP : EACCES) ? 0 : 2;
         });
@@ -497,7 +497,7 @@ private slots:
             const Schritte schritte(false);
             OeffnenSchrittSetzen(&Tausch::oeffnen);
             Schreibfehler grund;
-            if (DateiSchreiben(p, "neu", nullptr, nullptr, &grund))
+            if (DateiSchreiben(p, "neu", &grund))
                 return 1;
             return grund.hindernis == Schreibhindernis::Ersetzt && grund.code == EAGAIN ? 0 : 2;
         });

@@ -333,12 +333,12 @@ private slots:
         const QByteArray alt("[DEFAULT]\r\nold=1\r\n");
         if (vorhanden)
             QVERIFY(DateiSchreiben(p, alt));
-        QString fehler;
+        Schreibfehler fehler;
         {
             VollePlatte platte(frei);
             QVERIFY(!DateiSchreiben(p, muster(groesse), &fehler));
         }
-        QVERIFY(!fehler.isEmpty());
+        QVERIFY(fehler.code != 0);
         QCOMPARE(inhalt(dir.path()), vorhanden ? QStringList{"x.gpf"} : QStringList());
         if (vorhanden)
             QCOMPARE(bytes(p), alt);
@@ -373,9 +373,9 @@ private slots:
     void nichtSchreibbar()
     {
         QTemporaryDir dir;
-        QString fehler;
+        Schreibfehler fehler;
         QVERIFY(!DateiSchreiben(dir.filePath(QStringLiteral("fehlt/x.ini")), "1", &fehler));
-        QVERIFY(!fehler.isEmpty());
+        QVERIFY(fehler.code != 0);
         QVERIFY(!DateiSchreiben(dir.path(), "1", &fehler)); // a folder
         QVERIFY(QFileInfo(dir.path()).isDir());
         QVERIFY(!DateiSchreiben(QString(), "1"));
@@ -492,9 +492,9 @@ private slots:
         const mode_t vorher = knotenArt(knoten);
         const QStringList liste = inhalt(dir.path());
         QVERIFY(ZielartPruefen(p) == Zielart::KeineDatei);
-        QString fehler;
+        Schreibfehler fehler;
         QVERIFY(!DateiSchreiben(p, "neu", &fehler));
-        QVERIFY(!fehler.isEmpty());
+        QVERIFY(fehler.code != 0);
 
         MerkHost host;
         Editor e(&host);
@@ -536,9 +536,9 @@ private slots:
         QTemporaryDir dir;
         const QString p = dir.filePath(name);
         const Schritte schritte(benannt);
-        QString fehler;
-        QVERIFY2(DateiSchreiben(p, "1", &fehler), qPrintable(fehler));
-        QVERIFY2(DateiSchreiben(p, "22", &fehler), qPrintable(fehler));
+        Schreibfehler fehler;
+        QVERIFY2(DateiSchreiben(p, "1", &fehler), qPrintable(SchreibGrund(fehler, true)));
+        QVERIFY2(DateiSchreiben(p, "22", &fehler), qPrintable(SchreibGrund(fehler, true)));
         QCOMPARE(bytes(p), QByteArray("22"));
         MerkHost host;
         Editor e(&host);
@@ -628,8 +628,9 @@ private slots:
         QCOMPARE(bleibt.size(), 3);
         for (const bool benannt : {false, true}) {
             const Schritte schritte(benannt);
-            QString fehler;
-            QVERIFY2(DateiSchreiben(p, benannt ? "benannt" : "unbenannt", &fehler), qPrintable(fehler));
+            Schreibfehler fehler;
+            QVERIFY2(DateiSchreiben(p, benannt ? "benannt" : "unbenannt", &fehler),
+                     qPrintable(SchreibGrund(fehler, true)));
             QCOMPARE(bytes(p), QByteArray(benannt ? "benannt" : "unbenannt"));
             QCOMPARE(inhalt(dir.path()), bleibt);
         }
@@ -734,7 +735,7 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(geteilt).constData(), mode_t(ordnerModus)) == 0);
 
         QCOMPARE(ZielartPruefen(verweis) == Zielart::FremderVerweis, abgelehnt);
-        QString fehler;
+        Schreibfehler fehler;
         QCOMPARE(DateiSchreiben(verweis, "neu", &fehler), !abgelehnt);
         QCOMPARE(DateiSchreiben(verweisNeu, "neu", &fehler), !abgelehnt);
         QCOMPARE(bytes(ziel), abgelehnt ? QByteArray("alt") : QByteArray("neu"));
@@ -744,7 +745,7 @@ private slots:
         QCOMPARE(inhalt(geteilt), (QStringList{"neu.gpf", "verweis.gpf"}));
         if (!abgelehnt)
             return;
-        QCOMPARE(fehler, qt_error_string(EACCES));
+        QCOMPARE(fehler.code, EACCES);
         QCOMPARE(inhalt(aussen), QStringList{"ziel.gpf"});
 
         MerkHost host;
@@ -795,8 +796,8 @@ private slots:
         QCOMPARE(andererDarfLesen(p), anderer);
         {
             const Schritte schritte(benannt);
-            QString fehler;
-            QVERIFY2(DateiSchreiben(p, "neu", &fehler), qPrintable(fehler));
+            Schreibfehler fehler;
+            QVERIFY2(DateiSchreiben(p, "neu", &fehler), qPrintable(SchreibGrund(fehler, true)));
         }
         QCOMPARE(bytes(p), QByteArray("neu"));
         QCOMPARE(attribut(p, kListe), std::optional<QByteArray>(liste));
@@ -901,26 +902,25 @@ private slots:
         const QByteArray liste = ohneAnderen();
         if (!attributSetzen(p, kListe, liste) || !attributSetzen(p, kNotiz, "Notiz"))
             QSKIP("this file system keeps no access lists or attributes");
-        QString fehler;
-        Schreibfehler grund;
+        Schreibfehler fehler;
         bool ok = false;
         {
             const Schritte schritte(benannt);
             AttributFehler::praefix = praefix;
             AttributFehler::code = EPERM;
             AttributSchrittSetzen(&AttributFehler::setzen);
-            ok = DateiSchreiben(p, "neu", &fehler, nullptr, &grund);
+            ok = DateiSchreiben(p, "neu", &fehler);
         }
         QCOMPARE(ok, gespeichert);
         // An access list that cannot be given is no security label the administrator set.
-        QCOMPARE(grund.hindernis, Schreibhindernis::Keines);
+        QCOMPARE(fehler.hindernis, Schreibhindernis::Keines);
         QCOMPARE(inhalt(dir.path()), QStringList{"privat.gpf"});
         QCOMPARE(attribut(p, kListe), std::optional<QByteArray>(liste));
         if (gespeichert) {
             QCOMPARE(bytes(p), QByteArray("neu"));
             QCOMPARE(attribut(p, kNotiz), std::nullopt);
         } else {
-            QCOMPARE(fehler, qt_error_string(EPERM));
+            QCOMPARE(fehler.code, EPERM);
             QCOMPARE(bytes(p), QByteArray("alt"));
             QCOMPARE(attribut(p, kNotiz), std::optional<QByteArray>("Notiz"));
         }
@@ -982,8 +982,8 @@ private slots:
             QVERIFY(QFile::remove(p));
         if (was == u"chmod")
             QVERIFY(::chmod(QFile::encodeName(p).constData(), mode_t(jetzt)) == 0);
-        QString fehler;
-        QVERIFY2(DateiSchreiben(p, "zwei", &fehler, &stand), qPrintable(fehler));
+        Schreibfehler fehler;
+        QVERIFY2(DateiSchreiben(p, "zwei", &fehler, &stand), qPrintable(SchreibGrund(fehler, true)));
         QCOMPARE(bytes(p), QByteArray("zwei"));
         QCOMPARE(rechte(p), mode_t(erwartet));
         QCOMPARE(statVon(p).st_uid, ::geteuid());
@@ -1057,13 +1057,13 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(geteilt).constData(), 01777) == 0);
         const QString p = dir.filePath(weg);
         QCOMPARE(ZielartPruefen(p) == Zielart::FremderVerweis, abgelehnt);
-        QString fehler;
+        Schreibfehler fehler;
         QCOMPARE(DateiSchreiben(p, "neu", &fehler), !abgelehnt);
         if (!abgelehnt) {
             QCOMPARE(bytes(aussen + u'/' + QFileInfo(p).fileName()), QByteArray("neu"));
             return;
         }
-        QCOMPARE(fehler, qt_error_string(EACCES));
+        QCOMPARE(fehler.code, EACCES);
         QCOMPARE(inhalt(aussen), QStringList{"name.gpf"});
         QCOMPARE(bytes(aussen + QStringLiteral("/name.gpf")), QByteArray("alt"));
         // Save As says so with the same words as for a link at the end of the path.
@@ -1141,8 +1141,8 @@ private slots:
                 QSKIP("needs root");
             QVERIFY(::chmod(name.constData(), 0644) == 0);
         }
-        QString fehler;
-        QVERIFY2(DateiSchreiben(p, "zwei", &fehler, &stand), qPrintable(fehler));
+        Schreibfehler fehler;
+        QVERIFY2(DateiSchreiben(p, "zwei", &fehler, &stand), qPrintable(SchreibGrund(fehler, true)));
         QCOMPARE(bytes(p), QByteArray("zwei"));
         QCOMPARE(rechte(p), mode_t(erwartet));
         QCOMPARE(statVon(p).st_uid, ::geteuid());
@@ -1193,9 +1193,9 @@ private slots:
         QVERIFY(::symlink("b.gpf", QFile::encodeName(a).constData()) == 0);
         QVERIFY(::symlink("a.gpf", QFile::encodeName(b).constData()) == 0);
         QCOMPARE(ZielartPruefen(a), Zielart::Frei);
-        QString fehler;
+        Schreibfehler fehler;
         QVERIFY(!DateiSchreiben(a, "neu", &fehler));
-        QCOMPARE(fehler, qt_error_string(ELOOP));
+        QCOMPARE(fehler.code, ELOOP);
         MerkHost host;
         Editor e(&host);
         geaendertesProjekt(e, a);
@@ -1229,8 +1229,9 @@ private slots:
         QVERIFY(::symlink(verweis.constData(), QFile::encodeName(docs).constData()) == 0);
         for (const QString &name : {QStringLiteral("neu.gpf"), QStringLiteral("alt.gpf")}) {
             QCOMPARE(ZielartPruefen(docs + u'/' + name), name == u"alt.gpf" ? Zielart::Datei : Zielart::Frei);
-            QString fehler;
-            QVERIFY2(DateiSchreiben(docs + u'/' + name, name.toUtf8(), &fehler), qPrintable(name + u' ' + fehler));
+            Schreibfehler fehler;
+            QVERIFY2(DateiSchreiben(docs + u'/' + name, name.toUtf8(), &fehler),
+                     qPrintable(name + u' ' + SchreibGrund(fehler, true)));
             QCOMPARE(bytes(dokumente + u'/' + name), name.toUtf8());
         }
         QCOMPARE(inhalt(dokumente), (QStringList{"alt.gpf", "neu.gpf"}));
@@ -1451,14 +1452,12 @@ private slots:
             || !attributSetzen(hash, "security.ima", QByteArray("\x03\x04", 2) + QByteArray(32, '\0')))
             QSKIP("this file system keeps no security attributes");
         const int ergebnis = alsAndererBenutzer([&] {
-            QString fehler;
-            Schreibfehler grund;
-            const bool abgelehnt = !DateiSchreiben(etikett, "neu", &fehler, nullptr, &grund)
-                && grund.hindernis == Schreibhindernis::Sicherheitskennzeichen && grund.code == EPERM
-                && fehler == qt_error_string(EPERM);
-            grund.hindernis = Schreibhindernis::Ersetzt;
-            const bool gespeichert = DateiSchreiben(hash, "neu", &fehler, nullptr, &grund)
-                && grund.hindernis == Schreibhindernis::Keines;
+            Schreibfehler fehler;
+            const bool abgelehnt = !DateiSchreiben(etikett, "neu", &fehler)
+                && fehler.hindernis == Schreibhindernis::Sicherheitskennzeichen && fehler.code == EPERM;
+            fehler.hindernis = Schreibhindernis::Ersetzt;
+            const bool gespeichert =
+                DateiSchreiben(hash, "neu", &fehler) && fehler.hindernis == Schreibhindernis::Keines;
             return (abgelehnt ? 1 : 0) | (gespeichert ? 2 : 0);
         });
         QCOMPARE(ergebnis, 3);
