@@ -424,6 +424,60 @@ private slots:
         QCOMPARE(inhalt(ordner), QStringList{"projekt.gpf"});
     }
 
+    // The same where the file's owner put the new file there, of the same owner, group and
+    // mode: only the marks that tell a file from a later one differ.
+    void vomBesitzerGetauscht()
+    {
+        QTemporaryDir dir;
+        QVERIFY(durchgaengig(dir));
+        const QString ordner = dir.filePath(QStringLiteral("team"));
+        const QString p = ordner + QStringLiteral("/projekt.gpf");
+        if (!lageAnlegen(Lage::Kollege, ordner, p, projektBytes()))
+            QSKIP("needs root");
+        QFile geoeffnet(p);
+        QVERIFY(geoeffnet.open(QIODevice::ReadOnly));
+        Dateistand stand = DateistandLesen(geoeffnet.handle(), p);
+        const QString neu = p + QStringLiteral(".neu");
+        QVERIFY(dateiAnlegen(neu, "fremd", 0660));
+        QVERIFY(::chown(QFile::encodeName(neu).constData(), kKollege, andererBenutzer()) == 0);
+        QVERIFY(::rename(QFile::encodeName(neu).constData(), QFile::encodeName(p).constData()) == 0);
+        const int ergebnis = alsAndererBenutzer([&] {
+            Schreibfehler fehler;
+            if (DateiSchreiben(p, "neu", &fehler, &stand))
+                return 1;
+            return fehler.hindernis == Schreibhindernis::Ersetzt ? 0 : 2;
+        });
+        QCOMPARE(ergebnis, 0);
+        QCOMPARE(bytes(p), QByteArray("fremd"));
+        QCOMPARE(statVon(p).st_uid, kKollege);
+    }
+
+    // The opened project was removed: it comes back as a new file of the saver. A group it
+    // cannot keep gives its members no more than everyone else had.
+    void entfernteDateiOhneGruppe()
+    {
+        QTemporaryDir dir;
+        QVERIFY(durchgaengig(dir));
+        const QString ordner = dir.filePath(QStringLiteral("eigen"));
+        const QString p = ordner + QStringLiteral("/projekt.gpf");
+        if (!lageAnlegen(Lage::Gruppe, ordner, p, projektBytes()))
+            QSKIP("needs root");
+        Dateistand stand;
+        {
+            QFile geoeffnet(p);
+            QVERIFY(geoeffnet.open(QIODevice::ReadOnly));
+            stand = DateistandLesen(geoeffnet.handle(), p);
+        }
+        QVERIFY(QFile::remove(p));
+        const int ergebnis = alsAndererBenutzer([&] { return DateiSchreiben(p, "neu", nullptr, &stand) ? 0 : 1; });
+        QCOMPARE(ergebnis, 0);
+        QCOMPARE(bytes(p), QByteArray("neu"));
+        const struct stat s = statVon(p);
+        QCOMPARE(s.st_uid, uid_t(andererBenutzer()));
+        QCOMPARE(s.st_gid, gid_t(andererBenutzer()));
+        QCOMPARE(mode_t(s.st_mode & 07777), mode_t(0600));
+    }
+
     // A name that a save refuses is refused where the file would be written in place
     // too: a pipe (nothing waits), and another user's link in a shared folder to the
     // saver's file in a folder they may not write.
