@@ -34,13 +34,14 @@ bool allesLesen(int nr, QByteArray &aus, qint64 erwartet)
     return true;
 }
 
-// Puts the former bytes and length back, through the system's own calls: the blocks they
-// take are the file's already.
+// Puts the former bytes and length back, through the system's own calls (the blocks they
+// take are the file's already), while the file is still locked: it never goes over
+// another save.
 void zurueckschreiben(int nr, const QByteArray &vorher)
 {
     qint64 stelle = 0;
     while (stelle < vorher.size()) {
-        const ssize_t n = ::pwrite(nr, vorher.constData() + stelle, size_t(vorher.size() - stelle), off_t(stelle));
+        const qint64 n = zurueckSchreiben(nr, vorher.constData() + stelle, vorher.size() - stelle, stelle);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -55,38 +56,19 @@ void zurueckschreiben(int nr, const QByteArray &vorher)
 
 } // namespace
 
-bool anOrtSchreiben(int ordner, const QByteArray &name, const struct stat &gefunden,
-                    const QByteArray &bytes, const QString &pfad, Dateistand *neuerStand,
-                    Schreibfehler &fehler)
+bool anOrtSchreiben(int nr, const struct stat &gefunden, const QByteArray &bytes, const QString &pfad,
+                    Dateistand *neuerStand, Schreibfehler &fehler)
 {
     const auto scheitern = [&fehler](int code) {
         fehler.code = code ? code : EIO;
         return false;
     };
-    const auto ersetzt = [&] {
-        fehler.hindernis = Schreibhindernis::Ersetzt;
-        return scheitern(EAGAIN);
-    };
-    // Opened once, by its name in the folder the walk found, and checked on that number:
-    // nothing but the file found is written into (its number cannot have been given to
-    // another file, as the caller holds it open), and what a link put there meanwhile
-    // leads to is not even opened. A pipe put there does not make it wait.
-    const Nr datei(oeffnen(ordner, name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    const int nr = datei.nr();
-    if (nr < 0)
-        return errno == ELOOP ? ersetzt() : scheitern(errno);
-    struct stat s {};
-    if (::fstat(nr, &s) != 0)
-        return scheitern(errno);
-    if (s.st_dev != gefunden.st_dev || s.st_ino != gefunden.st_ino)
-        return ersetzt();
-
     // The space for the new bytes first, so a full disk or a quota refuses the save before
     // a byte changes. A file system without the call writes without it.
     if (!bytes.isEmpty() && reservieren(nr, bytes.size()) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
         return scheitern(errno);
     QByteArray vorher;
-    if (!allesLesen(nr, vorher, qint64(s.st_size)))
+    if (!allesLesen(nr, vorher, qint64(gefunden.st_size)))
         return scheitern(errno);
 
     // The new bytes from the start, the new length, on the disk. A step that took fewer

@@ -270,12 +270,13 @@ bool standLesen(int nr, const struct stat &s, const QString &pfad, Dateistand &s
 
 namespace orv {
 
-Dateistand DateistandLesen(int dateiNr, const QString &pfad)
+Dateistand DateistandLesen(int dateiNr, const QString &pfad, const Dateiort &ort)
 {
     Dateistand stand;
     struct stat s {};
     if (::fstat(dateiNr, &s) != 0 || !schreiber::standLesen(dateiNr, s, pfad, stand))
         return {};
+    stand.ort = ort;
     return stand;
 }
 

@@ -55,6 +55,21 @@ int systemKuerzen(int dateiNr, qint64 laenge)
     return ::ftruncate(dateiNr, off_t(laenge));
 }
 
+qint64 systemZurueck(int dateiNr, const char *daten, qint64 laenge, qint64 stelle)
+{
+    return qint64(::pwrite(dateiNr, daten, size_t(laenge), off_t(stelle)));
+}
+
+int systemSperren(int dateiNr, int befehl, struct ::flock *sperre)
+{
+    return ::fcntl(dateiNr, befehl, sperre);
+}
+
+qint64 systemVerweis(int ordnerNr, const char *name, char *puffer, qint64 groesse)
+{
+    return qint64(::readlinkat(ordnerNr, name, puffer, size_t(groesse)));
+}
+
 std::atomic<SchreibSchritt> g_schreiben{nullptr};
 std::atomic<SyncSchritt> g_sync{nullptr};
 std::atomic<SchliessSchritt> g_schliessen{nullptr};
@@ -65,6 +80,10 @@ std::atomic<OeffnenSchritt> g_oeffnen{nullptr};
 std::atomic<ReservierSchritt> g_reservieren{nullptr};
 std::atomic<LeseSchritt> g_lesen{nullptr};
 std::atomic<KuerzSchritt> g_kuerzen{nullptr};
+std::atomic<ZurueckSchritt> g_zurueck{nullptr};
+std::atomic<SperrSchritt> g_sperren{nullptr};
+std::atomic<VerweisSchritt> g_verweis{nullptr};
+std::atomic<int> g_wartezeit{kSperrWartezeit};
 std::atomic<bool> g_nurBenannte{false};
 std::atomic<unsigned> g_merkmale{AlleMerkmale};
 
@@ -116,6 +135,19 @@ qint64 lesen(int nr, char *puffer, qint64 laenge, qint64 stelle)
     return schritt(g_lesen, &systemLesen)(nr, puffer, laenge, stelle);
 }
 int kuerzen(int nr, qint64 laenge) { return schritt(g_kuerzen, &systemKuerzen)(nr, laenge); }
+qint64 zurueckSchreiben(int nr, const char *daten, qint64 laenge, qint64 stelle)
+{
+    return schritt(g_zurueck, &systemZurueck)(nr, daten, laenge, stelle);
+}
+int sperren(int nr, int befehl, struct ::flock *sperre)
+{
+    return schritt(g_sperren, &systemSperren)(nr, befehl, sperre);
+}
+qint64 verweisLesen(int ordner, const char *name, char *puffer, qint64 groesse)
+{
+    return schritt(g_verweis, &systemVerweis)(ordner, name, puffer, groesse);
+}
+int wartezeit() { return g_wartezeit.load(); }
 bool nurBenannte() { return g_nurBenannte.load(); }
 unsigned merkmale() { return g_merkmale.load(); }
 
@@ -163,6 +195,10 @@ OeffnenSchritt OeffnenSchrittSetzen(OeffnenSchritt s) { return g_oeffnen.exchang
 ReservierSchritt ReservierSchrittSetzen(ReservierSchritt s) { return g_reservieren.exchange(s); }
 LeseSchritt LeseSchrittSetzen(LeseSchritt s) { return g_lesen.exchange(s); }
 KuerzSchritt KuerzSchrittSetzen(KuerzSchritt s) { return g_kuerzen.exchange(s); }
+ZurueckSchritt ZurueckSchrittSetzen(ZurueckSchritt s) { return g_zurueck.exchange(s); }
+SperrSchritt SperrSchrittSetzen(SperrSchritt s) { return g_sperren.exchange(s); }
+VerweisSchritt VerweisSchrittSetzen(VerweisSchritt s) { return g_verweis.exchange(s); }
+int SperrWartezeitSetzen(int ms) { return g_wartezeit.exchange(ms); }
 bool NurBenannteDateien(bool nurBenannte) { return g_nurBenannte.exchange(nurBenannte); }
 unsigned DateimerkmaleSetzen(unsigned merkmale) { return g_merkmale.exchange(merkmale); }
 
@@ -175,9 +211,15 @@ bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, Schreibfehler 
         warum.code = code ? code : EIO;
         return false;
     };
+    const auto ersetzt = [&] {
+        warum.hindernis = Schreibhindernis::Ersetzt;
+        return scheitern(EAGAIN);
+    };
     if (pfad.isEmpty())
         return scheitern(ENOENT);
     const Ziel ziel = aufloesen(pfad);
+    if (ziel.getauscht)
+        return ersetzt();
     if (ziel.fehler)
         return scheitern(ziel.fehler);
     if (ziel.art == Zielart::FremderVerweis)
@@ -185,37 +227,63 @@ bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, Schreibfehler 
     if (ziel.art == Zielart::KeineDatei)
         return scheitern(verweigert(ziel.modus));
 
+    // The opened project is written only where it was read or last written: where its
+    // path leads elsewhere now, nothing there is touched.
+    const bool bekannt = stand && !stand->pfad.isEmpty() && stand->pfad == pfad && stand->inode != 0;
+    if (bekannt && stand->ort.inode != 0 && ziel.ort != stand->ort)
+        return ersetzt();
+
     // Everything from here on works in the folder found now.
     const int ordner = ziel.ordner.nr();
-    struct stat alt {};
-    const bool vorhanden = ::fstatat(ordner, ziel.name.constData(), &alt, AT_SYMLINK_NOFOLLOW) == 0;
-    if (!vorhanden && errno != ENOENT)
-        return scheitern(errno);
-    if (vorhanden && !S_ISREG(alt.st_mode))
-        return scheitern(verweigert(alt.st_mode));
-    // A file the user may not write is not replaced either.
-    if (vorhanden && zugriff(ordner, ziel.name.constData(), W_OK) != 0)
-        return scheitern(errno);
-
-    // Who may read the file written: as the file found now (owner, group, attributes and
-    // permissions), or, where the name no longer holds the file the program read or last
-    // wrote, as that file, with no permission that the file found now lacks either.
-    const bool bekannt = stand && !stand->pfad.isEmpty() && stand->pfad == pfad && stand->inode != 0;
-    std::optional<Vorlage> vorlage;
+    const QByteArray &name = ziel.name;
+    const bool vorhanden = ziel.art == Zielart::Datei;
     // The file found, held open as a place in the tree, so its number stays its own until
     // the write is done.
     Nr gefunden;
     struct stat s {};
-    bool getauscht = false;
-    if (vorhanden) {
-        gefunden = Nr(::openat(ordner, ziel.name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-        Dateistand jetzt;
-        if (gefunden.nr() < 0 || ::fstat(gefunden.nr(), &s) != 0)
-            return scheitern(errno);
-        if (s.st_dev != alt.st_dev || s.st_ino != alt.st_ino || !S_ISREG(s.st_mode)) {
-            warum.hindernis = Schreibhindernis::Ersetzt; // replaced while it was looked at
-            return scheitern(EAGAIN);
+    // A step that failed as the name came to hold another file lost a race with another
+    // program: the user is told the file was replaced, not what the step met. A cause
+    // of its own (a full disk) is told as it is.
+    const auto verloren = [&](int code) {
+        switch (code) {
+        case ENOSPC: case EDQUOT: case EFBIG: case EIO: case ENOMEM: case EROFS: case EMFILE: case ENFILE:
+            return scheitern(code);
+        default:
+            return nameGewechselt(ordner, name, vorhanden ? &s : nullptr) ? ersetzt() : scheitern(code);
         }
+    };
+    const auto gescheitert = [&] {
+        return warum.hindernis == Schreibhindernis::Keines ? verloren(warum.code) : false;
+    };
+
+    std::optional<Vorlage> vorlage;
+    bool getauscht = false;
+    Sperre sperre;
+    if (vorhanden) {
+        gefunden = Nr(::openat(ordner, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (gefunden.nr() < 0)
+            return errno == ENOENT ? ersetzt() : scheitern(errno);
+        if (::fstat(gefunden.nr(), &s) != 0)
+            return scheitern(errno);
+        if (s.st_dev != ziel.geraet || s.st_ino != ziel.inode || !S_ISREG(s.st_mode))
+            return ersetzt(); // replaced since it was looked at
+        // A file the user may not write is not replaced either.
+        if (zugriff(ordner, name.constData(), W_OK) != 0)
+            return verloren(errno);
+        // Another save of the file first; after it the name must still hold this file,
+        // else that save put another one there.
+        if (!sperre.nehmen(ordner, name, s, warum))
+            return warum.hindernis == Schreibhindernis::Keines ? verloren(warum.code) : false;
+        if (nameGewechselt(ordner, name, &s))
+            return ersetzt();
+        if (::fstat(gefunden.nr(), &s) != 0) // as the save before left it
+            return scheitern(errno);
+
+        // Who may read the file written: as the file found now (owner, group, attributes
+        // and permissions), or, where the name no longer holds the file the program read
+        // or last wrote, as that file, with no permission that the file found now lacks
+        // either.
+        Dateistand jetzt;
         if (!standLesen(gefunden.nr(), s, pfad, jetzt))
             return scheitern(errno);
         getauscht = bekannt && !dieselbeDatei(jetzt, *stand);
@@ -231,24 +299,28 @@ bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, Schreibfehler 
         vorlage = vorlageAus(*stand); // removed meanwhile: it comes back as it was
     }
 
-    switch (ueberNeueDatei(ordner, ziel.name, bytes, vorlage, vorhanden ? &s : nullptr, pfad, stand,
-                           warum)) {
-    case Ausgang::Geschrieben:
+    const auto geschrieben = [&] {
+        if (stand)
+            stand->ort = ziel.ort;
         return true;
+    };
+    switch (ueberNeueDatei(ordner, name, bytes, vorlage, vorhanden ? &s : nullptr, pfad, stand, warum)) {
+    case Ausgang::Geschrieben:
+        return geschrieben();
     case Ausgang::Gescheitert:
-        return scheitern(warum.code);
+        return gescheitert();
     case Ausgang::NichtBehaltbar:
         break;
     }
     // In place, only into the file the program read or last wrote: one put in its place
     // is not written into.
-    if (getauscht) {
-        warum.hindernis = Schreibhindernis::Ersetzt;
-        return scheitern(EAGAIN);
-    }
-    if (!anOrtSchreiben(ordner, ziel.name, s, bytes, pfad, stand, warum))
-        return scheitern(warum.code);
-    return true;
+    if (getauscht)
+        return ersetzt();
+    if (sperre.nr() < 0)
+        return scheitern(sperre.offenFehler());
+    if (!anOrtSchreiben(sperre.nr(), s, bytes, pfad, stand, warum))
+        return gescheitert();
+    return geschrieben();
 }
 
 } // namespace orv

@@ -17,11 +17,17 @@
 // Where a new file cannot get what the target has, the bytes go over the target in place
 // (see DateiSchreiben). Every file the program writes (project files, prog.ini, exported
 // pictures and PDFs) goes through here.
+// Two saves of one file follow one another: a save that writes over or replaces a file
+// holds a write lock on it (an open file description's lock, which only someone who may
+// write the file can take) from before its first change until it is done, and then checks
+// that the name still holds the file it locked.
 
 #include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
+
+struct flock;
 
 namespace orv {
 
@@ -38,10 +44,20 @@ enum class Zielart {
 };
 Zielart ZielartPruefen(const QString &pfad);
 
-// A file as the program read or last wrote it: which file it was, and who could read it.
-// A later write of the same name compares it with what the name holds then.
+// Where a file was read or written: the folder that the walk along its path ended in
+// (device and number) and its name there.
+struct Dateiort {
+    quint64 geraet = 0;
+    quint64 inode = 0; // 0: not known
+    QByteArray name;
+    bool operator==(const Dateiort &) const = default;
+};
+
+// A file as the program read or last wrote it: which file it was, where, and who could
+// read it. A later write of the same name compares it with what the name holds then.
 struct Dateistand {
     QString pfad; // the name it was read or written under; "" when none is known
+    Dateiort ort;  // where pfad led then, where known
     quint64 geraet = 0;
     quint64 inode = 0;
     // A number freed by a removed file may be given to the next new one. What tells them
@@ -57,8 +73,15 @@ struct Dateistand {
     // Its extended attributes, names and values (the access control list is one).
     QList<QPair<QByteArray, QByteArray>> attribute;
 };
-// The stand of an open file; an empty stand when the file cannot be looked at.
-Dateistand DateistandLesen(int dateiNr, const QString &pfad);
+// The stand of an open file, read or written at ort; an empty stand when the file cannot
+// be looked at.
+Dateistand DateistandLesen(int dateiNr, const QString &pfad, const Dateiort &ort = {});
+
+// Opens the regular file that pfad names for reading, by the same walk along the path
+// that a save takes (links followed, but not another user's link in a shared folder), so
+// ort gets the place a save of it is to go to. Nothing but a regular file is opened, and
+// nothing waits. The open number, or -1 with errno.
+int LesendOeffnen(const QString &pfad, Dateiort *ort);
 
 // Writes bytes into the file pfad completely or not at all. A symbolic link is
 // followed (its target is written) unless the path passes a link another user owns in a
@@ -73,21 +96,31 @@ Dateistand DateistandLesen(int dateiNr, const QString &pfad);
 // bytes and length are written back. Only a kill in the middle of that leaves a
 // part-written file.
 // stand: what the program read or last wrote under pfad (ignored when its pfad differs).
+// It is written only at the place of the stand: where pfad now leads elsewhere (a link put
+// at the name or on the way, or changed to point elsewhere), nothing there is written,
+// made or replaced (hindernis Ersetzt).
 // When the name no longer holds provably that file (another file was put in its place,
 // or it was removed), the new file gets that file's owner, group and attributes, and no
 // permission that it or the file found now lacks; and nothing is written into the file
 // found (hindernis Ersetzt). The file found counts as that file only with the same
 // device, number and owner, and with at least one of the marks above that both tell, all
 // of them equal; where the file system tells none, it counts as put in its place. After
-// a successful write stand holds the file written.
+// a successful write stand holds the file written and its place.
+// A file locked by another save is waited for a few seconds at most (see
+// SperrWartezeitSetzen), then the write is refused (hindernis Gesperrt). Where the file
+// system keeps no locks, or a reader holds one, it is written without. After the lock the
+// name must still hold the file locked; where another file took its place meanwhile, the
+// write is refused (hindernis Ersetzt), and so is any write whose step met a change of the
+// name, unless the step failed for a cause of its own (a full disk).
 // On failure fehler gets the system's error code and, where the user can do something
 // about it that the code does not tell, what stopped the write (zielname.h makes the
 // user's sentence of it).
 enum class Schreibhindernis {
     Keines,
     Ersetzt,               // the file was replaced by another while it was being saved
-    Sicherheitskennzeichen // it carries a security label that the saver may not give to a
-                           // new file (only the administrator may)
+    Sicherheitskennzeichen, // it carries a security label that the saver may not give to a
+                            // new file (only the administrator may)
+    Gesperrt                // another program kept it locked for its own save
 };
 struct Schreibfehler {
     int code = 0; // errno; 0 where the failure has none
@@ -124,6 +157,12 @@ using ReservierSchritt = int (*)(int dateiNr, qint64 laenge);
 using LeseSchritt = qint64 (*)(int dateiNr, char *puffer, qint64 laenge, qint64 stelle);
 // As ftruncate(2): 0, or -1 with errno.
 using KuerzSchritt = int (*)(int dateiNr, qint64 laenge);
+// As pwrite(2), for putting the former bytes back after a failed write in place.
+using ZurueckSchritt = qint64 (*)(int dateiNr, const char *daten, qint64 laenge, qint64 stelle);
+// As fcntl(2) with F_OFD_SETLK or F_OFD_GETLK: 0, or -1 with errno.
+using SperrSchritt = int (*)(int dateiNr, int befehl, struct ::flock *sperre);
+// As readlinkat(2), for the links on the way along a path.
+using VerweisSchritt = qint64 (*)(int ordnerNr, const char *name, char *puffer, qint64 groesse);
 SchreibSchritt SchreibSchrittSetzen(SchreibSchritt schritt);
 SyncSchritt SyncSchrittSetzen(SyncSchritt schritt);
 SchliessSchritt SchliessSchrittSetzen(SchliessSchritt schritt);
@@ -134,6 +173,13 @@ OeffnenSchritt OeffnenSchrittSetzen(OeffnenSchritt schritt);
 ReservierSchritt ReservierSchrittSetzen(ReservierSchritt schritt);
 LeseSchritt LeseSchrittSetzen(LeseSchritt schritt);
 KuerzSchritt KuerzSchrittSetzen(KuerzSchritt schritt);
+ZurueckSchritt ZurueckSchrittSetzen(ZurueckSchritt schritt);
+SperrSchritt SperrSchrittSetzen(SperrSchritt schritt);
+VerweisSchritt VerweisSchrittSetzen(VerweisSchritt schritt);
+// How long a save waits at most for another save's lock on the file (ms); returns the
+// former bound.
+int SperrWartezeitSetzen(int ms);
+constexpr int kSperrWartezeit = 3000;
 // Makes the writer work as on a file system without unnamed files (true) or as usual;
 // returns the former setting.
 bool NurBenannteDateien(bool nurBenannte);

@@ -1,7 +1,8 @@
 #pragma once
 // What the parts of the writer share: the walk along the path (pfadweg.cpp), what a file
 // keeps (dateimerkmale.cpp), and the two ways of writing, a new file renamed into place
-// (neuedatei.cpp) and the write in place (anort.cpp). Nothing outside the writer uses it.
+// (neuedatei.cpp) and the write in place (anort.cpp), and the lock on the file written
+// (dateisperre.cpp). Nothing outside the writer uses it.
 
 #include "dateischreiben.h"
 
@@ -51,6 +52,10 @@ int oeffnen(int ordner, const char *name, int flags);
 int reservieren(int nr, qint64 laenge);
 qint64 lesen(int nr, char *puffer, qint64 laenge, qint64 stelle);
 int kuerzen(int nr, qint64 laenge);
+qint64 zurueckSchreiben(int nr, const char *daten, qint64 laenge, qint64 stelle);
+int sperren(int nr, int befehl, struct ::flock *sperre);
+qint64 verweisLesen(int ordner, const char *name, char *puffer, qint64 groesse);
+int wartezeit();
 bool nurBenannte();
 unsigned merkmale();
 
@@ -66,7 +71,11 @@ struct Ziel {
     QByteArray name;  // its name there
     Zielart art = Zielart::Frei;
     mode_t modus = 0; // file type and permissions when it exists
+    dev_t geraet = 0; // the device and number of what the name held when it was looked at
+    ino_t inode = 0;
+    Dateiort ort;     // the folder's device and number, and the name
     int fehler = 0;   // errno when the path could not be looked at
+    bool getauscht = false; // a part of the path changed while it was walked (fehler EAGAIN)
 };
 // Walks the path part by part from its start, each folder opened before the next part is
 // looked up in it, so every link on the way is seen and the folder found in the end is the
@@ -119,11 +128,46 @@ Ausgang ueberNeueDatei(int ordner, const QByteArray &name, const QByteArray &byt
                        const std::optional<Vorlage> &vorlage, const struct stat *gefunden,
                        const QString &pfad, Dateistand *neuerStand, Schreibfehler &fehler);
 
-// Writes bytes over the regular file at (ordner, name), which must be the file gefunden (its
-// fstat, taken through a number that is still open): nothing else is written into, and
-// on any failure its former bytes and length are put back.
-bool anOrtSchreiben(int ordner, const QByteArray &name, const struct stat &gefunden,
-                    const QByteArray &bytes, const QString &pfad, Dateistand *neuerStand,
-                    Schreibfehler &fehler);
+// Writes bytes over the regular file open for reading and writing under nr (its fstat
+// gefunden), which the caller holds locked: on any failure its former bytes and length are
+// put back, before the lock is given up.
+bool anOrtSchreiben(int nr, const struct stat &gefunden, const QByteArray &bytes, const QString &pfad,
+                    Dateistand *neuerStand, Schreibfehler &fehler);
+
+// --- the lock (dateisperre.cpp)
+
+// Whether the name (ordner, name) no longer holds the file gefunden (nullptr: nothing).
+bool nameGewechselt(int ordner, const QByteArray &name, const struct stat *gefunden);
+
+// The file at (ordner, name) opened for writing and locked for one save, the lock given
+// up at the end.
+class Sperre {
+public:
+    Sperre() = default;
+    ~Sperre() { freigeben(); }
+    Sperre(const Sperre &) = delete;
+    Sperre &operator=(const Sperre &) = delete;
+
+    // Opens the file at the name, which must be the file gefunden (its fstat, taken
+    // through a number that is still open), by its name in that folder: a link put there
+    // meanwhile is not followed, a pipe does not make it wait. Then takes the lock,
+    // waiting for another save's for wartezeit() at most. false where the save must stop,
+    // with fehler set: another file is at the name (Ersetzt), the lock stayed taken
+    // (Gesperrt), or the open failed. true where it may go on: locked, or without a lock
+    // where the file system keeps none or a reader holds one; and where the file cannot
+    // be opened for a reason that does not stop a save by a new file (a lease of another
+    // program), unopened (nr() -1, offenFehler() why).
+    bool nehmen(int ordner, const QByteArray &name, const struct stat &gefunden, Schreibfehler &fehler);
+    // Gives the lock up; the file stays open until the end.
+    void freigeben();
+    int nr() const { return m_datei.nr(); }
+    int offenFehler() const { return m_offenFehler; }
+    bool gehalten() const { return m_gehalten; }
+
+private:
+    Nr m_datei;
+    int m_offenFehler = 0;
+    bool m_gehalten = false;
+};
 
 } // namespace orv::schreiber

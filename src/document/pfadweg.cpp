@@ -13,12 +13,12 @@ namespace orv::schreiber {
 
 namespace {
 
-QByteArray verweisLesen(int ordner, const QByteArray &name, qint64 laenge)
+QByteArray verweisZiel(int ordner, const QByteArray &name, qint64 laenge)
 {
     QByteArray ziel(qMax<qint64>(laenge, 255) + 1, Qt::Uninitialized);
     for (;;) {
-        const ssize_t n = ::readlinkat(ordner, name.constData(), ziel.data(), size_t(ziel.size()));
-        if (n < 0)
+        const qint64 n = verweisLesen(ordner, name.constData(), ziel.data(), ziel.size());
+        if (n <= 0)
             return {};
         if (n < ziel.size()) {
             ziel.truncate(n);
@@ -56,16 +56,34 @@ Ziel aufloesen(const QString &pfad)
     const auto wurzel = [] { return Nr(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)); };
     Nr ordner = p.startsWith('/') ? wurzel() : Nr(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     voranstellen(p);
-    const auto ende = [&](Zielart art, QByteArray name, mode_t modus) {
-        z.ordner = std::move(ordner);
-        z.name = std::move(name);
-        z.art = art;
-        z.modus = modus;
-        return std::move(z);
-    };
     const auto fehler = [&](int code) {
         z.fehler = code ? code : EIO;
         return std::move(z);
+    };
+    const auto ende = [&](Zielart art, QByteArray name, const struct stat *s) {
+        struct stat o {};
+        if (::fstat(ordner.nr(), &o) != 0)
+            return fehler(errno);
+        z.ort = {quint64(o.st_dev), quint64(o.st_ino), name};
+        z.ordner = std::move(ordner);
+        z.name = std::move(name);
+        z.art = art;
+        if (s) {
+            z.modus = s->st_mode;
+            z.geraet = s->st_dev;
+            z.inode = s->st_ino;
+        }
+        return std::move(z);
+    };
+    // A step that failed on a part that is no longer what it was when it was looked at
+    // met another program's change (a link replaced by a file, a folder removed).
+    const auto gescheitert = [&](const QByteArray &teil, const struct stat &gesehen) {
+        const int code = errno;
+        if (nameGewechselt(ordner.nr(), teil, &gesehen)) {
+            z.getauscht = true;
+            return fehler(EAGAIN);
+        }
+        return fehler(code);
     };
     // The system gives up after 40 links; so does the writer.
     int verweise = 0;
@@ -80,7 +98,7 @@ Ziel aufloesen(const QString &pfad)
         struct stat s {};
         if (::fstatat(ordner.nr(), teil.constData(), &s, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno == ENOENT && letzter && !ordnerVerlangt)
-                return ende(Zielart::Frei, teil, 0);
+                return ende(Zielart::Frei, teil, nullptr);
             return fehler(errno);
         }
         if (S_ISLNK(s.st_mode)) {
@@ -88,12 +106,16 @@ Ziel aufloesen(const QString &pfad)
             if (::fstat(ordner.nr(), &o) != 0)
                 return fehler(errno);
             if (fremderVerweis(o, s))
-                return ende(Zielart::FremderVerweis, teil, s.st_mode);
+                return ende(Zielart::FremderVerweis, teil, &s);
             if (++verweise > 40)
                 return fehler(ELOOP);
-            const QByteArray verweis = verweisLesen(ordner.nr(), teil, s.st_size);
-            if (verweis.isEmpty())
-                return fehler(errno ? errno : ENOENT);
+            errno = 0;
+            const QByteArray verweis = verweisZiel(ordner.nr(), teil, s.st_size);
+            if (verweis.isEmpty()) {
+                if (!errno)
+                    errno = ENOENT;
+                return gescheitert(teil, s);
+            }
             // A relative link counts from the folder that holds it.
             if (verweis.startsWith('/'))
                 ordner = wurzel();
@@ -103,17 +125,22 @@ Ziel aufloesen(const QString &pfad)
         if (letzter) {
             if (ordnerVerlangt && !S_ISDIR(s.st_mode))
                 return fehler(ENOTDIR);
-            return ende(S_ISREG(s.st_mode) ? Zielart::Datei : Zielart::KeineDatei, teil, s.st_mode);
+            return ende(S_ISREG(s.st_mode) ? Zielart::Datei : Zielart::KeineDatei, teil, &s);
         }
         if (!S_ISDIR(s.st_mode))
             return fehler(ENOTDIR);
         // Not followed should it have become a link since it was looked at.
-        ordner = Nr(::openat(ordner.nr(), teil.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        Nr naechster(::openat(ordner.nr(), teil.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (naechster.nr() < 0)
+            return gescheitert(teil, s);
+        ordner = std::move(naechster);
     }
     if (ordner.nr() < 0)
         return fehler(errno);
     // The path ends in a folder ("/", "a/..", a link to "/").
-    return ende(Zielart::KeineDatei, ".", S_IFDIR);
+    struct stat ich {};
+    ich.st_mode = S_IFDIR;
+    return ende(Zielart::KeineDatei, ".", &ich);
 }
 
 } // namespace orv::schreiber
@@ -125,6 +152,29 @@ Zielart ZielartPruefen(const QString &pfad)
     if (pfad.isEmpty())
         return Zielart::Frei;
     return schreiber::aufloesen(pfad).art;
+}
+
+int LesendOeffnen(const QString &pfad, Dateiort *ort)
+{
+    if (pfad.isEmpty()) {
+        errno = ENOENT;
+        return -1;
+    }
+    const schreiber::Ziel ziel = schreiber::aufloesen(pfad);
+    if (ziel.fehler || ziel.art != Zielart::Datei) {
+        errno = ziel.fehler          ? ziel.fehler
+            : ziel.art == Zielart::Frei ? ENOENT
+            : ziel.art == Zielart::FremderVerweis ? EACCES
+                                              : EISDIR;
+        return -1;
+    }
+    // At the place the walk found; a link put there meanwhile is not followed, a pipe
+    // does not make it wait.
+    const int nr = ::openat(ziel.ordner.nr(), ziel.name.constData(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (nr >= 0 && ort)
+        *ort = ziel.ort;
+    return nr;
 }
 
 } // namespace orv

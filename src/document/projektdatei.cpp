@@ -193,15 +193,13 @@ DateiArt dateiLesen(const QString &pfad, IniDatei &ini, Dateistand *stand = null
 {
     constexpr qint64 kGroessteProjektdatei = 64LL * 1024 * 1024;
     // Only a regular file is read: a pipe would wait for a writer for good, and opening
-    // a device may do something. Opened without waiting, in case the name came to stand
-    // for a pipe after it was looked at.
-    const QByteArray name = QFile::encodeName(pfad);
-    struct stat s {};
-    if (::stat(name.constData(), &s) != 0 || !S_ISREG(s.st_mode))
-        return DateiArt::Unlesbar;
-    const int nr = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // a device may do something. Opened by the walk a save takes, so the stand holds the
+    // place a save is to go to.
+    Dateiort ort;
+    const int nr = LesendOeffnen(pfad, &ort);
     if (nr < 0)
         return DateiArt::Unlesbar;
+    struct stat s {};
     QFile f;
     if (::fstat(nr, &s) != 0 || !S_ISREG(s.st_mode)
         || !f.open(nr, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -214,7 +212,7 @@ DateiArt dateiLesen(const QString &pfad, IniDatei &ini, Dateistand *stand = null
     if (f.error() != QFileDevice::NoError)
         return DateiArt::Unlesbar;
     if (stand)
-        *stand = DateistandLesen(nr, pfad);
+        *stand = DateistandLesen(nr, pfad, ort);
     return ProjektBytes(bytes, ini) ? DateiArt::Projekt : DateiArt::Fremd;
 }
 

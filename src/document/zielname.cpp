@@ -43,6 +43,11 @@ QString HindernisGrund(Schreibhindernis hindernis, bool englisch)
                                          "der Administrator setzen kann. Bitte wenden Sie sich an "
                                          "Ihren Administrator, oder speichern Sie unter einem "
                                          "anderen Namen.");
+    case Schreibhindernis::Gesperrt:
+        return englisch ? QStringLiteral("The file is being saved by another program. Please try "
+                                         "again.")
+                        : QStringLiteral("Die Datei wird gerade von einem anderen Programm "
+                                         "gespeichert. Bitte versuchen Sie es noch einmal.");
     case Schreibhindernis::Keines:
         break;
     }
