@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -61,27 +62,79 @@ inline uid_t andererBenutzer()
     return ::geteuid() == 65534 ? 65533 : 65534;
 }
 
+// Starts tun in a child process that has taken the identity of the user benutzer and the
+// group gruppe (with no other groups), which needs root, without waiting for it: the
+// child's number, or -1 when the test cannot switch.
+template <typename Tun>
+pid_t alsBenutzerStarten(uid_t benutzer, gid_t gruppe, Tun tun)
+{
+    if (::geteuid() != 0)
+        return -1;
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(gruppe, gruppe, gruppe) != 0
+            || ::setresuid(benutzer, benutzer, benutzer) != 0)
+            ::_exit(101);
+        ::_exit(tun());
+    }
+    return kind;
+}
+
+// Waits for a child of alsBenutzerStarten: what its tun returned (0 to 100), or -1.
+inline int kindErgebnis(pid_t kind)
+{
+    int status = 0;
+    if (kind < 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) > 100)
+        return -1;
+    return WEXITSTATUS(status);
+}
+
 // Runs tun in a child process that has taken the identity of andererBenutzer() (of its
 // user and group, with no other groups), which needs root: what tun returns (0 to 100),
 // or -1 when the test cannot switch.
 template <typename Tun>
 int alsAndererBenutzer(Tun tun)
 {
-    if (::geteuid() != 0)
-        return -1;
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        const uid_t u = andererBenutzer();
-        if (::setgroups(0, nullptr) != 0 || ::setresgid(u, u, u) != 0 || ::setresuid(u, u, u) != 0)
-            ::_exit(101);
-        ::_exit(tun());
-    }
-    int status = 0;
-    if (kind < 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status)
-        || WEXITSTATUS(status) > 100)
-        return -1;
-    return WEXITSTATUS(status);
+    const uid_t u = andererBenutzer();
+    return kindErgebnis(alsBenutzerStarten(u, u, tun));
 }
+
+// A word from one process to another, when it reached a point or may go on.
+class Zeichen {
+public:
+    Zeichen()
+    {
+        if (::pipe2(m_rohr, O_CLOEXEC) != 0)
+            m_rohr[0] = m_rohr[1] = -1;
+    }
+    ~Zeichen()
+    {
+        for (const int nr : m_rohr)
+            if (nr >= 0)
+                ::close(nr);
+    }
+    Zeichen(const Zeichen &) = delete;
+    Zeichen &operator=(const Zeichen &) = delete;
+    void geben() const
+    {
+        const int code = errno;
+        [[maybe_unused]] const ssize_t n = ::write(m_rohr[1], "!", 1);
+        errno = code;
+    }
+    // false when no word came within 20 seconds (the other process is stuck).
+    bool abwarten() const
+    {
+        const int code = errno;
+        pollfd p = {m_rohr[0], POLLIN, 0};
+        char c = 0;
+        const bool ok = ::poll(&p, 1, 20000) == 1 && ::read(m_rohr[0], &c, 1) == 1;
+        errno = code;
+        return ok;
+    }
+
+private:
+    int m_rohr[2];
+};
 
 // Whether andererBenutzer() may open the file for reading: 1 yes, 0 no (the system says
 // EACCES), -1 when the test cannot tell (not root, or another error).

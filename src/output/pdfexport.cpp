@@ -14,13 +14,7 @@
 
 namespace orv {
 
-namespace {
-
-// Why the printer's output in the file nr is not a whole PDF. The printer does not check
-// its writes: one more byte written where its output ends meets what stopped it (memory
-// or a size limit running out), and the system's answer is the reason. Where that byte
-// is taken, the printer stopped on its own.
-Schreibfehler druckGrund(const Editor &e, int nr, qint64 ende)
+Schreibfehler PdfDruckGrund(const Editor &e, int nr, qint64 ende)
 {
     Schreibfehler grund;
     if (::pwrite(nr, "\n", 1, ende) < 0)
@@ -31,8 +25,6 @@ Schreibfehler druckGrund(const Editor &e, int nr, qint64 ende)
             : QStringLiteral("The PDF printer did not finish the page.");
     return grund;
 }
-
-} // namespace
 
 bool PdfVollstaendig(const QByteArray &pdf)
 {
@@ -74,7 +66,7 @@ bool PdfSchreiben(Editor &e, const QString &datei, Schreibfehler *fehler)
         drucker.setDocName(ziel.completeBaseName());
         if (!GenogrammDrucken(e, drucker)) {
             if (fehler)
-                *fehler = druckGrund(e, nr, gedruckt.size());
+                *fehler = PdfDruckGrund(e, nr, gedruckt.size());
             return false;
         }
     }
@@ -86,13 +78,13 @@ bool PdfSchreiben(Editor &e, const QString &datei, Schreibfehler *fehler)
     if (!daten) {
         const int code = errno ? errno : ENOMEM; // what the mapping met
         if (fehler)
-            *fehler = groesse > 0 ? Schreibfehler{code, {}, {}} : druckGrund(e, nr, groesse);
+            *fehler = groesse > 0 ? Schreibfehler{code, {}, {}} : PdfDruckGrund(e, nr, groesse);
         return false;
     }
     const QByteArray pdf = QByteArray::fromRawData(reinterpret_cast<const char *>(daten), groesse);
     if (!PdfVollstaendig(pdf)) {
         if (fehler)
-            *fehler = druckGrund(e, nr, groesse);
+            *fehler = PdfDruckGrund(e, nr, groesse);
         return false;
     }
     return DateiSchreiben(datei, pdf, fehler);

@@ -17,6 +17,13 @@ namespace orv {
 // the printer did not finish the page.
 bool PdfSchreiben(Editor &e, const QString &datei, Schreibfehler *fehler = nullptr);
 
+// Why the printer's output in the file nr, which ends at ende, is not a whole PDF. The
+// printer does not check its writes: one more byte written where its output ends meets
+// what stopped it (memory or a size limit running out), and the system's answer is the
+// reason. Where that byte is taken, the printer stopped on its own, which fehler's satz
+// tells in the user's language.
+Schreibfehler PdfDruckGrund(const Editor &e, int nr, qint64 ende);
+
 // Whether bytes are a whole PDF as the printer writes it: it ends with "startxref", the
 // place of the cross-reference table and "%%EOF", and the table stands at that place,
 // so no byte before it is missing. The printer's own file can be cut short on a full

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -59,6 +60,8 @@ public:
           m_attribut(AttributSchrittSetzen(nullptr)), m_zugriff(ZugriffSchrittSetzen(nullptr)),
           m_oeffnen(OeffnenSchrittSetzen(nullptr)), m_reservieren(ReservierSchrittSetzen(nullptr)),
           m_lesen(LeseSchrittSetzen(nullptr)), m_kuerzen(KuerzSchrittSetzen(nullptr)),
+          m_zurueck(ZurueckSchrittSetzen(nullptr)), m_sperren(SperrSchrittSetzen(nullptr)),
+          m_verweis(VerweisSchrittSetzen(nullptr)), m_wartezeit(SperrWartezeitSetzen(kSperrWartezeit)),
           m_nurBenannte(NurBenannteDateien(nurBenannte)), m_merkmale(DateimerkmaleSetzen(AlleMerkmale))
     {
     }
@@ -74,6 +77,10 @@ public:
         ReservierSchrittSetzen(m_reservieren);
         LeseSchrittSetzen(m_lesen);
         KuerzSchrittSetzen(m_kuerzen);
+        ZurueckSchrittSetzen(m_zurueck);
+        SperrSchrittSetzen(m_sperren);
+        VerweisSchrittSetzen(m_verweis);
+        SperrWartezeitSetzen(m_wartezeit);
         NurBenannteDateien(m_nurBenannte);
         DateimerkmaleSetzen(m_merkmale);
     }
@@ -91,6 +98,10 @@ private:
     ReservierSchritt m_reservieren;
     LeseSchritt m_lesen;
     KuerzSchritt m_kuerzen;
+    ZurueckSchritt m_zurueck;
+    SperrSchritt m_sperren;
+    VerweisSchritt m_verweis;
+    int m_wartezeit;
     bool m_nurBenannte;
     unsigned m_merkmale;
 };
@@ -190,5 +201,47 @@ inline bool durchgaengig(const QTemporaryDir &dir)
 {
     return ::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0;
 }
+
+// Who holds a lock on the file open under nr, as another program asks: F_WRLCK where a
+// save holds its write lock, F_RDLCK for a reader's, F_UNLCK for none.
+inline short sperrArt(int nr)
+{
+    struct flock sperre {};
+    sperre.l_type = F_WRLCK;
+    sperre.l_whence = SEEK_SET;
+    if (::fcntl(nr, F_OFD_GETLK, &sperre) != 0)
+        return -1;
+    return sperre.l_type;
+}
+
+// A lock of the test's own (an open file description of its own) on the whole file.
+inline bool ganzSperren(int nr, short art)
+{
+    struct flock sperre {};
+    sperre.l_type = art;
+    sperre.l_whence = SEEK_SET;
+    return ::fcntl(nr, F_OFD_SETLK, &sperre) == 0;
+}
+
+// Looks, from the steps of a save, whether the file the test holds open under nr is write
+// locked at that moment; counts the looks that saw the lock and those that did not.
+struct Sperrprobe {
+    static inline int nr = -1;
+    static inline int gesehen = 0;
+    static inline int nicht = 0;
+    static void anfangen(int datei)
+    {
+        nr = datei;
+        gesehen = nicht = 0;
+    }
+    static void schauen()
+    {
+        const int code = errno;
+        ++(sperrArt(nr) == F_WRLCK ? gesehen : nicht);
+        errno = code;
+    }
+    // Held at every look, and looked at least once.
+    static bool immer() { return gesehen > 0 && nicht == 0; }
+};
 
 } // namespace orvtest

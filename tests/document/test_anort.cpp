@@ -21,6 +21,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 using namespace orv;
@@ -214,6 +215,56 @@ struct Tausch {
     }
 };
 
+// Steps that look, as the former bytes are put back, whether the file is still locked.
+struct Zurueck {
+    static qint64 schreiben(int nr, const char *daten, qint64 laenge, qint64 stelle)
+    {
+        Sperrprobe::schauen();
+        return qint64(::pwrite(nr, daten, size_t(laenge), off_t(stelle)));
+    }
+};
+
+// Where one of two colleagues' saves stops until the other process gives the word: after
+// the first bytes written in place, or just before the new file is renamed into place;
+// and where the other one tells that it met the first one's lock.
+struct Halt {
+    static inline const Zeichen *erreicht = nullptr;
+    static inline const Zeichen *weiter = nullptr;
+    static inline const Zeichen *gesperrt = nullptr;
+    static inline bool einmal = false;
+    static bool halten()
+    {
+        if (std::exchange(einmal, true))
+            return true;
+        erreicht->geben();
+        return weiter->abwarten();
+    }
+    static qint64 schreiben(int nr, const char *daten, qint64 laenge)
+    {
+        const qint64 n = ::write(nr, daten, size_t(qMin<qint64>(laenge, 7)));
+        if (!halten()) {
+            errno = EIO;
+            return -1;
+        }
+        return n;
+    }
+    static int umbenennen(int ordner, const char *von, const char *nach)
+    {
+        if (!halten()) {
+            errno = EIO;
+            return -1;
+        }
+        return ::renameat(ordner, von, ordner, nach);
+    }
+    static int sperren(int nr, int befehl, struct flock *sperre)
+    {
+        const int r = ::fcntl(nr, befehl, sperre);
+        if (r != 0 && befehl == F_OFD_SETLK && !std::exchange(einmal, true))
+            gesperrt->geben();
+        return r;
+    }
+};
+
 } // namespace
 
 class TestAnOrt : public QObject {
@@ -313,6 +364,11 @@ private slots:
         const QString fueller = wurzel + QStringLiteral("/fueller");
         QVERIFY(auffuellen(fueller));
         const QString erwartet = meldung.arg(p);
+        // Not a byte of the file changes on the way, not even for a moment: the space is
+        // reserved for the new bytes before the first one is written.
+        const int beobachter = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(beobachter >= 0);
+        QVERIFY(::inotify_add_watch(beobachter, QFile::encodeName(p).constData(), IN_MODIFY) >= 0);
         const auto speichern = [&] {
             MerkHost host;
             Editor e(&host);
@@ -329,6 +385,10 @@ private slots:
             return host.meldungen == QStringList{erwartet} && e.ProjektGeaendert ? 0 : 11;
         };
         QCOMPARE(alsAndererBenutzer(speichern), 0);
+        char ereignis[4096];
+        const ssize_t ereignisse = ::read(beobachter, ereignis, sizeof ereignis);
+        ::close(beobachter);
+        QCOMPARE(ereignisse, ssize_t(-1));
         QCOMPARE(bytes(p), projektBytes());
         QCOMPARE(inhalt(ordner), QStringList{"projekt.gpf"});
         QVERIFY(QFile::remove(fueller));
@@ -565,6 +625,212 @@ private slots:
         if (art == u"file" || art == u"number")
             QCOMPARE(bytes(p), QByteArray("fremd"));
         QCOMPARE(inhalt(ordner), QStringList{"projekt.gpf"});
+    }
+
+    // A failed step's former bytes go back while the save still holds the file's lock,
+    // so they never go over another save that waited for it.
+    void zurueckNurMitSperre_data()
+    {
+        QTest::addColumn<int>("schritt");
+        QTest::addColumn<int>("code");
+        QTest::newRow("full disk while writing") << int(Schritt::Schreiben) << ENOSPC;
+        QTest::newRow("failed cut") << int(Schritt::Kuerzen) << EIO;
+        QTest::newRow("failed sync") << int(Schritt::Sync) << EIO;
+    }
+    void zurueckNurMitSperre()
+    {
+        QFETCH(int, schritt);
+        QFETCH(int, code);
+        QTemporaryDir dir;
+        QVERIFY(durchgaengig(dir));
+        const QString ordner = dir.filePath(QStringLiteral("klient"));
+        const QString p = ordner + QStringLiteral("/projekt.gpf");
+        const QByteArray vorher = muster(9000).toUpper();
+        if (!lageAnlegen(Lage::Ordner, ordner, p, vorher))
+            QSKIP("needs root");
+        const int probe = ::open(QFile::encodeName(p).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(probe >= 0);
+        Sperrprobe::anfangen(probe);
+        const int ergebnis = alsAndererBenutzer([&] {
+            const Schritte schritte(false);
+            Ortsschritte::setzen(Schritt(schritt), code);
+            ZurueckSchrittSetzen(&Zurueck::schreiben);
+            Schreibfehler grund;
+            if (DateiSchreiben(p, muster(4000), &grund))
+                return 1;
+            if (grund.code != code)
+                return 2;
+            return Sperrprobe::immer() ? 0 : 3;
+        });
+        ::close(probe);
+        QCOMPARE(ergebnis, 0);
+        QCOMPARE(bytes(p), vorher);
+    }
+
+    // Two colleagues save one team file at once, each process as its own user: the
+    // colleague in place, the file's owner by a new file renamed into place. One waits
+    // for the other: where the wait outlasts its bound, or the name holds the owner's
+    // new file after it, the later save is refused, and the file is whole as the earlier
+    // one; else both go through one after the other. Never mixed bytes, never a success
+    // whose bytes no name holds.
+    void kollegenZugleich_data()
+    {
+        QTest::addColumn<bool>("kollegeZuerst"); // the colleague's save in place holds first
+        QTest::addColumn<int>("wartezeit");      // of the later one, ms
+        QTest::addColumn<QString>("ergebnis");   // "first", "second": whose bytes the file holds
+        QTest::newRow("colleague first, owner refused") << true << 200 << "first";
+        QTest::newRow("colleague first, owner after") << true << 60000 << "second";
+        QTest::newRow("owner first, colleague refused as replaced") << false << 60000 << "first";
+    }
+    void kollegenZugleich()
+    {
+        QFETCH(bool, kollegeZuerst);
+        QFETCH(int, wartezeit);
+        QFETCH(QString, ergebnis);
+        QTemporaryDir dir;
+        QVERIFY(durchgaengig(dir));
+        const QString ordner = dir.filePath(QStringLiteral("team"));
+        const QString p = ordner + QStringLiteral("/projekt.gpf");
+        if (!lageAnlegen(Lage::Kollege, ordner, p, muster(3000)))
+            QSKIP("needs root");
+        const ino_t vorher = statVon(p).st_ino;
+        const QByteArray vomKollegen = muster(20000).toUpper();
+        const QByteArray vomBesitzer = muster(12000);
+        const QByteArray erste = kollegeZuerst ? vomKollegen : vomBesitzer;
+        const QByteArray zweite = kollegeZuerst ? vomBesitzer : vomKollegen;
+        const Zeichen erreicht, weiter, gesperrt;
+        Halt::erreicht = &erreicht;
+        Halt::weiter = &weiter;
+        Halt::gesperrt = &gesperrt;
+        Halt::einmal = false;
+        const uid_t kollege = andererBenutzer();
+        const auto speichern = [&](bool haelt, const QByteArray &inhalt, int ms) {
+            return [&, haelt, ms, inhalt] {
+                const Schritte schritte(false);
+                SperrWartezeitSetzen(ms);
+                if (haelt && inhalt == vomKollegen)
+                    SchreibSchrittSetzen(&Halt::schreiben);
+                else if (haelt)
+                    UmbenennSchrittSetzen(&Halt::umbenennen);
+                else
+                    SperrSchrittSetzen(&Halt::sperren);
+                Schreibfehler grund;
+                if (DateiSchreiben(p, inhalt, &grund))
+                    return 0;
+                return grund.hindernis == Schreibhindernis::Gesperrt ? 10
+                    : grund.hindernis == Schreibhindernis::Ersetzt   ? 11
+                                                                     : 12;
+            };
+        };
+        const auto starten = [&](bool haelt, const QByteArray &inhalt, int ms) {
+            return inhalt == vomKollegen
+                ? alsBenutzerStarten(kollege, kollege, speichern(haelt, inhalt, ms))
+                : alsBenutzerStarten(kKollege, kollege, speichern(haelt, inhalt, ms));
+        };
+        const pid_t erster = starten(true, erste, 60000);
+        QVERIFY(erster > 0);
+        const bool halbGeschrieben = erreicht.abwarten();
+        const pid_t zweiter = starten(false, zweite, wartezeit);
+        // The later one runs into the lock (and where its bound is short, gives up)
+        // before the first one goes on.
+        const bool gewartet = zweiter > 0 && (wartezeit < 1000 || gesperrt.abwarten());
+        const int zweitesErgebnis = wartezeit < 1000 ? kindErgebnis(zweiter) : -2;
+        weiter.geben();
+        const int erstesErgebnis = kindErgebnis(erster);
+        QVERIFY(halbGeschrieben);
+        QVERIFY(gewartet);
+        QCOMPARE(erstesErgebnis, 0);
+        const int soll = ergebnis == u"second" ? 0 : wartezeit < 1000 ? 10 : 11;
+        QCOMPARE(wartezeit < 1000 ? zweitesErgebnis : kindErgebnis(zweiter), soll);
+        QCOMPARE(bytes(p), ergebnis == u"second" ? zweite : erste);
+        const struct stat nachher = statVon(p);
+        QCOMPARE(nachher.st_uid, kKollege);
+        QCOMPARE(nachher.st_gid, gid_t(kollege));
+        QCOMPARE(mode_t(nachher.st_mode & 07777), mode_t(0660));
+        // The owner's save renamed a new file into place; the colleague's alone kept it.
+        QCOMPARE(nachher.st_ino == vorher, kollegeZuerst && ergebnis == u"first");
+        QCOMPARE(inhalt(ordner), QStringList{"projekt.gpf"});
+    }
+
+    // Save As onto a colleague's file in a team folder, saved in place: the project's stand
+    // is that file, at that place. When the colleague then puts another file at the
+    // name, the next Save is refused, and the colleague's new file stays as it is.
+    void speichernUnterKollegenDatei()
+    {
+        QTemporaryDir dir;
+        QVERIFY(durchgaengig(dir));
+        const QString ordner = dir.filePath(QStringLiteral("team"));
+        const QString p = ordner + QStringLiteral("/projekt.gpf");
+        if (!lageAnlegen(Lage::Kollege, ordner, p, "vom Kollegen"))
+            QSKIP("needs root");
+        const ino_t vorher = statVon(p).st_ino;
+        const QString erwartet = QStringLiteral("The file ") + p
+            + QStringLiteral(" could not be saved.\nThe file was replaced by another one while it was "
+                             "being saved. Please try again.\nResource temporarily unavailable");
+        const Zeichen gespeichert, weiter;
+        const pid_t saver = alsBenutzerStarten(andererBenutzer(), andererBenutzer(), [&] {
+            MerkHost host;
+            Editor e(&host);
+            geaendertesProjekt(e, p); // Save As: the project takes the new name
+            if (!ProjektSchreiben(e) || !host.meldungen.isEmpty())
+                return 10;
+            gespeichert.geben();
+            if (!weiter.abwarten())
+                return 11;
+            geaendertesProjekt(e, p);
+            if (ProjektSchreiben(e))
+                return 12;
+            return host.meldungen == QStringList{erwartet} && e.ProjektGeaendert ? 0 : 13;
+        });
+        QVERIFY(saver > 0);
+        const bool inPlace = gespeichert.abwarten();
+        const struct stat zwischen = statVon(p);
+        // The colleague puts a new file of theirs at the name.
+        const QString neu = p + QStringLiteral(".neu");
+        const bool hingelegt = dateiAnlegen(neu, "neu vom Kollegen", 0660)
+            && ::chown(QFile::encodeName(neu).constData(), kKollege, andererBenutzer()) == 0
+            && ::rename(QFile::encodeName(neu).constData(), QFile::encodeName(p).constData()) == 0;
+        weiter.geben();
+        QCOMPARE(kindErgebnis(saver), 0);
+        QVERIFY(inPlace && hingelegt);
+        QCOMPARE(zwischen.st_ino, vorher);
+        QCOMPARE(zwischen.st_uid, kKollege);
+        QCOMPARE(bytes(p), QByteArray("neu vom Kollegen"));
+        QCOMPARE(statVon(p).st_uid, kKollege);
+        QCOMPARE(inhalt(ordner), QStringList{"projekt.gpf"});
+    }
+
+    // A new file in a folder its user may not write: the reason is that the folder
+    // refused it, in the user's language; nothing is made there. (Run as a user who is not
+    // root, for whom the system checks the folder's rights.)
+    void neueDateiInFremdemOrdner_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("meldung"); // %1: the file
+        QTest::newRow("English") << "en" << "The file %1 could not be saved.\nPermission denied";
+        QTest::newRow("German") << "de" << "Die Datei %1 konnte nicht gespeichert werden.\nZugriff verweigert";
+    }
+    void neueDateiInFremdemOrdner()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, meldung);
+        QTemporaryDir dir;
+        QVERIFY(durchgaengig(dir));
+        const QString ordner = dir.filePath(QStringLiteral("klient"));
+        const QString p = ordner + QStringLiteral("/projekt.gpf");
+        if (!lageAnlegen(Lage::Ordner, ordner, ordner + QStringLiteral("/anderes.gpf"), "alt"))
+            QSKIP("needs root");
+        const int ergebnis = alsAndererBenutzer([&] {
+            MerkHost host;
+            Editor e(&host);
+            geaendertesProjekt(e, p);
+            e.ProgLanguage = sprache;
+            if (ProjektSchreiben(e))
+                return 1;
+            return host.meldungen == QStringList{meldung.arg(p)} && e.ProjektGeaendert ? 0 : 2;
+        });
+        QCOMPARE(ergebnis, 0);
+        QCOMPARE(inhalt(ordner), QStringList{"anderes.gpf"});
     }
 };
 

@@ -81,6 +81,14 @@ private slots:
             << "Die Datei trägt eine Sicherheitskennzeichnung, die nur der Administrator setzen kann. Bitte "
                "wenden Sie sich an Ihren Administrator, oder speichern Sie unter einem anderen Namen.\n"
                "Der Vorgang ist nicht erlaubt";
+        QTest::newRow("locked, English")
+            << EAGAIN << int(Schreibhindernis::Gesperrt) << "" << true
+            << "The file is being saved by another program. Please try again.\n"
+               "Resource temporarily unavailable";
+        QTest::newRow("locked, German")
+            << EAGAIN << int(Schreibhindernis::Gesperrt) << "" << false
+            << "Die Datei wird gerade von einem anderen Programm gespeichert. Bitte versuchen Sie es "
+               "noch einmal.\nDie Ressource ist vorübergehend nicht verfügbar";
         QTest::newRow("own reason only") << 0 << int(Schreibhindernis::Keines)
                                          << "The PDF printer did not finish the page." << true
                                          << "The PDF printer did not finish the page.";

@@ -3,6 +3,7 @@
 
 #include "grenze.h"
 #include "document/zielname.h"
+#include "output/ausgabedatei.h"
 #include "output/druckausgabe.h"
 #include "output/pdfexport.h"
 #include "sonderdateien.h"
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <fcntl.h>
 #include <stdexcept>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -132,6 +134,8 @@ private slots:
     void vollePlatteNenntGrund();
     void druckBrichtAbBehaeltAlteDatei_data();
     void druckBrichtAbBehaeltAlteDatei();
+    void druckerGrundInSprache_data();
+    void druckerGrundInSprache();
     void keineGewoehnlicheDateiWirdAbgelehnt_data();
     void keineGewoehnlicheDateiWirdAbgelehnt();
 };
@@ -604,6 +608,46 @@ void TestPdfExport::druckBrichtAbBehaeltAlteDatei()
     host.antworten = {Knopf::Ja};
     QVERIFY(mnuPDF_Export_Click(e));
     QVERIFY(PdfVollstaendig(bytes(datei)));
+}
+
+// The printer stopped where one more byte can still be written: it stopped on its own,
+// and the message says so in the user's language. Where that byte cannot be written,
+// the system's reason is given instead.
+void TestPdfExport::druckerGrundInSprache_data()
+{
+    QTest::addColumn<QString>("sprache");
+    QTest::addColumn<bool>("beschreibbar"); // the printer's output takes one more byte
+    QTest::addColumn<QString>("meldung");   // %1: the file
+    QTest::newRow("English") << "en" << true
+                             << "The file %1 could not be written.\nThe PDF printer did not finish the page.";
+    QTest::newRow("German") << "de" << true
+                            << "Die Datei %1 konnte nicht geschrieben werden.\nDer PDF-Drucker hat die Seite "
+                               "nicht zu Ende geschrieben.";
+    QTest::newRow("German, the system's reason") << "de" << false
+                                                 << "Die Datei %1 konnte nicht geschrieben werden.\n"
+                                                    + qt_error_string(EBADF);
+}
+
+void TestPdfExport::druckerGrundInSprache()
+{
+    QFETCH(QString, sprache);
+    QFETCH(bool, beschreibbar);
+    QFETCH(QString, meldung);
+    AusgabeHost host;
+    Editor e(&host);
+    e.ProgLanguage = sprache;
+    QTemporaryDir dir;
+    const QString ausgabe = dir.filePath(QStringLiteral("gedruckt"));
+    QVERIFY(QFile(ausgabe).open(QIODevice::WriteOnly));
+    const int nr = ::open(QFile::encodeName(ausgabe).constData(), (beschreibbar ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    QVERIFY(nr >= 0);
+    const Schreibfehler grund = PdfDruckGrund(e, nr, 100);
+    ::close(nr);
+    QCOMPARE(grund.code, beschreibbar ? 0 : EBADF);
+    const QString datei = dir.filePath(QStringLiteral("seite.pdf"));
+    SchreibfehlerMelden(e, datei, grund);
+    QCOMPARE(host.meldungen.size(), 1);
+    QCOMPARE(host.meldungen[0].text, meldung.arg(datei));
 }
 
 // A name that stands for no regular file, or another user's link in a shared folder, is

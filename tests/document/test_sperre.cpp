@@ -1,0 +1,668 @@
+// Two saves of one file follow one another: a save holds the file's write lock from
+// before its first change until it is done, waits a bounded while for another save's, is
+// not kept back by a reader, and writes only where the name still holds the file it
+// locked. The open project is written only at the place it was read from or last written
+// to, and a save that lost a race with another program says the file was replaced.
+#include "document/dateischreiben.h"
+#include "document/editor.h"
+#include "document/projektdatei.h"
+#include "document/zielname.h"
+
+#include "schreibhilfe.h"
+#include "sonderdateien.h"
+#include "testhilfe.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <semaphore>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace orv;
+using namespace orvtest;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr uid_t kKollege = 4242;
+
+const QString kErsetzt = QStringLiteral(
+    "The file was replaced by another one while it was being saved. Please try again.\n"
+    "Resource temporarily unavailable");
+
+// The file to save, in a folder where the save goes one way or the other: by a new file
+// renamed into place (the test user's own folder), or in place (a colleague's file in a
+// setgid group folder that the saver andererBenutzer() may write, which needs root).
+struct Ablage {
+    QTemporaryDir dir;
+    QString ordner;
+    QString datei;
+    bool anOrt = false;
+
+    bool anlegen(bool inPlace, const QByteArray &inhalt)
+    {
+        anOrt = inPlace;
+        ordner = dir.filePath(QStringLiteral("team"));
+        datei = ordner + QStringLiteral("/projekt.gpf");
+        if (!durchgaengig(dir) || !QDir().mkdir(ordner) || !dateiAnlegen(datei, inhalt, 0644))
+            return false;
+        if (!anOrt)
+            return true;
+        const QByteArray o = QFile::encodeName(ordner);
+        const QByteArray d = QFile::encodeName(datei);
+        const uid_t saver = andererBenutzer();
+        return ::geteuid() == 0 && ::chown(o.constData(), 0, saver) == 0 && ::chmod(o.constData(), 02775) == 0
+            && ::chown(d.constData(), kKollege, saver) == 0 && ::chmod(d.constData(), 0660) == 0;
+    }
+    // Runs tun as the saver: the other user for a save in place, else the test itself.
+    template <typename Tun>
+    int alsSpeicherer(Tun tun) const
+    {
+        return anOrt ? alsAndererBenutzer(tun) : tun();
+    }
+    // A file of another program put at the name, as the saver may put it there.
+    bool fremdeHinlegen() const
+    {
+        const QString neu = datei + QStringLiteral(".neu");
+        return dateiAnlegen(neu, "fremd", 0660)
+            && ::rename(QFile::encodeName(neu).constData(), QFile::encodeName(datei).constData()) == 0;
+    }
+};
+
+// The stand of the file as the program reads it when it opens a project.
+Dateistand geoeffnet(const QString &pfad)
+{
+    Dateiort ort;
+    const int nr = LesendOeffnen(pfad, &ort);
+    if (nr < 0)
+        return {};
+    Dateistand stand = DateistandLesen(nr, pfad, ort);
+    ::close(nr);
+    return stand;
+}
+
+// Steps that look whether the file is locked while the save writes, syncs and renames.
+struct Geschaut {
+    static qint64 schreiben(int nr, const char *daten, qint64 laenge)
+    {
+        Sperrprobe::schauen();
+        return ::write(nr, daten, size_t(laenge));
+    }
+    static int sync(int nr)
+    {
+        Sperrprobe::schauen();
+        return ::fsync(nr);
+    }
+    static int umbenennen(int ordner, const char *von, const char *nach)
+    {
+        Sperrprobe::schauen();
+        return ::renameat(ordner, von, ordner, nach);
+    }
+};
+
+// One save held in the middle of its write while a second one runs, in threads of one
+// process: their locks are of two open file descriptions as those of two programs are.
+struct Zwei {
+    static inline std::atomic<std::thread::id> erster;
+    static inline std::atomic<bool> gehalten{false};
+    static inline std::atomic<bool> gemeldet{false};
+    static inline std::binary_semaphore inDerMitte{0};
+    static inline std::binary_semaphore weiter{0};
+    static inline std::binary_semaphore gewartet{0};
+
+    static void anfangen()
+    {
+        gehalten = false;
+        gemeldet = false;
+        while (inDerMitte.try_acquire()) {
+        }
+        while (weiter.try_acquire()) {
+        }
+        while (gewartet.try_acquire()) {
+        }
+    }
+    // The first save stops after its first bytes until the test lets it go on.
+    static qint64 schreiben(int nr, const char *daten, qint64 laenge)
+    {
+        if (std::this_thread::get_id() == erster.load() && !gehalten.exchange(true)) {
+            const qint64 n = ::write(nr, daten, size_t(qMin<qint64>(laenge, 7)));
+            inDerMitte.release();
+            weiter.acquire();
+            return n;
+        }
+        return ::write(nr, daten, size_t(laenge));
+    }
+    // The second save tells when it met the first one's lock.
+    static int sperren(int nr, int befehl, struct flock *sperre)
+    {
+        const int r = ::fcntl(nr, befehl, sperre);
+        const int code = errno;
+        if (r != 0 && befehl == F_OFD_SETLK && std::this_thread::get_id() != erster.load()
+            && !gemeldet.exchange(true))
+            gewartet.release();
+        errno = code;
+        return r;
+    }
+};
+
+// Another save that held the lock put another file at the name, and gave the lock up
+// once the save met it.
+struct Vorgaenger {
+    static inline int nr = -1;                // the test's lock on the former file
+    static inline const Ablage *ablage = nullptr;
+    static inline bool getauscht = false;
+    static int sperren(int datei, int befehl, struct flock *sperre)
+    {
+        const int r = ::fcntl(datei, befehl, sperre);
+        const int code = errno;
+        if (r != 0 && befehl == F_OFD_SETLK && !getauscht) {
+            getauscht = ablage->fremdeHinlegen();
+            ganzSperren(nr, F_UNLCK);
+        }
+        errno = code;
+        return r;
+    }
+};
+
+// The file system answers a lock with that error.
+struct OhneSperren {
+    static inline int code = 0;
+    static int sperren(int, int, struct flock *)
+    {
+        errno = code;
+        return -1;
+    }
+    static int oeffnen(int ordner, const char *name, int flags)
+    {
+        if (flags & (O_WRONLY | O_RDWR)) {
+            errno = code;
+            return -1;
+        }
+        return ::openat(ordner, name, flags);
+    }
+};
+
+// What another program does at the name in the moment a step of the save looks at it.
+struct Wettlauf {
+    static inline QString was;
+    static inline int code = 0; // what the step itself answers; 0: as the system does
+    static inline bool einmal = false;
+
+    static void tun(int ordner, const char *name)
+    {
+        if (einmal)
+            return;
+        einmal = true;
+        if (was == u"remove") {
+            ::unlinkat(ordner, name, 0);
+        } else if (was == u"folder") {
+            ::unlinkat(ordner, name, 0);
+            ::mkdirat(ordner, name, 0755);
+        } else if (was == u"file") {
+            const QByteArray neu = QByteArray(name) + ".neu";
+            const int nr = ::openat(ordner, neu.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (nr >= 0 && ::write(nr, "fremd", 5) == 5 && ::close(nr) == 0)
+                ::renameat(ordner, neu.constData(), ordner, name);
+        }
+    }
+    static int antwort(int r)
+    {
+        if (code) {
+            errno = code;
+            return -1;
+        }
+        return r;
+    }
+    static qint64 verweis(int ordner, const char *name, char *puffer, qint64 groesse)
+    {
+        tun(ordner, name);
+        return qint64(::readlinkat(ordner, name, puffer, size_t(groesse)));
+    }
+    static int zugriff(int ordner, const char *name, int modus)
+    {
+        tun(ordner, name);
+        return antwort(::faccessat(ordner, name, modus, 0));
+    }
+    static int oeffnen(int ordner, const char *name, int flags)
+    {
+        tun(ordner, name);
+        return ::openat(ordner, name, flags);
+    }
+    static int umbenennen(int ordner, const char *von, const char *nach)
+    {
+        tun(ordner, nach);
+        if (code) {
+            errno = code;
+            return -1;
+        }
+        return ::renameat(ordner, von, ordner, nach);
+    }
+};
+
+} // namespace
+
+class TestSperre : public QObject {
+    Q_OBJECT
+private slots:
+    // From its first change until it is done a save holds the file's write lock, in
+    // place and by a new file renamed into place (to the rename itself); then it is
+    // given up.
+    void sperreWaehrendDesSpeicherns_data()
+    {
+        QTest::addColumn<bool>("anOrt");
+        QTest::addColumn<bool>("benannt");
+        QTest::newRow("in place") << true << false;
+        QTest::newRow("new file, unnamed") << false << false;
+        QTest::newRow("new file, named") << false << true;
+    }
+    void sperreWaehrendDesSpeicherns()
+    {
+        QFETCH(bool, anOrt);
+        QFETCH(bool, benannt);
+        Ablage a;
+        if (!a.anlegen(anOrt, "alt"))
+            QSKIP("needs root");
+        const int probe = ::open(QFile::encodeName(a.datei).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(probe >= 0);
+        Sperrprobe::anfangen(probe);
+        const int ergebnis = a.alsSpeicherer([&] {
+            const Schritte schritte(benannt);
+            SchreibSchrittSetzen(&Geschaut::schreiben);
+            SyncSchrittSetzen(&Geschaut::sync);
+            UmbenennSchrittSetzen(&Geschaut::umbenennen);
+            if (!DateiSchreiben(a.datei, muster(20000)))
+                return 1;
+            return Sperrprobe::immer() ? 0 : 2;
+        });
+        QCOMPARE(ergebnis, 0);
+        QCOMPARE(sperrArt(probe), short(F_UNLCK));
+        ::close(probe);
+        QCOMPARE(bytes(a.datei), muster(20000));
+        QCOMPARE(inhalt(a.ordner), QStringList{"projekt.gpf"});
+    }
+
+    // A second save while the first one is half written: it waits, and where the first
+    // one takes longer than its bound it is refused, the file whole as the first one
+    // left it. Where it waited long enough it goes on after the first one: in place both
+    // saves go through, the file whole as the second one; after a new file took the
+    // name, the second one is refused as replaced, the file whole as the first one.
+    void zweiSpeicherungen_data()
+    {
+        QTest::addColumn<bool>("anOrt");
+        QTest::addColumn<bool>("wartet"); // the second save waits long enough
+        QTest::newRow("in place, second one refused") << true << false;
+        QTest::newRow("in place, second one after the first") << true << true;
+        QTest::newRow("new file, second one refused") << false << false;
+        QTest::newRow("new file, second one after the first") << false << true;
+    }
+    void zweiSpeicherungen()
+    {
+        QFETCH(bool, anOrt);
+        QFETCH(bool, wartet);
+        Ablage a;
+        if (!a.anlegen(anOrt, muster(3000)))
+            QSKIP("needs root");
+        const QByteArray erste = muster(9000).toUpper();
+        const QByteArray zweite = muster(5000);
+        const int ergebnis = a.alsSpeicherer([&] {
+            const Schritte schritte(false);
+            Zwei::anfangen();
+            SchreibSchrittSetzen(&Zwei::schreiben);
+            SperrSchrittSetzen(&Zwei::sperren);
+            SperrWartezeitSetzen(wartet ? 60000 : 200);
+            bool ersteOk = false;
+            std::thread eins([&] {
+                Zwei::erster = std::this_thread::get_id();
+                ersteOk = DateiSchreiben(a.datei, erste);
+            });
+            Zwei::inDerMitte.acquire();
+            Schreibfehler grund;
+            bool zweiteOk = false;
+            int code = 0;
+            if (!wartet) {
+                zweiteOk = DateiSchreiben(a.datei, zweite, &grund);
+                Zwei::weiter.release();
+            } else {
+                std::thread zwei([&] { zweiteOk = DateiSchreiben(a.datei, zweite, &grund); });
+                // The first one goes on once the second met its lock, or never did.
+                if (!Zwei::gewartet.try_acquire_for(20s))
+                    code = 10;
+                Zwei::weiter.release();
+                zwei.join();
+            }
+            eins.join();
+            if (code)
+                return code;
+            if (!ersteOk)
+                return 1;
+            if (wartet && anOrt)
+                return zweiteOk ? 0 : 2;
+            if (zweiteOk)
+                return 3;
+            const Schreibhindernis soll = wartet ? Schreibhindernis::Ersetzt : Schreibhindernis::Gesperrt;
+            return grund.hindernis == soll && grund.code == EAGAIN ? 0 : 4;
+        });
+        QCOMPARE(ergebnis, 0);
+        QCOMPARE(bytes(a.datei), wartet && anOrt ? zweite : erste);
+        QCOMPARE(inhalt(a.ordner), QStringList{"projekt.gpf"});
+    }
+
+    // The lock is taken on the file the name held; where another save put another file
+    // there meanwhile, nothing is written, neither into the file locked, which no name
+    // holds any more, nor over the other one. The opened project and an export alike.
+    void nameNachDerSperre_data()
+    {
+        QTest::addColumn<bool>("anOrt");
+        QTest::addColumn<bool>("projekt");
+        QTest::newRow("in place, project") << true << true;
+        QTest::newRow("in place, export") << true << false;
+        QTest::newRow("new file, project") << false << true;
+        QTest::newRow("new file, export") << false << false;
+    }
+    void nameNachDerSperre()
+    {
+        QFETCH(bool, anOrt);
+        QFETCH(bool, projekt);
+        Ablage a;
+        if (!a.anlegen(anOrt, "alt"))
+            QSKIP("needs root");
+        const int frueher = ::open(QFile::encodeName(a.datei).constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(frueher >= 0);
+        QVERIFY(ganzSperren(frueher, F_WRLCK));
+        Vorgaenger::nr = frueher;
+        Vorgaenger::ablage = &a;
+        Vorgaenger::getauscht = false;
+        const int ergebnis = a.alsSpeicherer([&] {
+            const Schritte schritte(false);
+            SperrSchrittSetzen(&Vorgaenger::sperren);
+            Dateistand stand = projekt ? geoeffnet(a.datei) : Dateistand{};
+            if (projekt && stand.inode == 0)
+                return 10;
+            Schreibfehler grund;
+            if (DateiSchreiben(a.datei, "neu", &grund, projekt ? &stand : nullptr))
+                return 1;
+            if (!Vorgaenger::getauscht)
+                return 11;
+            return grund.hindernis == Schreibhindernis::Ersetzt ? 0 : 2;
+        });
+        QCOMPARE(ergebnis, 0);
+        QCOMPARE(bytes(a.datei), QByteArray("fremd"));
+        QByteArray alt(16, '\0');
+        QCOMPARE(::pread(frueher, alt.data(), size_t(alt.size()), 0), ssize_t(3));
+        QCOMPARE(alt.left(3), QByteArray("alt"));
+        ::close(frueher);
+        QCOMPARE(inhalt(a.ordner), QStringList{"projekt.gpf"});
+    }
+
+    // A lock that stays taken ends the wait after its bound: the save is refused with a
+    // sentence of its own in the user's language, the file is as it was, the document
+    // stays modified.
+    void warteZeitBegrenzt_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("meldung"); // %1: the file
+        QTest::newRow("English") << "en"
+                                 << "The file %1 could not be saved.\nThe file is being saved by another "
+                                    "program. Please try again.\nResource temporarily unavailable";
+        QTest::newRow("German") << "de"
+                                << "Die Datei %1 konnte nicht gespeichert werden.\nDie Datei wird gerade von "
+                                   "einem anderen Programm gespeichert. Bitte versuchen Sie es noch einmal.\n"
+                                   "Die Ressource ist vorübergehend nicht verfügbar";
+    }
+    void warteZeitBegrenzt()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, meldung);
+        Ablage a;
+        QVERIFY(a.anlegen(false, bytes(fixture("projekt_vollstaendig.gpf"))));
+        const QByteArray vorher = bytes(a.datei);
+        const int andere = ::open(QFile::encodeName(a.datei).constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(andere >= 0);
+        QVERIFY(ganzSperren(andere, F_WRLCK));
+        const Schritte schritte(false);
+        SperrWartezeitSetzen(300);
+        MerkHost host;
+        Editor e(&host);
+        QVERIFY(ProjektLaden(e, a.datei));
+        geaendertesProjekt(e, a.datei);
+        e.ProgLanguage = sprache;
+        auto speichern = std::async(std::launch::async, [&] { return ProjektSchreiben(e); });
+        const bool beendet = speichern.wait_for(20s) == std::future_status::ready;
+        ::close(andere); // lets a save go on that would wait for good
+        const bool ok = speichern.get();
+        QVERIFY2(beendet, "the save waited without a bound");
+        QVERIFY(!ok);
+        QCOMPARE(host.meldungen, QStringList{meldung.arg(a.datei)});
+        QVERIFY(e.ProjektGeaendert);
+        QCOMPARE(bytes(a.datei), vorher);
+        // Once the lock is given up, the save goes through.
+        host.meldungen.clear();
+        QVERIFY(ProjektSchreiben(e));
+        QCOMPARE(host.meldungen, QStringList());
+    }
+
+    // Only another save's lock is waited for: a reader's lock, or a lock of another kind,
+    // does not keep a file from being saved.
+    void leserHaeltNichtAuf_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("reader's lock") << "read";
+        QTest::newRow("reader's lock of its process") << "process";
+        QTest::newRow("whole-file lock of another kind") << "flock";
+    }
+    void leserHaeltNichtAuf()
+    {
+        QFETCH(QString, art);
+        Ablage a;
+        QVERIFY(a.anlegen(false, "alt"));
+        const int leser = ::open(QFile::encodeName(a.datei).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(leser >= 0);
+        if (art == u"read") {
+            QVERIFY(ganzSperren(leser, F_RDLCK));
+        } else if (art == u"process") {
+            struct flock sperre {};
+            sperre.l_type = F_RDLCK;
+            sperre.l_whence = SEEK_SET;
+            QVERIFY(::fcntl(leser, F_SETLK, &sperre) == 0);
+        } else {
+            QVERIFY(::flock(leser, LOCK_EX) == 0);
+        }
+        const Schritte schritte(false);
+        SperrWartezeitSetzen(300);
+        Schreibfehler grund;
+        QVERIFY2(DateiSchreiben(a.datei, "neu", &grund), qPrintable(SchreibGrund(grund, true)));
+        ::close(leser);
+        QCOMPARE(bytes(a.datei), QByteArray("neu"));
+    }
+
+    // Where the file system keeps no locks, or the file cannot be opened for one for a
+    // reason that does not keep a new file from taking its place (a lease another program
+    // holds), the save goes on without the lock.
+    void ohneSperre_data()
+    {
+        QTest::addColumn<bool>("beimOeffnen"); // the open for the lock fails, else the lock
+        QTest::addColumn<int>("code");
+        QTest::newRow("no locks") << false << ENOLCK;
+        QTest::newRow("locks not supported") << false << EOPNOTSUPP;
+        QTest::newRow("locks refused as invalid") << false << EINVAL;
+        QTest::newRow("lease of another program") << true << EAGAIN;
+        QTest::newRow("program running") << true << ETXTBSY;
+    }
+    void ohneSperre()
+    {
+        QFETCH(bool, beimOeffnen);
+        QFETCH(int, code);
+        Ablage a;
+        QVERIFY(a.anlegen(false, "alt"));
+        const Schritte schritte(false);
+        OhneSperren::code = code;
+        if (beimOeffnen)
+            OeffnenSchrittSetzen(&OhneSperren::oeffnen);
+        else
+            SperrSchrittSetzen(&OhneSperren::sperren);
+        Schreibfehler grund;
+        QVERIFY2(DateiSchreiben(a.datei, "neu", &grund), qPrintable(SchreibGrund(grund, true)));
+        QCOMPARE(bytes(a.datei), QByteArray("neu"));
+    }
+
+    // The opened project is saved only where it was read or last saved. Where its path
+    // leads elsewhere now, nothing there is written or made, the save is refused as
+    // replaced and the document stays modified; opened through a link that still leads
+    // there it saves as always, and Save As onto a link follows it.
+    void projektNurAmOrt_data()
+    {
+        QTest::addColumn<QString>("was");
+        QTest::addColumn<bool>("gespeichert");
+        QTest::newRow("link to another file put at the name") << "link at name" << false;
+        QTest::newRow("link to no file put at the name") << "link at name to nothing" << false;
+        QTest::newRow("folder on the way replaced by a link") << "link on the way" << false;
+        QTest::newRow("same, no such file there") << "link on the way to nothing" << false;
+        QTest::newRow("link on the way turned elsewhere") << "link turned" << false;
+        QTest::newRow("opened through a link that still leads there") << "opened through link" << true;
+        QTest::newRow("Save As onto a link") << "save as onto link" << true;
+    }
+    void projektNurAmOrt()
+    {
+        QFETCH(QString, was);
+        QFETCH(bool, gespeichert);
+        QTemporaryDir dir;
+        const QString team = dir.filePath(QStringLiteral("team"));
+        const QString privat = dir.filePath(QStringLiteral("privat"));
+        QVERIFY(QDir().mkdir(team) && QDir().mkdir(privat));
+        const QString p = team + QStringLiteral("/projekt.gpf");
+        const QString notizen = privat + QStringLiteral("/notizen.txt");
+        const QString andereProjekt = privat + QStringLiteral("/projekt.gpf");
+        QVERIFY(QFile::copy(fixture("projekt_vollstaendig.gpf"), p));
+        QVERIFY(dateiAnlegen(notizen, "Notizen", 0600));
+        const QByteArray projektVorher = bytes(p);
+        const QString weg = dir.filePath(QStringLiteral("weg"));
+        QString geoeffnetUnter = p;
+        if (was == u"opened through link" || was == u"link turned") {
+            QVERIFY(QFile::link(team, weg));
+            geoeffnetUnter = weg + QStringLiteral("/projekt.gpf");
+        }
+        if (was == u"link on the way")
+            QVERIFY(dateiAnlegen(andereProjekt, "anderes", 0600));
+        MerkHost host;
+        Editor e(&host);
+        QVERIFY(ProjektLaden(e, geoeffnetUnter));
+
+        const auto umlenken = [](const QString &verweis, const QString &ziel) {
+            return QFile::remove(verweis) && QFile::link(ziel, verweis);
+        };
+        QString gespeichertUnter = geoeffnetUnter;
+        if (was == u"link at name") {
+            QVERIFY(umlenken(p, notizen));
+        } else if (was == u"link at name to nothing") {
+            QVERIFY(umlenken(p, privat + QStringLiteral("/neu.gpf")));
+        } else if (was.startsWith(u"link on the way")) {
+            QVERIFY(QFile::rename(team, team + QStringLiteral(".alt")));
+            QVERIFY(QFile::link(privat, team));
+        } else if (was == u"link turned") {
+            QVERIFY(umlenken(weg, privat));
+        } else if (was == u"save as onto link") {
+            gespeichertUnter = dir.filePath(QStringLiteral("verweis.gpf"));
+            QVERIFY(QFile::link(p, gespeichertUnter));
+        }
+        geaendertesProjekt(e, gespeichertUnter);
+        const QStringList privatVorher = inhalt(privat);
+        const bool ok = ProjektSchreiben(e);
+        if (gespeichert) {
+            QVERIFY(ok);
+            QCOMPARE(host.meldungen, QStringList());
+            QCOMPARE(knotenArt(gespeichertUnter), was == u"save as onto link" ? mode_t(S_IFLNK) : mode_t(S_IFREG));
+            MerkHost leser;
+            Editor geladen(&leser);
+            QVERIFY(ProjektLaden(geladen, p));
+            QVERIFY(geladen.doc.cboPersonen.size() >= 40);
+            QCOMPARE(inhalt(team), QStringList{"projekt.gpf"});
+            return;
+        }
+        QVERIFY(!ok);
+        QCOMPARE(host.meldungen, QStringList{QStringLiteral("The file ") + gespeichertUnter
+                                             + QStringLiteral(" could not be saved.\n") + kErsetzt});
+        QVERIFY(e.ProjektGeaendert);
+        QCOMPARE(bytes(notizen), QByteArray("Notizen"));
+        QCOMPARE(inhalt(privat), privatVorher);
+        if (was == u"link on the way")
+            QCOMPARE(bytes(andereProjekt), QByteArray("anderes"));
+        const QString altesTeam = was.startsWith(u"link on the way") ? team + QStringLiteral(".alt") : team;
+        if (!was.startsWith(u"link at name"))
+            QCOMPARE(bytes(altesTeam + QStringLiteral("/projekt.gpf")), projektVorher);
+    }
+
+    // A step that met another program's change of the name tells that the file was
+    // replaced, not what the step met; a cause of its own is told as it is.
+    void wettlaufVerloren_data()
+    {
+        QTest::addColumn<QString>("schritt");
+        QTest::addColumn<QString>("was");   // what another program does at the name then
+        QTest::addColumn<int>("code");      // what the step answers itself; 0: the system
+        QTest::addColumn<bool>("vorhanden"); // a file is at the name before the save
+        QTest::addColumn<int>("erwartet");  // the code of the refusal; EAGAIN: replaced
+        QTest::newRow("link replaced by a file as it is read") << "link" << "file" << 0 << true << EAGAIN;
+        QTest::newRow("link removed as it is read") << "link" << "remove" << 0 << true << EAGAIN;
+        QTest::newRow("file removed at the look at the rights") << "access" << "remove" << 0 << true << EAGAIN;
+        QTest::newRow("file removed as it is opened") << "open" << "remove" << 0 << true << EAGAIN;
+        QTest::newRow("folder put at the name as it is opened") << "open" << "folder" << 0 << true << EAGAIN;
+        QTest::newRow("folder put at the name at the rename") << "rename" << "folder" << 0 << true << EAGAIN;
+        QTest::newRow("folder put at a new file's name") << "rename" << "folder" << 0 << false << EAGAIN;
+        QTest::newRow("no right, name unchanged") << "access" << "" << EACCES << true << EACCES;
+        QTest::newRow("full disk as the name changed") << "rename" << "file" << ENOSPC << true << ENOSPC;
+        QTest::newRow("full disk, new file") << "rename" << "" << ENOSPC << false << ENOSPC;
+    }
+    void wettlaufVerloren()
+    {
+        QFETCH(QString, schritt);
+        QFETCH(QString, was);
+        QFETCH(int, code);
+        QFETCH(bool, vorhanden);
+        QFETCH(int, erwartet);
+        QTemporaryDir dir;
+        const QString ziel = dir.filePath(QStringLiteral("ziel.gpf"));
+        QString p = ziel;
+        if (vorhanden)
+            QVERIFY(dateiAnlegen(ziel, "alt", 0644));
+        if (schritt == u"link") {
+            p = dir.filePath(QStringLiteral("verweis.gpf"));
+            QVERIFY(QFile::link(ziel, p));
+        }
+        const Schritte schritte(false);
+        Wettlauf::was = was;
+        Wettlauf::code = code;
+        Wettlauf::einmal = false;
+        if (schritt == u"link")
+            VerweisSchrittSetzen(&Wettlauf::verweis);
+        else if (schritt == u"access")
+            ZugriffSchrittSetzen(&Wettlauf::zugriff);
+        else if (schritt == u"open")
+            OeffnenSchrittSetzen(&Wettlauf::oeffnen);
+        else
+            UmbenennSchrittSetzen(&Wettlauf::umbenennen);
+        Schreibfehler grund;
+        QVERIFY(!DateiSchreiben(p, "neu", &grund));
+        QVERIFY(Wettlauf::einmal);
+        QCOMPARE(grund.code, erwartet);
+        if (erwartet == EAGAIN) {
+            QCOMPARE(grund.hindernis, Schreibhindernis::Ersetzt);
+            QCOMPARE(SchreibGrund(grund, true), kErsetzt);
+        } else {
+            QCOMPARE(grund.hindernis, Schreibhindernis::Keines);
+        }
+        if (was == u"file")
+            QCOMPARE(bytes(p), QByteArray("fremd"));
+        else if (was.isEmpty() && vorhanden)
+            QCOMPARE(bytes(ziel), QByteArray("alt"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSperre)
+#include "test_sperre.moc"
