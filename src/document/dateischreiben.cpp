@@ -222,16 +222,15 @@ bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, Schreibfehler 
         return ersetzt();
     if (ziel.fehler)
         return scheitern(ziel.fehler);
-    if (ziel.art == Zielart::FremderVerweis)
-        return scheitern(EACCES);
-    if (ziel.art == Zielart::KeineDatei)
-        return scheitern(verweigert(ziel.modus));
-
     // The opened project is written only where it was read or last written: where its
     // path leads elsewhere now, nothing there is touched.
     const bool bekannt = stand && !stand->pfad.isEmpty() && stand->pfad == pfad && stand->inode != 0;
     if (bekannt && stand->ort.inode != 0 && ziel.ort != stand->ort)
         return ersetzt();
+    if (ziel.art == Zielart::FremderVerweis)
+        return scheitern(EACCES);
+    if (ziel.art == Zielart::KeineDatei)
+        return scheitern(verweigert(ziel.modus));
 
     // Everything from here on works in the folder found now.
     const int ordner = ziel.ordner.nr();

@@ -1,6 +1,10 @@
 #include "app/hauptfenster.h"
+#include "document/dateischreiben.h"
 #include "document/inidatei.h"
 #include "document/projektdatei.h"
+
+#include "document/schreibhilfe.h"
+#include "meldungen.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -12,6 +16,9 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace orv;
 
@@ -142,6 +149,74 @@ private slots:
         QVERIFY(recent->actions().value(0)->isVisible());
         QVERIFY(!recent->actions().value(1)->isVisible());
         w.editor().ProjektGeaendert = false;
+    }
+
+    // Save in the window writes the open project only where it was read, and never waits
+    // for good for another program's save: a link put at the project's name, or the file
+    // kept locked by another save, is refused with a message; the document stays
+    // modified, and once the file is free again, Save goes through.
+    void speichernImFenster_data()
+    {
+        QTest::addColumn<QString>("was");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("link put at the name")
+            << "link" << "The file was replaced by another one while it was being saved. Please try again.";
+        QTest::newRow("locked by another save")
+            << "lock" << "The file is being saved by another program. Please try again.";
+    }
+    void speichernImFenster()
+    {
+        QFETCH(QString, was);
+        QFETCH(QString, grund);
+        QTemporaryDir tmp;
+        const QString p = tmp.filePath(QStringLiteral("projekt.gpf"));
+        const QString notizen = tmp.filePath(QStringLiteral("notizen.txt"));
+        QVERIFY(QFile::copy(QStringLiteral(ORVENDA_FIXTURES "/projekt_vollstaendig.gpf"), p));
+        {
+            QFile n(notizen);
+            QVERIFY(n.open(QIODevice::WriteOnly) && n.write("Notizen") == 7);
+        }
+        const int vorher = SperrWartezeitSetzen(300);
+        Hauptfenster w(testIni());
+        w.setStartDatei(p);
+        w.show();
+        QTRY_COMPARE(w.windowTitle(), QStringLiteral("Orvenda  ") + p);
+        w.editor().doc.cboPfeile.append(QStringLiteral("1_1_1_2_2"));
+        w.editor().Sichern(); // modified
+        const auto lesen = [](const QString &pfad) {
+            QFile f(pfad);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray projektVorher = lesen(p);
+        int andere = -1;
+        if (was == u"link") {
+            QVERIFY(QFile::remove(p) && QFile::link(notizen, p));
+        } else {
+            andere = ::open(QFile::encodeName(p).constData(), O_RDWR | O_CLOEXEC);
+            QVERIFY(andere >= 0 && orvtest::ganzSperren(andere, F_WRLCK));
+        }
+        QAction *speichern = aktion(menue(w, QStringLiteral("mnuDatei")), QStringLiteral("Save"));
+        QVERIFY(speichern);
+        {
+            orvtest::MeldungenSchliessen schliessen;
+            speichern->trigger();
+            QCOMPARE(schliessen.text, QStringLiteral("The file ") + p + QStringLiteral(" could not be saved.\n")
+                                          + grund + QStringLiteral("\nResource temporarily unavailable"));
+        }
+        QVERIFY(w.editor().ProjektGeaendert);
+        QCOMPARE(lesen(notizen), QByteArray("Notizen"));
+        if (was == u"lock") {
+            QCOMPARE(lesen(p), projektVorher);
+            ::close(andere);
+            {
+                orvtest::MeldungenSchliessen schliessen;
+                speichern->trigger();
+                QCOMPARE(schliessen.text, QString());
+            }
+            QVERIFY(!w.editor().ProjektGeaendert);
+        }
+        w.editor().ProjektGeaendert = false;
+        SperrWartezeitSetzen(vorher);
     }
 };
 

@@ -30,22 +30,6 @@ namespace {
 
 const QByteArray kAlt("[DEFAULT]\r\nalt=1\r\n");
 
-// The whole message for the file in that language: "saved" for a project, "written" for
-// any other file.
-QString ersetztMeldung(const QString &datei, bool deutsch, bool projekt)
-{
-    if (deutsch)
-        return QStringLiteral("Die Datei ") + datei
-            + (projekt ? QStringLiteral(" konnte nicht gespeichert werden.")
-                       : QStringLiteral(" konnte nicht geschrieben werden."))
-            + QStringLiteral("\nDie Datei wurde während des Speicherns durch eine andere ersetzt. Bitte "
-                             "versuchen Sie es noch einmal.\nDie Ressource ist vorübergehend nicht verfügbar");
-    return QStringLiteral("The file ") + datei
-        + (projekt ? QStringLiteral(" could not be saved.") : QStringLiteral(" could not be written."))
-        + QStringLiteral("\nThe file was replaced by another one while it was being saved. Please try "
-                         "again.\nResource temporarily unavailable");
-}
-
 } // namespace
 
 class TestSchreibwege : public QObject {

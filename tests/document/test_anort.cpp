@@ -7,6 +7,7 @@
 #include "document/editor.h"
 #include "document/projektdatei.h"
 
+#include "ersetzt.h"
 #include "schreibhilfe.h"
 #include "sonderdateien.h"
 #include "testhilfe.h"
@@ -199,6 +200,22 @@ struct Tausch {
     {
         if (art == u"number")
             return nummerNeuVergeben(ordner, name) ? ::openat(ordner, name, flags) : -1;
+        if (art == u"back") {
+            // Another file only for the moment of the open: the file found is put back
+            // at once.
+            const QByteArray beiseite = QByteArray(name) + ".beiseite";
+            const QByteArray neu = QByteArray(name) + ".tausch";
+            const int nr = ::openat(ordner, neu.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (nr < 0 || ::write(nr, "fremd", 5) != 5 || ::close(nr) != 0
+                || ::linkat(ordner, name, ordner, beiseite.constData(), 0) != 0
+                || ::renameat(ordner, neu.constData(), ordner, name) != 0)
+                return -1;
+            const int geoeffnet = ::openat(ordner, name, flags);
+            const int code = errno;
+            ::renameat(ordner, beiseite.constData(), ordner, name);
+            errno = code;
+            return geoeffnet;
+        }
         const QByteArray neu = QByteArray(name) + ".tausch";
         bool ok = false;
         if (art == u"file") {
@@ -461,9 +478,7 @@ private slots:
         const QString p = ordner + QStringLiteral("/projekt.gpf");
         if (!lageAnlegen(Lage::Kollege, ordner, p, projektBytes()))
             QSKIP("needs root");
-        const QString erwartet = QStringLiteral("The file ") + p
-            + QStringLiteral(" could not be saved.\nThe file was replaced by another one while it was "
-                             "being saved. Please try again.\nResource temporarily unavailable");
+        const QString erwartet = ersetztMeldung(p, false, true);
         const int ergebnis = alsAndererBenutzer([&] {
             MerkHost host;
             Editor e(&host);
@@ -587,6 +602,9 @@ private slots:
         QTest::newRow("link to another file") << "link";
         // The file found stays open meanwhile, so its number cannot be given to another.
         QTest::newRow("another file under the freed number") << "number";
+        // Opened while another file was at the name, which is gone again: the file opened
+        // is not the one found, though the name holds that one again.
+        QTest::newRow("another file for the moment of the open") << "back";
     }
     void beimOeffnenGetauscht()
     {
@@ -624,6 +642,8 @@ private slots:
         QCOMPARE(knotenArt(p), art == u"pipe" ? mode_t(S_IFIFO) : art == u"link" ? mode_t(S_IFLNK) : mode_t(S_IFREG));
         if (art == u"file" || art == u"number")
             QCOMPARE(bytes(p), QByteArray("fremd"));
+        if (art == u"back")
+            QCOMPARE(bytes(p), QByteArray("alt"));
         QCOMPARE(inhalt(ordner), QStringList{"projekt.gpf"});
     }
 
@@ -764,9 +784,7 @@ private slots:
         if (!lageAnlegen(Lage::Kollege, ordner, p, "vom Kollegen"))
             QSKIP("needs root");
         const ino_t vorher = statVon(p).st_ino;
-        const QString erwartet = QStringLiteral("The file ") + p
-            + QStringLiteral(" could not be saved.\nThe file was replaced by another one while it was "
-                             "being saved. Please try again.\nResource temporarily unavailable");
+        const QString erwartet = ersetztMeldung(p, false, true);
         const Zeichen gespeichert, weiter;
         const pid_t saver = alsBenutzerStarten(andererBenutzer(), andererBenutzer(), [&] {
             MerkHost host;

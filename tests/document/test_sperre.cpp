@@ -8,6 +8,7 @@
 #include "document/projektdatei.h"
 #include "document/zielname.h"
 
+#include "ersetzt.h"
 #include "schreibhilfe.h"
 #include "sonderdateien.h"
 #include "testhilfe.h"
@@ -325,20 +326,15 @@ private slots:
             });
             Zwei::inDerMitte.acquire();
             Schreibfehler grund;
-            bool zweiteOk = false;
-            int code = 0;
-            if (!wartet) {
-                zweiteOk = DateiSchreiben(a.datei, zweite, &grund);
-                Zwei::weiter.release();
-            } else {
-                std::thread zwei([&] { zweiteOk = DateiSchreiben(a.datei, zweite, &grund); });
-                // The first one goes on once the second met its lock, or never did.
-                if (!Zwei::gewartet.try_acquire_for(20s))
-                    code = 10;
-                Zwei::weiter.release();
-                zwei.join();
-            }
+            auto zwei = std::async(std::launch::async, [&] { return DateiSchreiben(a.datei, zweite, &grund); });
+            // The first one goes on once the second one gave up, or met its lock; or
+            // after 20 seconds, when the second one waits for good.
+            const bool halt = wartet ? Zwei::gewartet.try_acquire_for(20s)
+                                     : zwei.wait_for(20s) == std::future_status::ready;
+            Zwei::weiter.release();
+            const bool zweiteOk = zwei.get();
             eins.join();
+            const int code = halt ? 0 : 10;
             if (code)
                 return code;
             if (!ersteOk)
@@ -587,8 +583,7 @@ private slots:
             return;
         }
         QVERIFY(!ok);
-        QCOMPARE(host.meldungen, QStringList{QStringLiteral("The file ") + gespeichertUnter
-                                             + QStringLiteral(" could not be saved.\n") + kErsetzt});
+        QCOMPARE(host.meldungen, QStringList{ersetztMeldung(gespeichertUnter, false, true)});
         QVERIFY(e.ProjektGeaendert);
         QCOMPARE(bytes(notizen), QByteArray("Notizen"));
         QCOMPARE(inhalt(privat), privatVorher);
