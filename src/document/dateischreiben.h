@@ -147,8 +147,9 @@ using AttributSchritt = int (*)(int dateiNr, const char *name, const void *wert,
 // As faccessat(2) of the target in its folder, asking whether the saver may write it
 // (the moment a file put in the target's place meanwhile is noticed): 0, or -1 with errno.
 using ZugriffSchritt = int (*)(int ordnerNr, const char *name, int modus);
-// The steps of the write in place. As openat(2) of the target in its folder: the number,
-// or -1 with errno.
+// As openat(2) of the target in its folder, for its lock and the write in place: the
+// number, or -1 with errno.
+// The steps of the write in place.
 using OeffnenSchritt = int (*)(int ordnerNr, const char *name, int flags);
 // As fallocate(2) of the first laenge bytes that keeps the file's length: 0, or -1 with
 // errno.
