@@ -272,7 +272,7 @@ bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, Schreibfehler 
         // Another save of the file first; after it the name must still hold this file,
         // else that save put another one there.
         if (!sperre.nehmen(ordner, name, s, warum))
-            return warum.hindernis == Schreibhindernis::Keines ? verloren(warum.code) : false;
+            return gescheitert();
         if (nameGewechselt(ordner, name, &s))
             return ersetzt();
         if (::fstat(gefunden.nr(), &s) != 0) // as the save before left it
