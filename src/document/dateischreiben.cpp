@@ -151,6 +151,13 @@ int wartezeit() { return g_wartezeit.load(); }
 bool nurBenannte() { return g_nurBenannte.load(); }
 unsigned merkmale() { return g_merkmale.load(); }
 
+bool ersetzt(Schreibfehler &fehler)
+{
+    fehler.hindernis = Schreibhindernis::Ersetzt;
+    fehler.code = EAGAIN;
+    return false;
+}
+
 bool allesSchreiben(int nr, const QByteArray &bytes)
 {
     const char *daten = bytes.constData();
@@ -211,10 +218,7 @@ bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, Schreibfehler 
         warum.code = code ? code : EIO;
         return false;
     };
-    const auto ersetzt = [&] {
-        warum.hindernis = Schreibhindernis::Ersetzt;
-        return scheitern(EAGAIN);
-    };
+    const auto ersetzt = [&] { return schreiber::ersetzt(warum); };
     if (pfad.isEmpty())
         return scheitern(ENOENT);
     const Ziel ziel = aufloesen(pfad);

@@ -149,9 +149,8 @@ using AttributSchritt = int (*)(int dateiNr, const char *name, const void *wert,
 using ZugriffSchritt = int (*)(int ordnerNr, const char *name, int modus);
 // As openat(2) of the target in its folder, for its lock and the write in place: the
 // number, or -1 with errno.
-// The steps of the write in place.
 using OeffnenSchritt = int (*)(int ordnerNr, const char *name, int flags);
-// As fallocate(2) of the first laenge bytes that keeps the file's length: 0, or -1 with
+// The steps of the write in place. As fallocate(2) of the first laenge bytes that keeps the file's length: 0, or -1 with
 // errno.
 using ReservierSchritt = int (*)(int dateiNr, qint64 laenge);
 // As pread(2): the number of bytes read, or -1 with errno.

@@ -59,6 +59,10 @@ int wartezeit();
 bool nurBenannte();
 unsigned merkmale();
 
+// Marks a write as refused because another file took the target's place (or a step met
+// such a change); always false.
+bool ersetzt(Schreibfehler &fehler);
+
 // Writes every byte through the write step from where the file stands; false with errno
 // set when a write fails or the step takes nothing (a full disk).
 bool allesSchreiben(int nr, const QByteArray &bytes);
@@ -162,7 +166,6 @@ public:
     void freigeben();
     int nr() const { return m_datei.nr(); }
     int offenFehler() const { return m_offenFehler; }
-    bool gehalten() const { return m_gehalten; }
 
 private:
     Nr m_datei;

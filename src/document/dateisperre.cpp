@@ -43,11 +43,6 @@ bool nameGewechselt(int ordner, const QByteArray &name, const struct stat *gefun
 
 bool Sperre::nehmen(int ordner, const QByteArray &name, const struct stat &gefunden, Schreibfehler &fehler)
 {
-    const auto ersetzt = [&fehler] {
-        fehler.hindernis = Schreibhindernis::Ersetzt;
-        fehler.code = EAGAIN;
-        return false;
-    };
     // Opened once, by its name in the folder the walk found, and checked on that number:
     // nothing but the file found is locked or written into (its number cannot have been
     // given to another file, as the caller holds it open), and what a link put there
@@ -57,7 +52,7 @@ bool Sperre::nehmen(int ordner, const QByteArray &name, const struct stat &gefun
         const int code = errno;
         switch (code) {
         case ELOOP:
-            return ersetzt();
+            return ersetzt(fehler);
         // Not opened for the lock, though a new file may still take its place: a lease
         // that another program holds, a running program, a right the system withholds.
         case EAGAIN:
@@ -77,7 +72,7 @@ bool Sperre::nehmen(int ordner, const QByteArray &name, const struct stat &gefun
         return false;
     }
     if (s.st_dev != gefunden.st_dev || s.st_ino != gefunden.st_ino)
-        return ersetzt();
+        return ersetzt(fehler);
 
     // Another save's lock is waited for, a bounded while; a reader's does not stop the
     // save (a reader must not be able to keep a file from being saved).
@@ -90,8 +85,6 @@ bool Sperre::nehmen(int ordner, const QByteArray &name, const struct stat &gefun
             return true;
         }
         const int code = errno;
-        if (code == EINTR)
-            continue;
         // A file system without locks: written without, as always.
         if (code == ENOLCK || code == EOPNOTSUPP || code == EINVAL || code == ENOSYS)
             return true;

@@ -1,6 +1,7 @@
 // Every way the program writes a file tells a refusal the same way. A file replaced by
-// another while it is written: the message says so and what to do, with the system's
-// reason after it, in the user's language; the file put there stays as it is.
+// another while it is written, or kept locked by another save: the message says so and
+// what to do, with the system's reason after it, in the user's language; the file put
+// there, or the locked one, stays as it is.
 #include "app/altersanzeigedialog.h"
 #include "app/einstellungen.h"
 #include "app/hauptfenster.h"
@@ -11,6 +12,7 @@
 #include "output/bildexport.h"
 #include "output/pdfexport.h"
 
+#include "document/schreibhilfe.h"
 #include "ersetzt.h"
 #include "meldungen.h"
 #include "testhilfe.h"
@@ -35,20 +37,24 @@ const QByteArray kAlt("[DEFAULT]\r\nalt=1\r\n");
 class TestSchreibwege : public QObject {
     Q_OBJECT
 private slots:
-    void ersetztSagtWasZuTunIst_data()
+    void abgelehntSagtWasZuTunIst_data()
     {
         QTest::addColumn<QString>("weg");
         QTest::addColumn<bool>("deutsch");
-        for (const char *weg : {"Save", "Save As", "page as image", "selection as image", "PDF export",
-                                "settings at the window's close", "language dialog", "language dialog, none",
-                                "age display dialog"})
-            for (const bool deutsch : {false, true})
-                QTest::addRow("%s%s", weg, deutsch ? ", German" : "") << QString::fromLatin1(weg) << deutsch;
+        QTest::addColumn<bool>("gesperrt"); // kept locked by another save, else replaced
+        for (const bool gesperrt : {false, true})
+            for (const char *weg : {"Save", "Save As", "page as image", "selection as image", "PDF export",
+                                    "settings at the window's close", "language dialog", "language dialog, none",
+                                    "age display dialog"})
+                for (const bool deutsch : {false, true})
+                    QTest::addRow("%s, %s%s", gesperrt ? "locked" : "replaced", weg, deutsch ? ", German" : "")
+                        << QString::fromLatin1(weg) << deutsch << gesperrt;
     }
-    void ersetztSagtWasZuTunIst()
+    void abgelehntSagtWasZuTunIst()
     {
         QFETCH(QString, weg);
         QFETCH(bool, deutsch);
+        QFETCH(bool, gesperrt);
         QTemporaryDir dir;
         const QString p = dir.filePath(QStringLiteral("projekt.gpf"));
         const bool projekt = weg.startsWith(u"Save");
@@ -67,6 +73,28 @@ private slots:
         const QString sprache = deutsch ? QStringLiteral("de") : QStringLiteral("en");
         QString meldung;
         bool geaendert = false;
+        // Another save that keeps the file locked: given up at the end.
+        const Schritte schritte(false);
+        SperrWartezeitSetzen(0);
+        struct Andere {
+            int nr = -1;
+            ~Andere()
+            {
+                if (nr >= 0)
+                    ::close(nr);
+            }
+        } andere;
+        QByteArray vorher; // the locked file's bytes
+        const auto sperren = [&](const QString &datei) {
+            vorher = bytes(datei);
+            andere.nr = ::open(QFile::encodeName(datei).constData(), O_RDWR | O_CLOEXEC);
+            return andere.nr >= 0 && ganzSperren(andere.nr, F_WRLCK);
+        };
+        // Replaced as the writer looks at it, or locked before.
+        const auto abhalten = [&] {
+            return gesperrt ? std::unique_ptr<ErsetztBeimSpeichern>() : std::make_unique<ErsetztBeimSpeichern>();
+        };
+        const auto abgehalten = [&] { return gesperrt || ErsetztBeimSpeichern::getauscht(); };
         if (weg.startsWith(u"settings")) {
             // The window of the program, with its own message boxes.
             QFile ini(ziel);
@@ -78,9 +106,11 @@ private slots:
             w->show();
             MeldungenSchliessen schliessen;
             {
-                const ErsetztBeimSpeichern ersetzt;
+                if (gesperrt)
+                    QVERIFY(sperren(ziel));
+                const auto ersetzt = abhalten();
                 QVERIFY(w->close());
-                QVERIFY(ersetzt.getauscht());
+                QVERIFY(abgehalten());
             }
             meldung = schliessen.text;
         } else {
@@ -94,7 +124,9 @@ private slots:
             QImage bereich(120, 80, QImage::Format_RGB32);
             bereich.fill(Qt::white);
             {
-                const ErsetztBeimSpeichern ersetzt;
+                if (gesperrt)
+                    QVERIFY(sperren(ziel));
+                const auto ersetzt = abhalten();
                 if (weg == u"Save") {
                     QVERIFY(!ProjektSchreiben(e));
                 } else if (weg == u"Save As") {
@@ -115,14 +147,17 @@ private slots:
                     d.optAltersanzeige[2]->setChecked(true);
                     d.Command1->click();
                 }
-                QVERIFY(ersetzt.getauscht());
+                QVERIFY(abgehalten());
             }
             QVERIFY(!host.meldungen.isEmpty());
             meldung = host.meldungen.last().text;
             geaendert = e.ProjektGeaendert;
         }
-        QCOMPARE(meldung, ersetztMeldung(ziel, deutsch, projekt));
-        QCOMPARE(bytes(ziel), QByteArray("fremd"));
+        QCOMPARE(meldung, abgelehntMeldung(ziel, deutsch, projekt, gesperrt));
+        if (!gesperrt)
+            QCOMPARE(bytes(ziel), QByteArray("fremd"));
+        else
+            QCOMPARE(bytes(ziel), vorher);
         if (projekt)
             QVERIFY(geaendert);
     }

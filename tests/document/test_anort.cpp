@@ -204,11 +204,7 @@ struct Tausch {
             // Another file only for the moment of the open: the file found is put back
             // at once.
             const QByteArray beiseite = QByteArray(name) + ".beiseite";
-            const QByteArray neu = QByteArray(name) + ".tausch";
-            const int nr = ::openat(ordner, neu.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (nr < 0 || ::write(nr, "fremd", 5) != 5 || ::close(nr) != 0
-                || ::linkat(ordner, name, ordner, beiseite.constData(), 0) != 0
-                || ::renameat(ordner, neu.constData(), ordner, name) != 0)
+            if (::linkat(ordner, name, ordner, beiseite.constData(), 0) != 0 || !dateiHinlegen(ordner, name, "fremd"))
                 return -1;
             const int geoeffnet = ::openat(ordner, name, flags);
             const int code = errno;
@@ -216,12 +212,11 @@ struct Tausch {
             errno = code;
             return geoeffnet;
         }
+        if (art == u"file")
+            return dateiHinlegen(ordner, name, "fremd") ? ::openat(ordner, name, flags) : -1;
         const QByteArray neu = QByteArray(name) + ".tausch";
         bool ok = false;
-        if (art == u"file") {
-            const int nr = ::openat(ordner, neu.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            ok = nr >= 0 && ::write(nr, "fremd", 5) == 5 && ::close(nr) == 0;
-        } else if (art == u"pipe") {
+        if (art == u"pipe") {
             ok = ::mkfifoat(ordner, neu.constData(), 0666) == 0;
         } else {
             ok = ::symlinkat(QFile::encodeName(ziel).constData(), ordner, neu.constData()) == 0;
@@ -804,10 +799,8 @@ private slots:
         const bool inPlace = gespeichert.abwarten();
         const struct stat zwischen = statVon(p);
         // The colleague puts a new file of theirs at the name.
-        const QString neu = p + QStringLiteral(".neu");
-        const bool hingelegt = dateiAnlegen(neu, "neu vom Kollegen", 0660)
-            && ::chown(QFile::encodeName(neu).constData(), kKollege, andererBenutzer()) == 0
-            && ::rename(QFile::encodeName(neu).constData(), QFile::encodeName(p).constData()) == 0;
+        const bool hingelegt = dateiHinlegen(p, "neu vom Kollegen", 0660)
+            && ::chown(QFile::encodeName(p).constData(), kKollege, andererBenutzer()) == 0;
         weiter.geben();
         QCOMPARE(kindErgebnis(saver), 0);
         QVERIFY(inPlace && hingelegt);

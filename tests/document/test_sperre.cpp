@@ -23,6 +23,7 @@
 #include <future>
 #include <semaphore>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -70,12 +71,7 @@ struct Ablage {
         return anOrt ? alsAndererBenutzer(tun) : tun();
     }
     // A file of another program put at the name, as the saver may put it there.
-    bool fremdeHinlegen() const
-    {
-        const QString neu = datei + QStringLiteral(".neu");
-        return dateiAnlegen(neu, "fremd", 0660)
-            && ::rename(QFile::encodeName(neu).constData(), QFile::encodeName(datei).constData()) == 0;
-    }
+    bool fremdeHinlegen() const { return dateiHinlegen(datei, "fremd", 0660); }
 };
 
 // The stand of the file as the program reads it when it opens a project.
@@ -173,6 +169,25 @@ struct Vorgaenger {
     }
 };
 
+// While the save waits for the lock, the file's owner makes it private, then the other
+// save gives its lock up.
+struct PrivatBeimWarten {
+    static inline int nr = -1;
+    static inline QByteArray pfad;
+    static inline bool getan = false;
+    static int sperren(int datei, int befehl, struct flock *sperre)
+    {
+        const int r = ::fcntl(datei, befehl, sperre);
+        const int code = errno;
+        if (r != 0 && befehl == F_OFD_SETLK && !getan) {
+            getan = ::chmod(pfad.constData(), 0600) == 0;
+            ganzSperren(nr, F_UNLCK);
+        }
+        errno = code;
+        return r;
+    }
+};
+
 // The file system answers a lock with that error.
 struct OhneSperren {
     static inline int code = 0;
@@ -208,10 +223,7 @@ struct Wettlauf {
             ::unlinkat(ordner, name, 0);
             ::mkdirat(ordner, name, 0755);
         } else if (was == u"file") {
-            const QByteArray neu = QByteArray(name) + ".neu";
-            const int nr = ::openat(ordner, neu.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-            if (nr >= 0 && ::write(nr, "fremd", 5) == 5 && ::close(nr) == 0)
-                ::renameat(ordner, neu.constData(), ordner, name);
+            dateiHinlegen(ordner, name, "fremd", 0644);
         }
     }
     static int antwort(int r)
@@ -398,6 +410,30 @@ private slots:
         QCOMPARE(inhalt(a.ordner), QStringList{"projekt.gpf"});
     }
 
+    // Who may read the new file is decided once the lock is held: a file its owner made
+    // private while the save waited for another one stays private.
+    void rechteNachDemWarten()
+    {
+        Ablage a;
+        QVERIFY(a.anlegen(false, "alt"));
+        const int andere = ::open(QFile::encodeName(a.datei).constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(andere >= 0 && ganzSperren(andere, F_WRLCK));
+        PrivatBeimWarten::nr = andere;
+        PrivatBeimWarten::pfad = QFile::encodeName(a.datei);
+        PrivatBeimWarten::getan = false;
+        const Schritte schritte(false);
+        SperrSchrittSetzen(&PrivatBeimWarten::sperren);
+        Schreibfehler grund;
+        const bool ok = DateiSchreiben(a.datei, "neu", &grund);
+        ::close(andere);
+        QVERIFY2(ok, qPrintable(SchreibGrund(grund, true)));
+        QVERIFY(PrivatBeimWarten::getan);
+        QCOMPARE(bytes(a.datei), QByteArray("neu"));
+        QCOMPARE(rechte(a.datei), mode_t(0600));
+        if (::geteuid() == 0)
+            QCOMPARE(andererDarfLesen(a.datei), 0);
+    }
+
     // A lock that stays taken ends the wait after its bound: the save is refused with a
     // sentence of its own in the user's language, the file is as it was, the document
     // stays modified.
@@ -519,6 +555,7 @@ private slots:
         QTest::addColumn<bool>("gespeichert");
         QTest::newRow("link to another file put at the name") << "link at name" << false;
         QTest::newRow("link to no file put at the name") << "link at name to nothing" << false;
+        QTest::newRow("link put at the name after a first save") << "link at name after a save" << false;
         QTest::newRow("folder on the way replaced by a link") << "link on the way" << false;
         QTest::newRow("same, no such file there") << "link on the way to nothing" << false;
         QTest::newRow("link on the way turned elsewhere") << "link turned" << false;
@@ -555,10 +592,15 @@ private slots:
             return QFile::remove(verweis) && QFile::link(ziel, verweis);
         };
         QString gespeichertUnter = geoeffnetUnter;
-        if (was == u"link at name") {
-            QVERIFY(umlenken(p, notizen));
-        } else if (was == u"link at name to nothing") {
+        if (was == u"link at name after a save") {
+            // The place holds after a save too.
+            geaendertesProjekt(e, p);
+            QVERIFY(ProjektSchreiben(e));
+        }
+        if (was == u"link at name to nothing") {
             QVERIFY(umlenken(p, privat + QStringLiteral("/neu.gpf")));
+        } else if (was.startsWith(u"link at name")) {
+            QVERIFY(umlenken(p, notizen));
         } else if (was.startsWith(u"link on the way")) {
             QVERIFY(QFile::rename(team, team + QStringLiteral(".alt")));
             QVERIFY(QFile::link(privat, team));
@@ -592,6 +634,33 @@ private slots:
         const QString altesTeam = was.startsWith(u"link on the way") ? team + QStringLiteral(".alt") : team;
         if (!was.startsWith(u"link at name"))
             QCOMPARE(bytes(altesTeam + QStringLiteral("/projekt.gpf")), projektVorher);
+    }
+
+    // A project behind another user's link in a folder that everyone may write to is not
+    // opened, as the system does not follow such a link: its target is not even opened.
+    void fremderVerweisWirdNichtGeoeffnet()
+    {
+        QTemporaryDir dir;
+        QVERIFY(durchgaengig(dir));
+        const QString ziel = dir.filePath(QStringLiteral("projekt.gpf"));
+        QVERIFY(QFile::copy(fixture("projekt_vollstaendig.gpf"), ziel));
+        const QString verweis = fremderVerweis(dir.path(), ziel, QStringLiteral("verweis.gpf"));
+        if (verweis.isEmpty())
+            QSKIP("needs root");
+        const int beobachter = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(beobachter >= 0);
+        QVERIFY(::inotify_add_watch(beobachter, QFile::encodeName(ziel).constData(), IN_OPEN) >= 0);
+        MerkHost host;
+        Editor e(&host);
+        e.ProgLanguage = QStringLiteral("en");
+        QVERIFY(!ProjektLaden(e, verweis));
+        char ereignis[4096];
+        const ssize_t ereignisse = ::read(beobachter, ereignis, sizeof ereignis);
+        ::close(beobachter);
+        QCOMPARE(ereignisse, ssize_t(-1));
+        QCOMPARE(host.meldungen, QStringList{QStringLiteral("The file ") + verweis
+                                             + QStringLiteral(" could not be read.")});
+        QVERIFY(e.ProjektDatei.isEmpty());
     }
 
     // A step that met another program's change of the name tells that the file was
