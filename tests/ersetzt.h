@@ -15,23 +15,61 @@
 
 namespace orvtest {
 
-// The whole message of a save or write refused because the file was replaced (gesperrt
-// false) or kept locked by another save (true), for the file in that language: "saved"
-// for a project, "written" for any other file.
-inline QString abgelehntMeldung(const QString &datei, bool deutsch, bool projekt, bool gesperrt = false)
+// The sentence of a refusal of the writer's own, in that language, as the user reads it.
+inline QString abgelehntGrund(orv::Schreibhindernis hindernis, bool deutsch)
+{
+    using H = orv::Schreibhindernis;
+    switch (hindernis) {
+    case H::Gesperrt:
+        return deutsch ? QStringLiteral("Die Datei wird gerade von einem anderen Programm gespeichert. Bitte "
+                                        "versuchen Sie es noch einmal.")
+                       : QStringLiteral("The file is being saved by another program. Please try again.");
+    case H::Belegt:
+        return deutsch ? QStringLiteral("Ein anderes Programm hat die Datei geöffnet und verhindert, dass sie "
+                                        "geändert wird. Bitte schließen Sie sie dort und versuchen Sie es noch "
+                                        "einmal, oder speichern Sie unter einem anderen Namen.")
+                       : QStringLiteral("Another program has the file open and keeps it from being changed. "
+                                        "Please close it there and try again, or save under another name.");
+    case H::AndererOrt:
+        return deutsch ? QStringLiteral("Der Name führt jetzt an einen anderen Ort als den, an dem das Projekt "
+                                        "geöffnet oder zuletzt gespeichert wurde: An den Namen wurde eine "
+                                        "Verknüpfung gesetzt, oder der Ordner wurde ersetzt oder neu "
+                                        "eingehängt. Es wurde nichts geschrieben. Bitte speichern Sie das "
+                                        "Projekt mit \"Speichern unter ...\".")
+                       : QStringLiteral("The name now leads to another place than the one where the project "
+                                        "was opened or last saved: a link was put at the name, or the folder "
+                                        "was replaced or mounted anew. Nothing was written. Please save the "
+                                        "project with \"Save As ...\".");
+    case H::Ausgetauscht:
+        return deutsch ? QStringLiteral("Seit das Projekt geöffnet oder zuletzt gespeichert wurde, wurde eine "
+                                        "andere Datei an ihre Stelle gesetzt. Es wurde nichts geschrieben. "
+                                        "Bitte speichern Sie das Projekt mit \"Speichern unter ...\" unter "
+                                        "einem anderen Namen.")
+                       : QStringLiteral("Another file was put in the file's place since the project was "
+                                        "opened or last saved. Nothing was written. Please save the project "
+                                        "under another name with \"Save As ...\".");
+    default:
+        return deutsch ? QStringLiteral("Die Datei wurde während des Speicherns durch eine andere ersetzt. "
+                                        "Bitte versuchen Sie es noch einmal.")
+                       : QStringLiteral("The file was replaced by another one while it was being saved. "
+                                        "Please try again.");
+    }
+}
+
+// The whole message of a save or write refused that way (by default because the file
+// was replaced while it was saved), for the file in that language: "saved" for a project,
+// "written" for any other file. No reason of the system follows: none said anything.
+inline QString abgelehntMeldung(const QString &datei, bool deutsch, bool projekt,
+                                orv::Schreibhindernis hindernis = orv::Schreibhindernis::Ersetzt)
 {
     if (deutsch)
         return QStringLiteral("Die Datei ") + datei
-            + (projekt ? QStringLiteral(" konnte nicht gespeichert werden.")
-                       : QStringLiteral(" konnte nicht geschrieben werden."))
-            + (gesperrt ? QStringLiteral("\nDie Datei wird gerade von einem anderen Programm gespeichert.")
-                        : QStringLiteral("\nDie Datei wurde während des Speicherns durch eine andere ersetzt."))
-            + QStringLiteral(" Bitte versuchen Sie es noch einmal.\nDie Ressource ist vorübergehend nicht verfügbar");
+            + (projekt ? QStringLiteral(" konnte nicht gespeichert werden.\n")
+                       : QStringLiteral(" konnte nicht geschrieben werden.\n"))
+            + abgelehntGrund(hindernis, true);
     return QStringLiteral("The file ") + datei
-        + (projekt ? QStringLiteral(" could not be saved.") : QStringLiteral(" could not be written."))
-        + (gesperrt ? QStringLiteral("\nThe file is being saved by another program.")
-                    : QStringLiteral("\nThe file was replaced by another one while it was being saved."))
-        + QStringLiteral(" Please try again.\nResource temporarily unavailable");
+        + (projekt ? QStringLiteral(" could not be saved.\n") : QStringLiteral(" could not be written.\n"))
+        + abgelehntGrund(hindernis, false);
 }
 inline QString ersetztMeldung(const QString &datei, bool deutsch, bool projekt)
 {

@@ -8,6 +8,7 @@
 #include "canvas/werkzeugpalette.h"
 #include "output/druckraender.h"
 #include "document/befehlsdienste.h"
+#include "document/dateischreiben.h"
 #include "render/seite.h"
 #include "zoomstufen.h"
 
@@ -20,10 +21,27 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QThread>
 #include <QTimer>
 #include <QWheelEvent>
 
 namespace orv {
+
+namespace {
+
+// While a save waits for another program's lock on its file, the window does not answer:
+// the pointer shows that it is busy.
+void beschaeftigtZeigen(bool wartet)
+{
+    if (!qApp || QThread::currentThread() != qApp->thread())
+        return;
+    if (wartet)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+} // namespace
 
 Hauptfenster::Hauptfenster(const QString &progIni, QWidget *parent)
     : Hauptfenster(progIni, QString(), parent)
@@ -43,6 +61,7 @@ Hauptfenster::Hauptfenster(const QString &progIni, const QString &startDatei, QW
     resize(17025 / 15, 12570 / 15);
     setMinimumSize(9000 / 15, 6700 / 15);
     adresseOeffnen = [](const QString &adresse) { QDesktopServices::openUrl(QUrl(adresse)); };
+    WarteAnzeigeSetzen(&beschaeftigtZeigen);
     seitenansichtEinrichten();
     menuesEinrichten();
     werkzeugleisteEinrichten();

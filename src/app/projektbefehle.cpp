@@ -5,6 +5,8 @@
 #include "document/zielname.h"
 #include "document/zuletztgeoeffnet.h"
 
+#include <utility>
+
 namespace orv {
 
 namespace {
@@ -216,9 +218,13 @@ void GenogrammSpeichernUnter(Editor &e)
             break;
     }
     const QString bisher = e.ProjektDatei;
+    // The name was chosen now: it is written where it leads now, also where that is no
+    // longer the place the project was opened from (the project's rights go with it).
+    const Dateiort bisherOrt = std::exchange(e.ProjektDateiStand.ort, Dateiort());
     e.ProjektDatei = datei;
     if (!ProjektSchreiben(e)) {
         e.ProjektDatei = bisher;
+        e.ProjektDateiStand.ort = bisherOrt;
         e.SpeichernAbgebrochen = true;
         return;
     }

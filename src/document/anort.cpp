@@ -56,8 +56,9 @@ void zurueckschreiben(int nr, const QByteArray &vorher)
 
 } // namespace
 
-bool anOrtSchreiben(int nr, const struct stat &gefunden, const QByteArray &bytes, const QString &pfad,
-                    Dateistand *neuerStand, Schreibfehler &fehler)
+bool anOrtSchreiben(int nr, const struct stat &gefunden, int ordner, const QByteArray &name,
+                    const QByteArray &bytes, const QString &pfad, Dateistand *neuerStand,
+                    Schreibfehler &fehler)
 {
     const auto scheitern = [&fehler](int code) {
         fehler.code = code ? code : EIO;
@@ -89,10 +90,14 @@ bool anOrtSchreiben(int nr, const struct stat &gefunden, const QByteArray &bytes
         }
         ok = ok && (!neuerStand || standLesen(nr, nachher, pfad, geschrieben));
     }
-    if (!ok) {
+    // Saved only where the name still holds the file: a program that takes no lock (a
+    // rename by another editor) may have put another file there meanwhile, and these
+    // bytes went into one that no one opens by that name any more.
+    const bool weg = ok && nameGewechselt(ordner, name, &gefunden);
+    if (!ok || weg) {
         const int code = errno;
         zurueckschreiben(nr, vorher);
-        return scheitern(code);
+        return weg ? ersetzt(fehler) : scheitern(code);
     }
     if (neuerStand)
         *neuerStand = std::move(geschrieben);

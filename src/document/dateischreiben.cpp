@@ -86,6 +86,7 @@ std::atomic<VerweisSchritt> g_verweis{nullptr};
 std::atomic<int> g_wartezeit{kSperrWartezeit};
 std::atomic<bool> g_nurBenannte{false};
 std::atomic<unsigned> g_merkmale{AlleMerkmale};
+std::atomic<WarteAnzeige> g_anzeige{nullptr};
 
 template <typename Schritt>
 Schritt schritt(const std::atomic<Schritt> &gesetzt, Schritt system)
@@ -150,12 +151,22 @@ qint64 verweisLesen(int ordner, const char *name, char *puffer, qint64 groesse)
 int wartezeit() { return g_wartezeit.load(); }
 bool nurBenannte() { return g_nurBenannte.load(); }
 unsigned merkmale() { return g_merkmale.load(); }
+void warteAnzeige(bool wartet)
+{
+    if (const WarteAnzeige anzeige = g_anzeige.load())
+        anzeige(wartet);
+}
+
+bool abgelehnt(Schreibfehler &fehler, Schreibhindernis hindernis)
+{
+    fehler.hindernis = hindernis;
+    fehler.code = EAGAIN;
+    return false;
+}
 
 bool ersetzt(Schreibfehler &fehler)
 {
-    fehler.hindernis = Schreibhindernis::Ersetzt;
-    fehler.code = EAGAIN;
-    return false;
+    return abgelehnt(fehler, Schreibhindernis::Ersetzt);
 }
 
 bool allesSchreiben(int nr, const QByteArray &bytes)
@@ -208,6 +219,7 @@ VerweisSchritt VerweisSchrittSetzen(VerweisSchritt s) { return g_verweis.exchang
 int SperrWartezeitSetzen(int ms) { return g_wartezeit.exchange(ms); }
 bool NurBenannteDateien(bool nurBenannte) { return g_nurBenannte.exchange(nurBenannte); }
 unsigned DateimerkmaleSetzen(unsigned merkmale) { return g_merkmale.exchange(merkmale); }
+WarteAnzeige WarteAnzeigeSetzen(WarteAnzeige anzeige) { return g_anzeige.exchange(anzeige); }
 
 bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, Schreibfehler *fehler, Dateistand *stand)
 {
@@ -230,7 +242,7 @@ bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, Schreibfehler 
     // path leads elsewhere now, nothing there is touched.
     const bool bekannt = stand && !stand->pfad.isEmpty() && stand->pfad == pfad && stand->inode != 0;
     if (bekannt && stand->ort.inode != 0 && ziel.ort != stand->ort)
-        return ersetzt();
+        return abgelehnt(warum, Schreibhindernis::AndererOrt);
     if (ziel.art == Zielart::FremderVerweis)
         return scheitern(EACCES);
     if (ziel.art == Zielart::KeineDatei)
@@ -318,10 +330,15 @@ bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, Schreibfehler 
     // In place, only into the file the program read or last wrote: one put in its place
     // is not written into.
     if (getauscht)
+        return abgelehnt(warum, Schreibhindernis::Ausgetauscht);
+    // Never without the lock, which a reader's lock may have kept from the save so far.
+    if (!sperre.zumSchreiben(warum))
+        return gescheitert();
+    if (nameGewechselt(ordner, name, &s))
         return ersetzt();
-    if (sperre.nr() < 0)
-        return scheitern(sperre.offenFehler());
-    if (!anOrtSchreiben(sperre.nr(), s, bytes, pfad, stand, warum))
+    if (::fstat(gefunden.nr(), &s) != 0)
+        return scheitern(errno);
+    if (!anOrtSchreiben(sperre.nr(), s, ordner, name, bytes, pfad, stand, warum))
         return gescheitert();
     return geschrieben();
 }

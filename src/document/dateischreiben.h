@@ -20,7 +20,9 @@
 // Two saves of one file follow one another: a save that writes over or replaces a file
 // holds a write lock on it (an open file description's lock, which only someone who may
 // write the file can take) from before its first change until it is done, and then checks
-// that the name still holds the file it locked.
+// that the name still holds the file it locked. A write in place never writes without that
+// lock. Each save also holds a lock on its own new file until it is renamed, so another
+// save never takes it for a leftover.
 
 #include <QByteArray>
 #include <QList>
@@ -108,10 +110,17 @@ int LesendOeffnen(const QString &pfad, Dateiort *ort);
 // a successful write stand holds the file written and its place.
 // A file locked by another save is waited for a few seconds at most (see
 // SperrWartezeitSetzen), then the write is refused (hindernis Gesperrt). Where the file
-// system keeps no locks, or a reader holds one, it is written without. After the lock the
-// name must still hold the file locked; where another file took its place meanwhile, the
-// write is refused (hindernis Ersetzt), and so is any write whose step met a change of the
-// name, unless the step failed for a cause of its own (a full disk).
+// system keeps no locks it is written without. A reader's lock does not keep a new file
+// from taking the file's place, which happens in one step; a write in place waits for it
+// as for another save's, and so for a lease of another program, and is then refused
+// (hindernis Belegt). After the lock the name must still hold the file locked; where
+// another file took its place meanwhile, the write is refused (hindernis Ersetzt), and so
+// is any write whose step met a change of the name, unless the step failed for a cause of
+// its own (a full disk), and a write in place whose file no name holds once its last byte
+// is on the disk (its former bytes are put back).
+// The opened project: where pfad leads elsewhere than the stand's place, the write is
+// refused as AndererOrt; where another file took its place since and it could be written
+// only in place, as Ausgetauscht. Trying again helps with neither.
 // On failure fehler gets the system's error code and, where the user can do something
 // about it that the code does not tell, what stopped the write (zielname.h makes the
 // user's sentence of it).
@@ -120,10 +129,18 @@ enum class Schreibhindernis {
     Ersetzt,               // the file was replaced by another while it was being saved
     Sicherheitskennzeichen, // it carries a security label that the saver may not give to a
                             // new file (only the administrator may)
-    Gesperrt                // another program kept it locked for its own save
+    Gesperrt,               // another program kept it locked for its own save
+    Belegt,                 // another program has it open and keeps a write in place from
+                            // it (a reader's lock, a lease)
+    AndererOrt,             // its name leads elsewhere than where it was read or last
+                            // written (a link put at it, a folder replaced or mounted anew)
+    Ausgetauscht            // another file took its place since it was read or last written,
+                            // and that file could be written only in place
 };
 struct Schreibfehler {
-    int code = 0; // errno; 0 where the failure has none
+    int code = 0; // errno; 0 where the failure has none. With a hindernis other than
+                  // Sicherheitskennzeichen it is EAGAIN, the writer's own mark, which
+                  // no system call said
     Schreibhindernis hindernis = Schreibhindernis::Keines;
     // A reason of the program's own, in the user's language, where a write outside the
     // writer failed without a code (a printer that did not finish); "" else.
@@ -159,7 +176,8 @@ using LeseSchritt = qint64 (*)(int dateiNr, char *puffer, qint64 laenge, qint64 
 using KuerzSchritt = int (*)(int dateiNr, qint64 laenge);
 // As pwrite(2), for putting the former bytes back after a failed write in place.
 using ZurueckSchritt = qint64 (*)(int dateiNr, const char *daten, qint64 laenge, qint64 stelle);
-// As fcntl(2) with F_OFD_SETLK or F_OFD_GETLK: 0, or -1 with errno.
+// As fcntl(2) with F_OFD_SETLK or F_OFD_GETLK, on the file written and on new files (the
+// save's own, and leftovers): 0, or -1 with errno.
 using SperrSchritt = int (*)(int dateiNr, int befehl, struct ::flock *sperre);
 // As readlinkat(2), for the links on the way along a path.
 using VerweisSchritt = qint64 (*)(int ordnerNr, const char *name, char *puffer, qint64 groesse);
@@ -180,6 +198,11 @@ VerweisSchritt VerweisSchrittSetzen(VerweisSchritt schritt);
 // former bound.
 int SperrWartezeitSetzen(int ms);
 constexpr int kSperrWartezeit = 3000;
+// Told on the saving thread when a save begins to wait for another program's lock (true)
+// and when the save that waited is done (false), so a window can show that it is busy;
+// returns the former one.
+using WarteAnzeige = void (*)(bool wartet);
+WarteAnzeige WarteAnzeigeSetzen(WarteAnzeige anzeige);
 // Makes the writer work as on a file system without unnamed files (true) or as usual;
 // returns the former setting.
 bool NurBenannteDateien(bool nurBenannte);

@@ -7,6 +7,7 @@
 #include "dateischreiben.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -58,9 +59,11 @@ qint64 verweisLesen(int ordner, const char *name, char *puffer, qint64 groesse);
 int wartezeit();
 bool nurBenannte();
 unsigned merkmale();
+void warteAnzeige(bool wartet);
 
-// Marks a write as refused because another file took the target's place (or a step met
-// such a change); always false.
+// Marks a write as refused for that hindernis, with the writer's own code; always false.
+bool abgelehnt(Schreibfehler &fehler, Schreibhindernis hindernis);
+// The same because another file took the target's place (or a step met such a change).
 bool ersetzt(Schreibfehler &fehler);
 
 // Writes every byte through the write step from where the file stands; false with errno
@@ -133,22 +136,29 @@ Ausgang ueberNeueDatei(int ordner, const QByteArray &name, const QByteArray &byt
                        const QString &pfad, Dateistand *neuerStand, Schreibfehler &fehler);
 
 // Writes bytes over the regular file open for reading and writing under nr (its fstat
-// gefunden), which the caller holds locked: on any failure its former bytes and length are
-// put back, before the lock is given up.
-bool anOrtSchreiben(int nr, const struct stat &gefunden, const QByteArray &bytes, const QString &pfad,
-                    Dateistand *neuerStand, Schreibfehler &fehler);
+// gefunden), which the caller holds locked and found at (ordner, name): on any failure its
+// former bytes and length are put back, before the lock is given up. Where the name no
+// longer holds the file once its last byte is on the disk, that is a failure too (Ersetzt).
+bool anOrtSchreiben(int nr, const struct stat &gefunden, int ordner, const QByteArray &name,
+                    const QByteArray &bytes, const QString &pfad, Dateistand *neuerStand,
+                    Schreibfehler &fehler);
 
-// --- the lock (dateisperre.cpp)
+// --- the locks (dateisperre.cpp)
 
 // Whether the name (ordner, name) no longer holds the file gefunden (nullptr: nothing).
 bool nameGewechselt(int ordner, const QByteArray &name, const struct stat *gefunden);
+
+// A lock of that kind (F_WRLCK, F_RDLCK, F_UNLCK) on the whole file, however long it grows.
+struct ::flock ganzeDatei(short art);
+// Whether a lock refused with that code tells a file system that keeps no locks.
+bool keineSperren(int code);
 
 // The file at (ordner, name) opened for writing and locked for one save, the lock given
 // up at the end.
 class Sperre {
 public:
     Sperre() = default;
-    ~Sperre() { freigeben(); }
+    ~Sperre();
     Sperre(const Sperre &) = delete;
     Sperre &operator=(const Sperre &) = delete;
 
@@ -157,20 +167,37 @@ public:
     // meanwhile is not followed, a pipe does not make it wait. Then takes the lock,
     // waiting for another save's for wartezeit() at most. false where the save must stop,
     // with fehler set: another file is at the name (Ersetzt), the lock stayed taken
-    // (Gesperrt), or the open failed. true where it may go on: locked, or without a lock
-    // where the file system keeps none or a reader holds one; and where the file cannot
-    // be opened for a reason that does not stop a save by a new file (a lease of another
-    // program), unopened (nr() -1, offenFehler() why).
+    // (Gesperrt), or the open failed. true where a new file may take its place: locked,
+    // or without a lock where the file system keeps none or only readers hold locks; and
+    // where the file cannot be opened for a reason that does not stop a save by a new
+    // file (a lease of another program, a right the system withholds), unopened.
     bool nehmen(int ordner, const QByteArray &name, const struct stat &gefunden, Schreibfehler &fehler);
+    // For a write in place, which never writes without the lock: the lock held, or where
+    // a reader's lock or a lease kept it from nehmen, waited for until the same bound
+    // (counted from nehmen). false with fehler set where it was not had: Belegt where a
+    // reader's lock or a lease stayed, Gesperrt where another save's lock did, Ersetzt
+    // where another file is at the name, else the open's or the lock's reason.
+    bool zumSchreiben(Schreibfehler &fehler);
     // Gives the lock up; the file stays open until the end.
     void freigeben();
     int nr() const { return m_datei.nr(); }
-    int offenFehler() const { return m_offenFehler; }
 
 private:
+    enum class Lage { Gehalten, OhneSperren, Leser, Speicherung, Frei, Fehler };
+    bool aufmachen(Schreibfehler &fehler);
+    Lage versuchen(int &code);
+    bool warten(bool leserReicht, Schreibfehler &fehler);
+    void pause(int &ms);
+
+    int m_ordner = -1;
+    QByteArray m_name;
+    struct stat m_gefunden {};
+    QDeadlineTimer m_frist; // when the wait ends
     Nr m_datei;
     int m_offenFehler = 0;
     bool m_gehalten = false;
+    bool m_ohneSperren = false; // the file system keeps none: written without
+    bool m_angezeigt = false;   // the wait was shown
 };
 
 } // namespace orv::schreiber

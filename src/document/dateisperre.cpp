@@ -3,16 +3,12 @@
 // who may write the file can take, and which local and network file systems honour.
 #include "dateischreiben_intern.h"
 
-#include <QDeadlineTimer>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <time.h>
 #include <unistd.h>
 
 namespace orv::schreiber {
-
-namespace {
 
 struct ::flock ganzeDatei(short art)
 {
@@ -24,13 +20,10 @@ struct ::flock ganzeDatei(short art)
     return sperre;
 }
 
-void warten(int ms)
+bool keineSperren(int code)
 {
-    const timespec dauer{ms / 1000, long(ms % 1000) * 1000000L};
-    ::nanosleep(&dauer, nullptr);
+    return code == ENOLCK || code == EOPNOTSUPP || code == EINVAL || code == ENOSYS;
 }
-
-} // namespace
 
 bool nameGewechselt(int ordner, const QByteArray &name, const struct stat *gefunden)
 {
@@ -41,13 +34,52 @@ bool nameGewechselt(int ordner, const QByteArray &name, const struct stat *gefun
         || (jetzt.st_mode & S_IFMT) != (gefunden->st_mode & S_IFMT);
 }
 
+Sperre::~Sperre()
+{
+    freigeben();
+    if (m_angezeigt)
+        warteAnzeige(false);
+}
+
 bool Sperre::nehmen(int ordner, const QByteArray &name, const struct stat &gefunden, Schreibfehler &fehler)
 {
-    // Opened once, by its name in the folder the walk found, and checked on that number:
+    m_ordner = ordner;
+    m_name = name;
+    m_gefunden = gefunden;
+    m_frist = QDeadlineTimer(wartezeit());
+    if (!aufmachen(fehler))
+        return false;
+    return m_datei.nr() < 0 || warten(true, fehler);
+}
+
+bool Sperre::zumSchreiben(Schreibfehler &fehler)
+{
+    if (m_gehalten || m_ohneSperren)
+        return true;
+    // A lease: the first open asked its holder to give it up, which it may do within the
+    // bound.
+    while (m_datei.nr() < 0 && m_offenFehler == EAGAIN) {
+        if (m_frist.hasExpired())
+            return abgelehnt(fehler, Schreibhindernis::Belegt);
+        int ms = 50;
+        pause(ms);
+        if (!aufmachen(fehler))
+            return false;
+    }
+    if (m_datei.nr() < 0) {
+        fehler.code = m_offenFehler;
+        return false;
+    }
+    return warten(false, fehler);
+}
+
+bool Sperre::aufmachen(Schreibfehler &fehler)
+{
+    // Opened by its name in the folder the walk found, and checked on that number:
     // nothing but the file found is locked or written into (its number cannot have been
     // given to another file, as the caller holds it open), and what a link put there
     // meanwhile leads to is not even opened.
-    m_datei = Nr(oeffnen(ordner, name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    m_datei = Nr(oeffnen(m_ordner, m_name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (m_datei.nr() < 0) {
         const int code = errno;
         switch (code) {
@@ -66,46 +98,85 @@ bool Sperre::nehmen(int ordner, const QByteArray &name, const struct stat &gefun
             return false;
         }
     }
+    m_offenFehler = 0;
     struct stat s {};
     if (::fstat(m_datei.nr(), &s) != 0) {
         fehler.code = errno;
         return false;
     }
-    if (s.st_dev != gefunden.st_dev || s.st_ino != gefunden.st_ino)
+    if (s.st_dev != m_gefunden.st_dev || s.st_ino != m_gefunden.st_ino)
         return ersetzt(fehler);
+    return true;
+}
 
-    // Another save's lock is waited for, a bounded while; a reader's does not stop the
-    // save (a reader must not be able to keep a file from being saved).
-    const QDeadlineTimer frist(wartezeit());
-    int pause = 5;
+Sperre::Lage Sperre::versuchen(int &code)
+{
+    struct ::flock sperre = ganzeDatei(F_WRLCK);
+    if (sperren(m_datei.nr(), F_OFD_SETLK, &sperre) == 0)
+        return Lage::Gehalten;
+    code = errno;
+    if (keineSperren(code))
+        return Lage::OhneSperren;
+    if (code != EAGAIN && code != EACCES)
+        return Lage::Fehler;
+    // Who is in the way: another save's write lock on any part of the file (a read lock
+    // conflicts with nothing else), or only readers. Where that cannot be told, it is
+    // waited for as another save.
+    struct ::flock speichernd = ganzeDatei(F_RDLCK);
+    if (sperren(m_datei.nr(), F_OFD_GETLK, &speichernd) != 0 || speichernd.l_type != F_UNLCK)
+        return Lage::Speicherung;
+    struct ::flock lesend = ganzeDatei(F_WRLCK);
+    if (sperren(m_datei.nr(), F_OFD_GETLK, &lesend) != 0)
+        return Lage::Speicherung;
+    return lesend.l_type == F_UNLCK ? Lage::Frei : Lage::Leser;
+}
+
+bool Sperre::warten(bool leserReicht, Schreibfehler &fehler)
+{
+    int ms = 5;
+    bool sofort = false;
     for (;;) {
-        struct ::flock sperre = ganzeDatei(F_WRLCK);
-        if (sperren(m_datei.nr(), F_OFD_SETLK, &sperre) == 0) {
+        int code = 0;
+        const Lage lage = versuchen(code);
+        switch (lage) {
+        case Lage::Gehalten:
             m_gehalten = true;
             return true;
-        }
-        const int code = errno;
-        // A file system without locks: written without, as always.
-        if (code == ENOLCK || code == EOPNOTSUPP || code == EINVAL || code == ENOSYS)
+        case Lage::OhneSperren:
+            m_ohneSperren = true;
             return true;
-        if (code != EAGAIN && code != EACCES) {
+        case Lage::Fehler:
             fehler.code = code;
             return false;
+        case Lage::Leser:
+            // A new file takes the file's place in one step: a reader cannot keep it
+            // from being saved that way.
+            if (leserReicht)
+                return true;
+            break;
+        case Lage::Speicherung:
+        case Lage::Frei:
+            break;
         }
-        struct ::flock wer = ganzeDatei(F_WRLCK);
-        const bool gesehen = sperren(m_datei.nr(), F_OFD_GETLK, &wer) == 0;
-        if (gesehen && wer.l_type == F_RDLCK)
-            return true;
-        if (gesehen && wer.l_type == F_UNLCK && !frist.hasExpired())
-            continue; // given up meanwhile
-        if (frist.hasExpired()) {
-            fehler.hindernis = Schreibhindernis::Gesperrt;
-            fehler.code = EAGAIN;
-            return false;
-        }
-        warten(int(qMin<qint64>(pause, qMax<qint64>(frist.remainingTime(), 1))));
-        pause = qMin(pause * 2, 50);
+        if (m_frist.hasExpired())
+            return abgelehnt(fehler, lage == Lage::Leser ? Schreibhindernis::Belegt : Schreibhindernis::Gesperrt);
+        // Given up meanwhile: tried again at once, once.
+        sofort = lage == Lage::Frei && !sofort;
+        if (!sofort)
+            pause(ms);
     }
+}
+
+void Sperre::pause(int &ms)
+{
+    if (!m_angezeigt) {
+        m_angezeigt = true;
+        warteAnzeige(true);
+    }
+    const int dauer = int(qMin<qint64>(ms, qMax<qint64>(m_frist.remainingTime(), 1)));
+    const timespec t{dauer / 1000, long(dauer % 1000) * 1000000L};
+    ::nanosleep(&t, nullptr);
+    ms = qMin(ms * 2, 50);
 }
 
 void Sperre::freigeben()

@@ -44,16 +44,45 @@ bool istFrischerName(const char *name, const QByteArray &eigen)
     return true;
 }
 
+// Whether the file under name in the folder (its fstatat s) is left over: no save holds
+// its lock, as the save that writes it does until it is renamed. Tried with a read lock
+// where the file may be read (a crash may have left it with the target's permissions
+// already), else with a write lock; a file that can be opened neither way is not known
+// to be left over. Held until the file is removed.
+Nr uebrigGeblieben(int ordner, const char *name, const struct stat &s)
+{
+    for (const int art : {O_RDONLY, O_WRONLY}) {
+        Nr datei(::openat(ordner, name, art | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (datei.nr() < 0) {
+            if (errno == EACCES)
+                continue;
+            return Nr();
+        }
+        struct stat o {};
+        if (::fstat(datei.nr(), &o) != 0 || o.st_dev != s.st_dev || o.st_ino != s.st_ino)
+            return Nr();
+        struct ::flock sperre = ganzeDatei(art == O_RDONLY ? F_RDLCK : F_WRLCK);
+        if (sperren(datei.nr(), F_OFD_SETLK, &sperre) == 0 || keineSperren(errno))
+            return datei;
+        return Nr();
+    }
+    return Nr();
+}
+
 // Removes what a crash left under the program's own name or a fresh name made from it:
 // only a regular file (never what a link points to, never a folder) that the saver made,
-// or that had been given the target's owner. Anything else there is left as it is.
+// or that had been given the target's owner, and that no other save is still writing.
+// Anything else there is left as it is.
 void altlastEntfernen(int ordner, const QByteArray &eigen, const struct stat *alt)
 {
     const auto entfernen = [&](const char *name) {
         struct stat s {};
         if (::fstatat(ordner, name, &s, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(s.st_mode))
             return;
-        if (s.st_uid == ::geteuid() || (alt && s.st_uid == alt->st_uid))
+        if (s.st_uid != ::geteuid() && !(alt && s.st_uid == alt->st_uid))
+            return;
+        const Nr gehalten = uebrigGeblieben(ordner, name, s);
+        if (gehalten.nr() >= 0 && !nameGewechselt(ordner, name, &s))
             ::unlinkat(ordner, name, 0);
     };
     entfernen(eigen.constData());
@@ -96,24 +125,46 @@ public:
     // Closes and removes it at once.
     void verwerfen()
     {
-        if (m_nr >= 0)
-            ::close(std::exchange(m_nr, -1));
         if (!m_name.isEmpty())
             ::unlinkat(m_ordner, std::exchange(m_name, {}).constData(), 0);
+        if (m_nr >= 0)
+            ::close(std::exchange(m_nr, -1));
+        m_halter = Nr();
     }
 
-    // Only the owner can open it, from the start.
+    // Only the owner can open it, from the start, and it is locked before it has a name
+    // another save could find.
     bool anlegen()
     {
         if (unbenannteMoeglich()) {
             m_nr = ::openat(m_ordner, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-            if (m_nr >= 0)
-                return true;
+            if (m_nr >= 0) {
+                if (sperren() == Sperrung::Gehalten)
+                    return true;
+                const int code = errno;
+                ::close(std::exchange(m_nr, -1));
+                errno = code;
+                return false;
+            }
         }
         return mitName([this](const QByteArray &name) {
             m_nr = ::openat(m_ordner, name.constData(),
                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-            return m_nr >= 0;
+            if (m_nr < 0)
+                return false;
+            // Between its making and its lock another save may have taken it for a leftover
+            // and removed it: then it waits under another name.
+            struct stat s {};
+            const bool gesehen = ::fstat(m_nr, &s) == 0;
+            const Sperrung sperrung = gesehen ? sperren() : Sperrung::Fehler;
+            const int code = errno;
+            if (sperrung == Sperrung::Gehalten && !nameGewechselt(m_ordner, name, &s))
+                return true;
+            if (sperrung == Sperrung::Fehler && gesehen && !nameGewechselt(m_ordner, name, &s))
+                ::unlinkat(m_ordner, name.constData(), 0);
+            ::close(std::exchange(m_nr, -1));
+            errno = sperrung == Sperrung::Fehler ? code : EEXIST;
+            return false;
         });
     }
 
@@ -142,8 +193,11 @@ public:
         });
     }
 
+    // Closed, which may tell a failed write; its lock stays until it is renamed, through
+    // a second number of the same open file.
     bool zumachen()
     {
+        m_halter = Nr(::fcntl(m_nr, F_DUPFD_CLOEXEC, 0));
         const int nr = m_nr;
         m_nr = -1; // released even when close reports an error
         return schliessen(nr) == 0;
@@ -158,6 +212,17 @@ public:
     }
 
 private:
+    enum class Sperrung { Gehalten, Vergeben, Fehler };
+    // Its lock (none where the file system keeps none); Vergeben where another save's
+    // clean-up holds it, which removes it.
+    Sperrung sperren()
+    {
+        struct ::flock sperre = ganzeDatei(F_WRLCK);
+        if (schreiber::sperren(m_nr, F_OFD_SETLK, &sperre) == 0 || keineSperren(errno))
+            return Sperrung::Gehalten;
+        return errno == EAGAIN || errno == EACCES ? Sperrung::Vergeben : Sperrung::Fehler;
+    }
+
     // Makes the file's name by anlegen, which neither follows nor replaces what stands
     // there: the program's own name, or where something holds it, fresh ones.
     template <typename Anlegen>
@@ -179,6 +244,7 @@ private:
     QByteArray m_eigen;
     QByteArray m_name; // the name it has while it waits; "" for none
     int m_nr = -1;
+    Nr m_halter; // holds its lock from its close to the rename
 };
 
 } // namespace

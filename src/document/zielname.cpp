@@ -48,6 +48,33 @@ QString HindernisGrund(Schreibhindernis hindernis, bool englisch)
                                          "again.")
                         : QStringLiteral("Die Datei wird gerade von einem anderen Programm "
                                          "gespeichert. Bitte versuchen Sie es noch einmal.");
+    case Schreibhindernis::Belegt:
+        return englisch ? QStringLiteral("Another program has the file open and keeps it from being "
+                                         "changed. Please close it there and try again, or save "
+                                         "under another name.")
+                        : QStringLiteral("Ein anderes Programm hat die Datei geöffnet und verhindert, "
+                                         "dass sie geändert wird. Bitte schließen Sie sie dort und "
+                                         "versuchen Sie es noch einmal, oder speichern Sie unter "
+                                         "einem anderen Namen.");
+    case Schreibhindernis::AndererOrt:
+        return englisch ? QStringLiteral("The name now leads to another place than the one where the "
+                                         "project was opened or last saved: a link was put at the "
+                                         "name, or the folder was replaced or mounted anew. Nothing "
+                                         "was written. Please save the project with \"Save As ...\".")
+                        : QStringLiteral("Der Name führt jetzt an einen anderen Ort als den, an dem "
+                                         "das Projekt geöffnet oder zuletzt gespeichert wurde: An "
+                                         "den Namen wurde eine Verknüpfung gesetzt, oder der Ordner "
+                                         "wurde ersetzt oder neu eingehängt. Es wurde nichts "
+                                         "geschrieben. Bitte speichern Sie das Projekt mit "
+                                         "\"Speichern unter ...\".");
+    case Schreibhindernis::Ausgetauscht:
+        return englisch ? QStringLiteral("Another file was put in the file's place since the project "
+                                         "was opened or last saved. Nothing was written. Please "
+                                         "save the project under another name with \"Save As ...\".")
+                        : QStringLiteral("Seit das Projekt geöffnet oder zuletzt gespeichert wurde, "
+                                         "wurde eine andere Datei an ihre Stelle gesetzt. Es wurde "
+                                         "nichts geschrieben. Bitte speichern Sie das Projekt mit "
+                                         "\"Speichern unter ...\" unter einem anderen Namen.");
     case Schreibhindernis::Keines:
         break;
     }
@@ -97,7 +124,10 @@ QString Systemgrund(int code, bool englisch)
 QString SchreibGrund(const Schreibfehler &fehler, bool englisch)
 {
     QStringList zeilen{HindernisGrund(fehler.hindernis, englisch), fehler.satz};
-    if (fehler.code)
+    // The code of a refusal of the writer's own is its mark, which no system call said.
+    const bool eigeneAblehnung = fehler.hindernis != Schreibhindernis::Keines
+        && fehler.hindernis != Schreibhindernis::Sicherheitskennzeichen;
+    if (fehler.code && !eigeneAblehnung)
         zeilen.append(Systemgrund(fehler.code, englisch));
     zeilen.removeAll(QString());
     return zeilen.join(u'\n');

@@ -9,6 +9,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
 #include <QFile>
@@ -17,7 +20,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <fcntl.h>
+#include <semaphore>
+#include <thread>
 #include <unistd.h>
 
 using namespace orv;
@@ -36,6 +42,22 @@ QAction *aktion(QMenu *m, const QString &text)
             return a;
     return nullptr;
 }
+
+// Looks, at each try of a save for a file's lock after its first one, whether the window
+// shows that it is busy.
+struct Zeiger {
+    static inline int versuche = 0;
+    static inline int beschaeftigt = 0;
+    static inline int nicht = 0;
+    static int sperren(int nr, int befehl, struct flock *sperre)
+    {
+        if (befehl == F_OFD_SETLK && sperre->l_type == F_WRLCK && versuche++ > 0) {
+            const QCursor *zeiger = QGuiApplication::overrideCursor();
+            ++(zeiger && zeiger->shape() == Qt::WaitCursor ? beschaeftigt : nicht);
+        }
+        return ::fcntl(nr, befehl, sperre);
+    }
+};
 
 // A settings file of the test's own, so no run touches the program folder's.
 QString testIni()
@@ -153,14 +175,19 @@ private slots:
 
     // Save in the window writes the open project only where it was read, and never waits
     // for good for another program's save: a link put at the project's name, or the file
-    // kept locked by another save, is refused with a message; the document stays
-    // modified, and once the file is free again, Save goes through.
+    // kept locked by another save, is refused with a message that says what helps; the
+    // document stays modified. After the link, Save is refused each time and Save As
+    // saves; once the lock is gone, Save goes through. While the save waits for the lock
+    // (the window's own bound), the pointer shows that the window is busy.
     void speichernImFenster_data()
     {
         QTest::addColumn<QString>("was");
         QTest::addColumn<QString>("grund");
         QTest::newRow("link put at the name")
-            << "link" << "The file was replaced by another one while it was being saved. Please try again.";
+            << "link"
+            << "The name now leads to another place than the one where the project was opened or last "
+               "saved: a link was put at the name, or the folder was replaced or mounted anew. Nothing was "
+               "written. Please save the project with \"Save As ...\".";
         QTest::newRow("locked by another save")
             << "lock" << "The file is being saved by another program. Please try again.";
     }
@@ -176,7 +203,7 @@ private slots:
             QFile n(notizen);
             QVERIFY(n.open(QIODevice::WriteOnly) && n.write("Notizen") == 7);
         }
-        const int vorher = SperrWartezeitSetzen(300);
+        QCOMPARE(SperrWartezeitSetzen(kSperrWartezeit), kSperrWartezeit); // the window's own
         Hauptfenster w(testIni());
         w.setStartDatei(p);
         w.show();
@@ -195,17 +222,33 @@ private slots:
             andere = ::open(QFile::encodeName(p).constData(), O_RDWR | O_CLOEXEC);
             QVERIFY(andere >= 0 && orvtest::ganzSperren(andere, F_WRLCK));
         }
+        // Should the save wait for good, the lock is given up after 20 seconds: the save
+        // then goes through, and the message the test wants is missing.
+        std::binary_semaphore fertig{0};
+        std::thread waechter([&] {
+            if (!fertig.try_acquire_for(std::chrono::seconds(20)) && andere >= 0)
+                orvtest::ganzSperren(andere, F_UNLCK);
+        });
+        const SperrSchritt vorher = SperrSchrittSetzen(&Zeiger::sperren);
+        Zeiger::beschaeftigt = Zeiger::nicht = Zeiger::versuche = 0;
         QAction *speichern = aktion(menue(w, QStringLiteral("mnuDatei")), QStringLiteral("Save"));
         QVERIFY(speichern);
-        {
+        const QString meldung = QStringLiteral("The file ") + p + QStringLiteral(" could not be saved.\n") + grund;
+        for (int mal = 0; mal < (was == u"link" ? 2 : 1); ++mal) {
             orvtest::MeldungenSchliessen schliessen;
             speichern->trigger();
-            QCOMPARE(schliessen.text, QStringLiteral("The file ") + p + QStringLiteral(" could not be saved.\n")
-                                          + grund + QStringLiteral("\nResource temporarily unavailable"));
+            QCOMPARE(schliessen.text, meldung);
         }
+        fertig.release();
+        waechter.join();
+        SperrSchrittSetzen(vorher);
         QVERIFY(w.editor().ProjektGeaendert);
         QCOMPARE(lesen(notizen), QByteArray("Notizen"));
+        QVERIFY(!QGuiApplication::overrideCursor());
         if (was == u"lock") {
+            // Looked at each try after the first one: busy throughout the wait.
+            QVERIFY(Zeiger::versuche > 2);
+            QCOMPARE(Zeiger::nicht, 0);
             QCOMPARE(lesen(p), projektVorher);
             ::close(andere);
             {
@@ -214,9 +257,37 @@ private slots:
                 QCOMPARE(schliessen.text, QString());
             }
             QVERIFY(!w.editor().ProjektGeaendert);
+            return;
         }
-        w.editor().ProjektGeaendert = false;
-        SperrWartezeitSetzen(vorher);
+        // Save As under the same name: the name was chosen now, and the project goes where
+        // it leads (after the question whether to replace what is there).
+        QString frage;
+        QTimer antworten;
+        connect(&antworten, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                dialog->selectFile(p);
+                static_cast<QDialog *>(dialog)->accept();
+            } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                frage = box->text();
+                box->button(QMessageBox::Yes)->click();
+            }
+        });
+        antworten.start(20);
+        aktion(menue(w, QStringLiteral("mnuDatei")), QStringLiteral("Save As ..."))->trigger();
+        antworten.stop();
+        QVERIFY2(frage.contains(QStringLiteral("already exists")), qPrintable(frage));
+        QVERIFY(!w.editor().ProjektGeaendert);
+        QCOMPARE(QFileInfo(p).symLinkTarget(), notizen);
+        QVERIFY(lesen(notizen).startsWith("[DEFAULT]"));
+        // And where it was saved, Save saves again.
+        w.editor().Sichern();
+        {
+            orvtest::MeldungenSchliessen schliessen;
+            speichern->trigger();
+            QCOMPARE(schliessen.text, QString());
+        }
+        QVERIFY(!w.editor().ProjektGeaendert);
     }
 };
 

@@ -153,7 +153,8 @@ private slots:
             meldung = host.meldungen.last().text;
             geaendert = e.ProjektGeaendert;
         }
-        QCOMPARE(meldung, abgelehntMeldung(ziel, deutsch, projekt, gesperrt));
+        const Schreibhindernis hindernis = gesperrt ? Schreibhindernis::Gesperrt : Schreibhindernis::Ersetzt;
+        QCOMPARE(meldung, abgelehntMeldung(ziel, deutsch, projekt, hindernis));
         if (!gesperrt)
             QCOMPARE(bytes(ziel), QByteArray("fremd"));
         else

@@ -464,7 +464,8 @@ private slots:
     }
 
     // The opened project, put aside and another file put in its place before the save:
-    // nothing is written into that file, and the save is refused with what to do.
+    // nothing is written into that file, and the save is refused with what helps, which
+    // trying again does not.
     void getauschteDateiNichtBeschrieben()
     {
         QTemporaryDir dir;
@@ -473,7 +474,7 @@ private slots:
         const QString p = ordner + QStringLiteral("/projekt.gpf");
         if (!lageAnlegen(Lage::Kollege, ordner, p, projektBytes()))
             QSKIP("needs root");
-        const QString erwartet = ersetztMeldung(p, false, true);
+        const QString erwartet = abgelehntMeldung(p, false, true, Schreibhindernis::Ausgetauscht);
         const int ergebnis = alsAndererBenutzer([&] {
             MerkHost host;
             Editor e(&host);
@@ -485,9 +486,9 @@ private slots:
                 || ::rename(QFile::encodeName(p + QStringLiteral(".neu")).constData(), name.constData()) != 0)
                 return 11;
             geaendertesProjekt(e, p);
-            if (ProjektSchreiben(e))
+            if (ProjektSchreiben(e) || ProjektSchreiben(e))
                 return 12;
-            return host.meldungen == QStringList{erwartet} && e.ProjektGeaendert ? 0 : 13;
+            return host.meldungen == QStringList{erwartet, erwartet} && e.ProjektGeaendert ? 0 : 13;
         });
         QCOMPARE(ergebnis, 0);
         QCOMPARE(bytes(p), QByteArray("fremd"));
@@ -515,7 +516,7 @@ private slots:
             Schreibfehler fehler;
             if (DateiSchreiben(p, "neu", &fehler, &stand))
                 return 1;
-            return fehler.hindernis == Schreibhindernis::Ersetzt ? 0 : 2;
+            return fehler.hindernis == Schreibhindernis::Ausgetauscht ? 0 : 2;
         });
         QCOMPARE(ergebnis, 0);
         QCOMPARE(bytes(p), QByteArray("fremd"));
@@ -779,7 +780,7 @@ private slots:
         if (!lageAnlegen(Lage::Kollege, ordner, p, "vom Kollegen"))
             QSKIP("needs root");
         const ino_t vorher = statVon(p).st_ino;
-        const QString erwartet = ersetztMeldung(p, false, true);
+        const QString erwartet = abgelehntMeldung(p, false, true, Schreibhindernis::Ausgetauscht);
         const Zeichen gespeichert, weiter;
         const pid_t saver = alsBenutzerStarten(andererBenutzer(), andererBenutzer(), [&] {
             MerkHost host;

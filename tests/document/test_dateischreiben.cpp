@@ -1302,20 +1302,20 @@ private slots:
         QCOMPARE(statVon(p).st_uid, uid_t(andererBenutzer()));
     }
 
-    // A file replaced by another while it is saved: the save is refused with what to do
-    // and the system's reason; the next one goes through and widens nothing.
+    // A file replaced by another while it is saved: the save is refused with what to do,
+    // without a reason of the system, which said nothing; the next one goes through and
+    // widens nothing.
     void ersetztBeimSpeichern_data()
     {
         QTest::addColumn<QString>("sprache");
         QTest::addColumn<QString>("meldung"); // %1: the file
         QTest::newRow("English") << "en"
                                  << "The file %1 could not be saved.\nThe file was replaced by another one "
-                                    "while it was being saved. Please try again.\nResource temporarily "
-                                    "unavailable";
+                                    "while it was being saved. Please try again.";
         QTest::newRow("German") << "de"
                                 << "Die Datei %1 konnte nicht gespeichert werden.\nDie Datei wurde während "
                                    "des Speicherns durch eine andere ersetzt. Bitte versuchen Sie es noch "
-                                   "einmal.\nDie Ressource ist vorübergehend nicht verfügbar";
+                                   "einmal.";
     }
     void ersetztBeimSpeichern()
     {

@@ -62,7 +62,9 @@ private slots:
     }
 
     // The sentence for what stopped the write, a reason of the program's own, the
-    // system's reason: each on a line of its own, in that order; nothing for nothing.
+    // system's reason: each on a line of its own, in that order; nothing for nothing. A
+    // refusal of the writer's own comes without a system's reason: its code is the
+    // writer's mark, which no system call said.
     void schreibGrund_data()
     {
         QTest::addColumn<int>("code");
@@ -74,8 +76,7 @@ private slots:
         QTest::newRow("code only") << EFBIG << int(Schreibhindernis::Keines) << "" << false << "Die Datei ist zu groß";
         QTest::newRow("replaced")
             << EAGAIN << int(Schreibhindernis::Ersetzt) << "" << true
-            << "The file was replaced by another one while it was being saved. Please try again.\n"
-               "Resource temporarily unavailable";
+            << "The file was replaced by another one while it was being saved. Please try again.";
         QTest::newRow("label, German")
             << EPERM << int(Schreibhindernis::Sicherheitskennzeichen) << "" << false
             << "Die Datei trägt eine Sicherheitskennzeichnung, die nur der Administrator setzen kann. Bitte "
@@ -83,12 +84,40 @@ private slots:
                "Der Vorgang ist nicht erlaubt";
         QTest::newRow("locked, English")
             << EAGAIN << int(Schreibhindernis::Gesperrt) << "" << true
-            << "The file is being saved by another program. Please try again.\n"
-               "Resource temporarily unavailable";
+            << "The file is being saved by another program. Please try again.";
         QTest::newRow("locked, German")
             << EAGAIN << int(Schreibhindernis::Gesperrt) << "" << false
             << "Die Datei wird gerade von einem anderen Programm gespeichert. Bitte versuchen Sie es "
-               "noch einmal.\nDie Ressource ist vorübergehend nicht verfügbar";
+               "noch einmal.";
+        QTest::newRow("in use, English")
+            << EAGAIN << int(Schreibhindernis::Belegt) << "" << true
+            << "Another program has the file open and keeps it from being changed. Please close it "
+               "there and try again, or save under another name.";
+        QTest::newRow("in use, German")
+            << EAGAIN << int(Schreibhindernis::Belegt) << "" << false
+            << "Ein anderes Programm hat die Datei geöffnet und verhindert, dass sie geändert wird. "
+               "Bitte schließen Sie sie dort und versuchen Sie es noch einmal, oder speichern Sie "
+               "unter einem anderen Namen.";
+        QTest::newRow("elsewhere, English")
+            << EAGAIN << int(Schreibhindernis::AndererOrt) << "" << true
+            << "The name now leads to another place than the one where the project was opened or "
+               "last saved: a link was put at the name, or the folder was replaced or mounted anew. "
+               "Nothing was written. Please save the project with \"Save As ...\".";
+        QTest::newRow("elsewhere, German")
+            << EAGAIN << int(Schreibhindernis::AndererOrt) << "" << false
+            << "Der Name führt jetzt an einen anderen Ort als den, an dem das Projekt geöffnet oder "
+               "zuletzt gespeichert wurde: An den Namen wurde eine Verknüpfung gesetzt, oder der "
+               "Ordner wurde ersetzt oder neu eingehängt. Es wurde nichts geschrieben. Bitte "
+               "speichern Sie das Projekt mit \"Speichern unter ...\".";
+        QTest::newRow("another file since, English")
+            << EAGAIN << int(Schreibhindernis::Ausgetauscht) << "" << true
+            << "Another file was put in the file's place since the project was opened or last saved. "
+               "Nothing was written. Please save the project under another name with \"Save As ...\".";
+        QTest::newRow("another file since, German")
+            << EAGAIN << int(Schreibhindernis::Ausgetauscht) << "" << false
+            << "Seit das Projekt geöffnet oder zuletzt gespeichert wurde, wurde eine andere Datei an "
+               "ihre Stelle gesetzt. Es wurde nichts geschrieben. Bitte speichern Sie das Projekt mit "
+               "\"Speichern unter ...\" unter einem anderen Namen.";
         QTest::newRow("own reason only") << 0 << int(Schreibhindernis::Keines)
                                          << "The PDF printer did not finish the page." << true
                                          << "The PDF printer did not finish the page.";

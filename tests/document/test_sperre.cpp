@@ -36,9 +36,8 @@ namespace {
 
 constexpr uid_t kKollege = 4242;
 
-const QString kErsetzt = QStringLiteral(
-    "The file was replaced by another one while it was being saved. Please try again.\n"
-    "Resource temporarily unavailable");
+const QString kErsetzt =
+    QStringLiteral("The file was replaced by another one while it was being saved. Please try again.");
 
 // The file to save, in a folder where the save goes one way or the other: by a new file
 // renamed into place (the test user's own folder), or in place (a colleague's file in a
@@ -443,11 +442,10 @@ private slots:
         QTest::addColumn<QString>("meldung"); // %1: the file
         QTest::newRow("English") << "en"
                                  << "The file %1 could not be saved.\nThe file is being saved by another "
-                                    "program. Please try again.\nResource temporarily unavailable";
+                                    "program. Please try again.";
         QTest::newRow("German") << "de"
                                 << "Die Datei %1 konnte nicht gespeichert werden.\nDie Datei wird gerade von "
-                                   "einem anderen Programm gespeichert. Bitte versuchen Sie es noch einmal.\n"
-                                   "Die Ressource ist vorübergehend nicht verfügbar";
+                                   "einem anderen Programm gespeichert. Bitte versuchen Sie es noch einmal.";
     }
     void warteZeitBegrenzt()
     {
@@ -546,9 +544,9 @@ private slots:
     }
 
     // The opened project is saved only where it was read or last saved. Where its path
-    // leads elsewhere now, nothing there is written or made, the save is refused as
-    // replaced and the document stays modified; opened through a link that still leads
-    // there it saves as always, and Save As onto a link follows it.
+    // leads elsewhere now, nothing there is written or made, the save is refused with
+    // what helps (Save As), and the document stays modified; opened through a link that
+    // still leads there it saves as always, and Save As onto a link follows it.
     void projektNurAmOrt_data()
     {
         QTest::addColumn<QString>("was");
@@ -625,7 +623,8 @@ private slots:
             return;
         }
         QVERIFY(!ok);
-        QCOMPARE(host.meldungen, QStringList{ersetztMeldung(gespeichertUnter, false, true)});
+        QCOMPARE(host.meldungen,
+                 QStringList{abgelehntMeldung(gespeichertUnter, false, true, Schreibhindernis::AndererOrt)});
         QVERIFY(e.ProjektGeaendert);
         QCOMPARE(bytes(notizen), QByteArray("Notizen"));
         QCOMPARE(inhalt(privat), privatVorher);

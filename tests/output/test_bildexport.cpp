@@ -463,18 +463,17 @@ void TestBildExport::vollePlatteNenntGrund()
 }
 
 // A former picture replaced by another file while the export writes: the message says
-// what to do, with the system's reason after it; the other file stays.
+// what to do, and no reason of the system, which said nothing; the other file stays.
 void TestBildExport::ersetztSagtWasZuTunIst_data()
 {
     QTest::addColumn<QString>("sprache");
     QTest::addColumn<QString>("meldung"); // %1: the file
     QTest::newRow("English") << "en"
                              << "The file %1 could not be written.\nThe file was replaced by another one "
-                                "while it was being saved. Please try again.\nResource temporarily unavailable";
+                                "while it was being saved. Please try again.";
     QTest::newRow("German") << "de"
                             << "Die Datei %1 konnte nicht geschrieben werden.\nDie Datei wurde während des "
-                               "Speicherns durch eine andere ersetzt. Bitte versuchen Sie es noch einmal.\nDie "
-                               "Ressource ist vorübergehend nicht verfügbar";
+                               "Speicherns durch eine andere ersetzt. Bitte versuchen Sie es noch einmal.";
 }
 
 void TestBildExport::ersetztSagtWasZuTunIst()
