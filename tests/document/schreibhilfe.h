@@ -17,6 +17,7 @@
 
 #include <fcntl.h>
 #include <optional>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
@@ -242,6 +243,31 @@ struct Sperrprobe {
     }
     // Held at every look, and looked at least once.
     static bool immer() { return gesehen > 0 && nicht == 0; }
+};
+
+// A tmpfs of that size mounted at a folder for as long as the object lives (needs root);
+// the folder is made where it is missing, and where it holds a mount already, the new one
+// goes over it.
+class Kleinplatte {
+public:
+    Kleinplatte(const QString &wurzel, const char *groesse) : m_wurzel(QFile::encodeName(wurzel))
+    {
+        const QByteArray optionen = QByteArray("size=") + groesse + ",mode=0755";
+        m_eingehaengt = ::geteuid() == 0 && QDir().mkpath(wurzel)
+            && ::mount("orvenda-test", m_wurzel.constData(), "tmpfs", 0, optionen.constData()) == 0;
+    }
+    ~Kleinplatte()
+    {
+        if (m_eingehaengt && ::umount2(m_wurzel.constData(), 0) != 0)
+            ::umount2(m_wurzel.constData(), MNT_DETACH);
+    }
+    Kleinplatte(const Kleinplatte &) = delete;
+    Kleinplatte &operator=(const Kleinplatte &) = delete;
+    bool eingehaengt() const { return m_eingehaengt; }
+
+private:
+    QByteArray m_wurzel;
+    bool m_eingehaengt = false;
 };
 
 } // namespace orvtest

@@ -71,29 +71,6 @@ bool lageAnlegen(Lage lage, const QString &ordner, const QString &datei, const Q
     return false;
 }
 
-// A tmpfs of that size mounted at a folder for as long as the object lives (needs root).
-class Kleinplatte {
-public:
-    Kleinplatte(const QString &wurzel, const char *groesse) : m_wurzel(QFile::encodeName(wurzel))
-    {
-        const QByteArray optionen = QByteArray("size=") + groesse + ",mode=0755";
-        m_eingehaengt = ::geteuid() == 0 && QDir().mkdir(wurzel)
-            && ::mount("orvenda-test", m_wurzel.constData(), "tmpfs", 0, optionen.constData()) == 0;
-    }
-    ~Kleinplatte()
-    {
-        if (m_eingehaengt && ::umount2(m_wurzel.constData(), 0) != 0)
-            ::umount2(m_wurzel.constData(), MNT_DETACH);
-    }
-    Kleinplatte(const Kleinplatte &) = delete;
-    Kleinplatte &operator=(const Kleinplatte &) = delete;
-    bool eingehaengt() const { return m_eingehaengt; }
-
-private:
-    QByteArray m_wurzel;
-    bool m_eingehaengt = false;
-};
-
 // Fills the file system of the folder up to its last byte with a file of that name.
 bool auffuellen(const QString &pfad)
 {

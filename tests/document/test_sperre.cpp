@@ -19,6 +19,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <future>
 #include <semaphore>
@@ -27,6 +28,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 using namespace orv;
 using namespace orvtest;
@@ -259,6 +261,143 @@ struct Wettlauf {
     }
 };
 
+// A lock that a reader of the file open under nr (read only) holds: "whole" an open file
+// description's read lock on the whole file, "byte" on its first byte only, "process"
+// and "process byte" the same as locks of the process, "lease" a read lease (whose
+// holder is told by a signal when another program wants to write: ignored here).
+bool leserSperren(int nr, const QString &art)
+{
+    if (art == u"lease") {
+        ::signal(SIGIO, SIG_IGN);
+        return ::fcntl(nr, F_SETLEASE, F_RDLCK) == 0;
+    }
+    struct flock sperre {};
+    sperre.l_type = F_RDLCK;
+    sperre.l_whence = SEEK_SET;
+    sperre.l_len = art.endsWith(u"byte") ? 1 : 0;
+    return ::fcntl(nr, art.startsWith(u"process") ? F_SETLK : F_OFD_SETLK, &sperre) == 0;
+}
+
+// Another save's write lock on part of the file, from one byte to another.
+bool teilSperren(int nr, short art, off_t von, off_t bis)
+{
+    struct flock sperre {};
+    sperre.l_type = art;
+    sperre.l_whence = SEEK_SET;
+    sperre.l_start = von;
+    sperre.l_len = bis - von + 1;
+    return ::fcntl(nr, F_OFD_SETLK, &sperre) == 0;
+}
+
+// Events of a file as another program sees them, counted from now.
+class Beobachter {
+public:
+    Beobachter(const QString &pfad, uint32_t was) : m_nr(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        m_ok = m_nr >= 0 && ::inotify_add_watch(m_nr, QFile::encodeName(pfad).constData(), was) >= 0;
+    }
+    ~Beobachter()
+    {
+        if (m_nr >= 0)
+            ::close(m_nr);
+    }
+    Beobachter(const Beobachter &) = delete;
+    Beobachter &operator=(const Beobachter &) = delete;
+    bool ok() const { return m_ok; }
+    // Whether anything happened since.
+    bool gesehen() const
+    {
+        char ereignis[4096];
+        return ::read(m_nr, ereignis, sizeof ereignis) > 0;
+    }
+
+private:
+    int m_nr;
+    bool m_ok = false;
+};
+
+// At the sync after the last byte of a write in place, another program that takes no
+// lock puts another file at the name ("file") or removes the file ("remove").
+struct AmEnde {
+    static inline QString was;
+    static inline QByteArray pfad;
+    static inline bool getan = false;
+    static int sync(int nr)
+    {
+        const int r = ::fsync(nr);
+        if (!std::exchange(getan, true)) {
+            if (was == u"file")
+                dateiHinlegen(QFile::decodeName(pfad), "fremd", 0660);
+            else
+                ::unlink(pfad.constData());
+        }
+        return r;
+    }
+};
+
+// The first of two saves, in a thread of its own, holds at one step until the test lets
+// it go on: the first write ("write"), the rename ("rename"), or its first write lock,
+// which for a new file is the lock on its own new file ("lock").
+struct Anhalten {
+    static inline QString wo;
+    static inline std::atomic<std::thread::id> erster;
+    static inline std::atomic<bool> gehalten{false};
+    static inline std::binary_semaphore erreicht{0};
+    static inline std::binary_semaphore weiter{0};
+    static void anfangen(const QString &schritt)
+    {
+        wo = schritt;
+        gehalten = false;
+        while (erreicht.try_acquire()) {
+        }
+        while (weiter.try_acquire()) {
+        }
+    }
+    static void halten(const char *schritt)
+    {
+        if (std::this_thread::get_id() == erster.load() && wo == QLatin1String(schritt) && !gehalten.exchange(true)) {
+            erreicht.release();
+            weiter.acquire();
+        }
+    }
+    static qint64 schreiben(int nr, const char *daten, qint64 laenge)
+    {
+        halten("write");
+        return ::write(nr, daten, size_t(laenge));
+    }
+    static int umbenennen(int ordner, const char *von, const char *nach)
+    {
+        halten("rename");
+        return ::renameat(ordner, von, ordner, nach);
+    }
+    static int sperren(int nr, int befehl, struct flock *sperre)
+    {
+        if (befehl == F_OFD_SETLK && sperre->l_type == F_WRLCK)
+            halten("lock");
+        return ::fcntl(nr, befehl, sperre);
+    }
+};
+
+// The lock call says another save holds the file while the query says no one does, for
+// as long as the test lets it (a lock given up and taken again between the two, each time).
+struct ImmerBesetzt {
+    static inline std::atomic<bool> aufhoeren{false};
+    static int sperren(int nr, int befehl, struct flock *sperre)
+    {
+        if (aufhoeren.load())
+            return ::fcntl(nr, befehl, sperre);
+        if (befehl == F_OFD_GETLK) {
+            sperre->l_type = F_UNLCK;
+            return 0;
+        }
+        if (sperre->l_type == F_WRLCK) {
+            errno = EAGAIN;
+            return -1;
+        }
+        return ::fcntl(nr, befehl, sperre);
+    }
+};
+
 } // namespace
 
 class TestSperre : public QObject {
@@ -485,6 +624,7 @@ private slots:
     {
         QTest::addColumn<QString>("art");
         QTest::newRow("reader's lock") << "read";
+        QTest::newRow("reader's lock on one byte") << "byte";
         QTest::newRow("reader's lock of its process") << "process";
         QTest::newRow("whole-file lock of another kind") << "flock";
     }
@@ -497,6 +637,8 @@ private slots:
         QVERIFY(leser >= 0);
         if (art == u"read") {
             QVERIFY(ganzSperren(leser, F_RDLCK));
+        } else if (art == u"byte") {
+            QVERIFY(teilSperren(leser, F_RDLCK, 0, 0));
         } else if (art == u"process") {
             struct flock sperre {};
             sperre.l_type = F_RDLCK;
@@ -515,7 +657,7 @@ private slots:
 
     // Where the file system keeps no locks, or the file cannot be opened for one for a
     // reason that does not keep a new file from taking its place (a lease another program
-    // holds), the save goes on without the lock.
+    // holds, a right the system withholds), the save by a new file goes on without the lock.
     void ohneSperre_data()
     {
         QTest::addColumn<bool>("beimOeffnen"); // the open for the lock fails, else the lock
@@ -523,8 +665,11 @@ private slots:
         QTest::newRow("no locks") << false << ENOLCK;
         QTest::newRow("locks not supported") << false << EOPNOTSUPP;
         QTest::newRow("locks refused as invalid") << false << EINVAL;
+        QTest::newRow("locks not implemented") << false << ENOSYS;
         QTest::newRow("lease of another program") << true << EAGAIN;
         QTest::newRow("program running") << true << ETXTBSY;
+        QTest::newRow("access denied at the open") << true << EACCES;
+        QTest::newRow("not permitted at the open") << true << EPERM;
     }
     void ohneSperre()
     {
@@ -679,7 +824,12 @@ private slots:
         QTest::newRow("folder put at the name at the rename") << "rename" << "folder" << 0 << true << EAGAIN;
         QTest::newRow("folder put at a new file's name") << "rename" << "folder" << 0 << false << EAGAIN;
         QTest::newRow("no right, name unchanged") << "access" << "" << EACCES << true << EACCES;
-        QTest::newRow("full disk as the name changed") << "rename" << "file" << ENOSPC << true << ENOSPC;
+        const std::pair<const char *, int> eigene[] = {
+            {"full disk", ENOSPC}, {"quota", EDQUOT},      {"file too large", EFBIG},
+            {"failing disk", EIO}, {"no memory", ENOMEM},  {"read-only file system", EROFS},
+            {"too many open files", EMFILE}, {"too many open files in the system", ENFILE}};
+        for (const auto &[name, eigen] : eigene)
+            QTest::addRow("%s as the name changed", name) << "rename" << "file" << eigen << true << eigen;
         QTest::newRow("full disk, new file") << "rename" << "" << ENOSPC << false << ENOSPC;
     }
     void wettlaufVerloren()
@@ -724,6 +874,302 @@ private slots:
             QCOMPARE(bytes(p), QByteArray("fremd"));
         else if (was.isEmpty() && vorhanden)
             QCOMPARE(bytes(ziel), QByteArray("alt"));
+    }
+
+    // A write in place never writes without the lock: where a reader's lock (of any kind,
+    // on the whole file or one byte) or another program's lease keeps it from the lock,
+    // it waits the same bounded while as for another save, then is refused with what
+    // helps, in the user's language; nothing is written, the document stays modified.
+    // Once the reader lets go, the save goes through.
+    void leserHaeltOrtAuf_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<bool>("deutsch");
+        QTest::newRow("reader's lock") << "whole" << false;
+        QTest::newRow("reader's lock on one byte") << "byte" << true;
+        QTest::newRow("reader's lock of its process") << "process" << false;
+        QTest::newRow("same, on one byte") << "process byte" << true;
+        QTest::newRow("lease of another program") << "lease" << false;
+    }
+    void leserHaeltOrtAuf()
+    {
+        QFETCH(QString, art);
+        QFETCH(bool, deutsch);
+        Ablage a;
+        if (!a.anlegen(true, muster(3000)))
+            QSKIP("needs root");
+        const QByteArray vorher = bytes(a.datei);
+        const int leser = ::open(QFile::encodeName(a.datei).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(leser >= 0);
+        QVERIFY(leserSperren(leser, art));
+        const Beobachter beobachter(a.datei, IN_MODIFY);
+        QVERIFY(beobachter.ok());
+        const QString erwartet = abgelehntMeldung(a.datei, deutsch, true, Schreibhindernis::Belegt);
+        const int ergebnis = a.alsSpeicherer([&] {
+            const Schritte schritte(false);
+            SperrWartezeitSetzen(200);
+            MerkHost host;
+            Editor e(&host);
+            geaendertesProjekt(e, a.datei);
+            e.ProgLanguage = deutsch ? QStringLiteral("de") : QStringLiteral("en");
+            if (ProjektSchreiben(e))
+                return 1;
+            return host.meldungen == QStringList{erwartet} && e.ProjektGeaendert ? 0 : 2;
+        });
+        const bool veraendert = beobachter.gesehen();
+        ::close(leser);
+        ::signal(SIGIO, SIG_DFL);
+        QCOMPARE(ergebnis, 0);
+        QVERIFY(!veraendert);
+        QCOMPARE(bytes(a.datei), vorher);
+        QCOMPARE(inhalt(a.ordner), QStringList{"projekt.gpf"});
+        QCOMPARE(a.alsSpeicherer([&] { return DateiSchreiben(a.datei, "neu") ? 0 : 1; }), 0);
+        QCOMPARE(bytes(a.datei), QByteArray("neu"));
+    }
+
+    // A write in place reports success only where the name still holds the file once its
+    // last byte is on the disk: a program that takes no lock may have put another file
+    // there or removed it meanwhile. Then the save is refused as replaced, the former
+    // bytes go back into the file written, and the other file stays as it is.
+    void ortNachDemLetztenByte_data()
+    {
+        QTest::addColumn<QString>("was");
+        QTest::newRow("another file put at the name") << "file";
+        QTest::newRow("file removed") << "remove";
+    }
+    void ortNachDemLetztenByte()
+    {
+        QFETCH(QString, was);
+        Ablage a;
+        if (!a.anlegen(true, muster(3000)))
+            QSKIP("needs root");
+        const QByteArray vorher = bytes(a.datei);
+        const int frueher = ::open(QFile::encodeName(a.datei).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(frueher >= 0);
+        AmEnde::was = was;
+        AmEnde::pfad = QFile::encodeName(a.datei);
+        AmEnde::getan = false;
+        const int ergebnis = a.alsSpeicherer([&] {
+            const Schritte schritte(false);
+            SyncSchrittSetzen(&AmEnde::sync);
+            MerkHost host;
+            Editor e(&host);
+            geaendertesProjekt(e, a.datei);
+            if (ProjektSchreiben(e))
+                return 1;
+            if (!AmEnde::getan)
+                return 10;
+            return host.meldungen == QStringList{ersetztMeldung(a.datei, false, true)} && e.ProjektGeaendert ? 0 : 2;
+        });
+        QByteArray alt(8192, '\0');
+        alt.truncate(::pread(frueher, alt.data(), size_t(alt.size()), 0));
+        ::close(frueher);
+        QCOMPARE(ergebnis, 0);
+        QCOMPARE(alt, vorher);
+        if (was == u"file")
+            QCOMPARE(bytes(a.datei), QByteArray("fremd"));
+        else
+            QCOMPARE(knotenArt(a.datei), mode_t(0));
+    }
+
+    // Two saves by a new file renamed into place at once, where neither holds the file's
+    // lock (a reader's lock is in the way, or there is no file yet): the second one's
+    // clean-up never takes the first one's new file for a leftover, whether it waits
+    // unnamed or named, even in the moment between its making and its lock. Both saves
+    // go through, one after the other, and nothing is left beside the file.
+    void neueDateiKeineAltlast_data()
+    {
+        QTest::addColumn<bool>("benannt");
+        QTest::addColumn<QString>("wo");
+        QTest::addColumn<bool>("vorhanden");
+        QTest::newRow("unnamed, held at the rename, beside a reader's lock") << false << "rename" << true;
+        QTest::newRow("named, held while writing, beside a reader's lock") << true << "write" << true;
+        QTest::newRow("named, held while writing, a new file") << true << "write" << false;
+        QTest::newRow("named, held before its lock, a new file") << true << "lock" << false;
+    }
+    void neueDateiKeineAltlast()
+    {
+        QFETCH(bool, benannt);
+        QFETCH(QString, wo);
+        QFETCH(bool, vorhanden);
+        QTemporaryDir dir;
+        const QString p = dir.filePath(QStringLiteral("ziel.gpf"));
+        int leser = -1;
+        if (vorhanden) {
+            QVERIFY(dateiAnlegen(p, "alt", 0644));
+            leser = ::open(QFile::encodeName(p).constData(), O_RDONLY | O_CLOEXEC);
+            QVERIFY(leser >= 0 && ganzSperren(leser, F_RDLCK));
+        }
+        const QByteArray erste = muster(9000).toUpper();
+        const QByteArray zweite = muster(5000);
+        const Schritte schritte(benannt);
+        Anhalten::anfangen(wo);
+        SchreibSchrittSetzen(&Anhalten::schreiben);
+        UmbenennSchrittSetzen(&Anhalten::umbenennen);
+        SperrSchrittSetzen(&Anhalten::sperren);
+        Schreibfehler ersterGrund;
+        bool ersteOk = false;
+        std::thread eins([&] {
+            Anhalten::erster = std::this_thread::get_id();
+            ersteOk = DateiSchreiben(p, erste, &ersterGrund);
+        });
+        const bool angehalten = Anhalten::erreicht.try_acquire_for(20s);
+        Schreibfehler zweiterGrund;
+        const bool zweiteOk = angehalten && DateiSchreiben(p, zweite, &zweiterGrund);
+        Anhalten::weiter.release();
+        eins.join();
+        if (leser >= 0)
+            ::close(leser);
+        QVERIFY(angehalten);
+        QVERIFY2(zweiteOk, qPrintable(SchreibGrund(zweiterGrund, true)));
+        QVERIFY2(ersteOk, qPrintable(SchreibGrund(ersterGrund, true)));
+        QCOMPARE(bytes(p), erste);
+        QCOMPARE(inhalt(dir.path()), QStringList{"ziel.gpf"});
+    }
+
+    // Another save's write lock on part of the file is waited for, also where a reader's
+    // lock is in the way before it.
+    void teilSperreWirdAbgewartet_data()
+    {
+        QTest::addColumn<bool>("leser");
+        QTest::newRow("another save's lock on bytes 10 to 19") << false;
+        QTest::newRow("same, and a reader's lock on the first byte") << true;
+    }
+    void teilSperreWirdAbgewartet()
+    {
+        QFETCH(bool, leser);
+        Ablage a;
+        QVERIFY(a.anlegen(false, muster(100)));
+        const QByteArray pfad = QFile::encodeName(a.datei);
+        const int lesend = ::open(pfad.constData(), O_RDONLY | O_CLOEXEC);
+        const int schreibend = ::open(pfad.constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(lesend >= 0 && schreibend >= 0);
+        QVERIFY(!leser || teilSperren(lesend, F_RDLCK, 0, 0));
+        QVERIFY(teilSperren(schreibend, F_WRLCK, 10, 19));
+        const Schritte schritte(false);
+        SperrWartezeitSetzen(200);
+        Schreibfehler grund;
+        const bool ok = DateiSchreiben(a.datei, "neu", &grund);
+        ::close(lesend);
+        ::close(schreibend);
+        QVERIFY(!ok);
+        QCOMPARE(grund.hindernis, Schreibhindernis::Gesperrt);
+        QCOMPARE(bytes(a.datei), muster(100));
+    }
+
+    // A lock call that says the file is taken while the query after it says it is free
+    // (a lock given up and taken again between the two, each time) still ends the wait at
+    // its bound.
+    void freiGemeldetEndetAuch()
+    {
+        Ablage a;
+        QVERIFY(a.anlegen(false, "alt"));
+        const Schritte schritte(false);
+        SperrWartezeitSetzen(200);
+        ImmerBesetzt::aufhoeren = false;
+        SperrSchrittSetzen(&ImmerBesetzt::sperren);
+        Schreibfehler grund;
+        auto speichern = std::async(std::launch::async, [&] { return DateiSchreiben(a.datei, "neu", &grund); });
+        const bool beendet = speichern.wait_for(20s) == std::future_status::ready;
+        ImmerBesetzt::aufhoeren = true; // lets a save go on that would wait for good
+        const bool ok = speichern.get();
+        QVERIFY2(beendet, "the save waited without a bound");
+        QVERIFY(!ok);
+        QCOMPARE(grund.hindernis, Schreibhindernis::Gesperrt);
+        QCOMPARE(bytes(a.datei), QByteArray("alt"));
+    }
+
+    // Where the open for the lock is refused, a save in place, which needs the open file,
+    // is refused with the system's reason; a lease another program holds is waited for
+    // and then refused with what helps.
+    void ortOhneOeffnen_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("program running") << ETXTBSY;
+        QTest::newRow("access denied") << EACCES;
+        QTest::newRow("not permitted") << EPERM;
+        QTest::newRow("lease of another program") << EAGAIN;
+    }
+    void ortOhneOeffnen()
+    {
+        QFETCH(int, code);
+        Ablage a;
+        if (!a.anlegen(true, "alt"))
+            QSKIP("needs root");
+        const int ergebnis = a.alsSpeicherer([&] {
+            const Schritte schritte(false);
+            SperrWartezeitSetzen(200);
+            OhneSperren::code = code;
+            OeffnenSchrittSetzen(&OhneSperren::oeffnen);
+            Schreibfehler grund;
+            if (DateiSchreiben(a.datei, "neu", &grund))
+                return 1;
+            if (code == EAGAIN)
+                return grund.hindernis == Schreibhindernis::Belegt ? 0 : 2;
+            return grund.hindernis == Schreibhindernis::Keines && grund.code == code ? 0 : 3;
+        });
+        QCOMPARE(ergebnis, 0);
+        QCOMPARE(bytes(a.datei), QByteArray("alt"));
+    }
+
+    // The user's own file that only they may write (0200): not opened for the lock, which
+    // needs reading too, for a user other than root, whom the system lets open anything.
+    // A new file still takes its place, with its rights.
+    void eigeneNurSchreibbareDatei()
+    {
+        QTemporaryDir dir;
+        QVERIFY(durchgaengig(dir));
+        const QString ordner = dir.filePath(QStringLiteral("eigen"));
+        const QString p = ordner + QStringLiteral("/projekt.gpf");
+        QVERIFY(QDir().mkdir(ordner) && dateiAnlegen(p, "alt", 0200));
+        const uid_t u = andererBenutzer();
+        if (::chown(QFile::encodeName(ordner).constData(), u, u) != 0
+            || ::chown(QFile::encodeName(p).constData(), u, u) != 0)
+            QSKIP("needs root");
+        const int ergebnis = alsAndererBenutzer([&] {
+            const Schritte schritte(false);
+            Schreibfehler grund;
+            return DateiSchreiben(p, "neu", &grund) ? 0 : 1;
+        });
+        QCOMPARE(ergebnis, 0);
+        QCOMPARE(bytes(p), QByteArray("neu"));
+        QCOMPARE(rechte(p), mode_t(0200));
+        QCOMPARE(statVon(p).st_uid, u);
+    }
+
+    // The place of the opened project is its folder's device and number: another file
+    // system mounted over the folder, whose root folder has the same number, is another
+    // place. Nothing is written there, nor into the file under it.
+    void ortMitGeraet()
+    {
+        QTemporaryDir dir;
+        const QString wurzel = dir.filePath(QStringLiteral("platte"));
+        const Kleinplatte unten(wurzel, "1m");
+        if (!unten.eingehaengt())
+            QSKIP("needs root to mount a file system");
+        const QString p = wurzel + QStringLiteral("/projekt.gpf");
+        QVERIFY(QFile::copy(fixture("projekt_vollstaendig.gpf"), p));
+        const QByteArray vorher = bytes(p);
+        MerkHost host;
+        Editor e(&host);
+        QVERIFY(ProjektLaden(e, p));
+        const struct stat untenStand = statVon(wurzel);
+        {
+            const Kleinplatte oben(wurzel, "1m");
+            QVERIFY(oben.eingehaengt());
+            const struct stat obenStand = statVon(wurzel);
+            QVERIFY(obenStand.st_dev != untenStand.st_dev);
+            if (obenStand.st_ino != untenStand.st_ino)
+                QSKIP("this system gives the root folders of two such file systems different numbers");
+            QVERIFY(dateiAnlegen(p, "anderes", 0600));
+            geaendertesProjekt(e, p);
+            QVERIFY(!ProjektSchreiben(e));
+            QCOMPARE(host.meldungen, QStringList{abgelehntMeldung(p, false, true, Schreibhindernis::AndererOrt)});
+            QVERIFY(e.ProjektGeaendert);
+            QCOMPARE(bytes(p), QByteArray("anderes"));
+            QCOMPARE(inhalt(wurzel), QStringList{"projekt.gpf"});
+        }
+        QCOMPARE(bytes(p), vorher);
     }
 };
 
