@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
@@ -56,6 +55,16 @@ struct Zeiger {
             ++(zeiger && zeiger->shape() == Qt::WaitCursor ? beschaeftigt : nicht);
         }
         return ::fcntl(nr, befehl, sperre);
+    }
+};
+
+// The main window whose file dialog of Save As gives the name the test chose.
+struct Fenster : Hauptfenster {
+    using Hauptfenster::Hauptfenster;
+    QString speichernUnter;
+    QString dateiSpeichernDialog(const QString &, const QString &, const QString &, const QString &) override
+    {
+        return speichernUnter;
     }
 };
 
@@ -204,7 +213,7 @@ private slots:
             QVERIFY(n.open(QIODevice::WriteOnly) && n.write("Notizen") == 7);
         }
         QCOMPARE(SperrWartezeitSetzen(kSperrWartezeit), kSperrWartezeit); // the window's own
-        Hauptfenster w(testIni());
+        Fenster w(testIni());
         w.setStartDatei(p);
         w.show();
         QTRY_COMPARE(w.windowTitle(), QStringLiteral("Orvenda  ") + p);
@@ -261,14 +270,11 @@ private slots:
         }
         // Save As under the same name: the name was chosen now, and the project goes where
         // it leads (after the question whether to replace what is there).
+        w.speichernUnter = p;
         QString frage;
         QTimer antworten;
         connect(&antworten, &QTimer::timeout, this, [&] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-                dialog->selectFile(p);
-                static_cast<QDialog *>(dialog)->accept();
-            } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
                 frage = box->text();
                 box->button(QMessageBox::Yes)->click();
             }
@@ -276,6 +282,7 @@ private slots:
         antworten.start(20);
         aktion(menue(w, QStringLiteral("mnuDatei")), QStringLiteral("Save As ..."))->trigger();
         antworten.stop();
+        QCOMPARE(w.editor().ProjektDatei, p);
         QVERIFY2(frage.contains(QStringLiteral("already exists")), qPrintable(frage));
         QVERIFY(!w.editor().ProjektGeaendert);
         QCOMPARE(QFileInfo(p).symLinkTarget(), notizen);
