@@ -289,8 +289,6 @@ bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, Schreibfehler 
         // else that save put another one there.
         if (!sperre.nehmen(ordner, name, s, warum))
             return gescheitert();
-        if (nameGewechselt(ordner, name, &s))
-            return ersetzt();
         if (::fstat(gefunden.nr(), &s) != 0) // as the save before left it
             return scheitern(errno);
 
@@ -334,8 +332,6 @@ bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, Schreibfehler 
     // Never without the lock, which a reader's lock may have kept from the save so far.
     if (!sperre.zumSchreiben(warum))
         return gescheitert();
-    if (nameGewechselt(ordner, name, &s))
-        return ersetzt();
     if (::fstat(gefunden.nr(), &s) != 0)
         return scheitern(errno);
     if (!anOrtSchreiben(sperre.nr(), s, ordner, name, bytes, pfad, stand, warum))

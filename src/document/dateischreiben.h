@@ -167,8 +167,8 @@ using ZugriffSchritt = int (*)(int ordnerNr, const char *name, int modus);
 // As openat(2) of the target in its folder, for its lock and the write in place: the
 // number, or -1 with errno.
 using OeffnenSchritt = int (*)(int ordnerNr, const char *name, int flags);
-// The steps of the write in place. As fallocate(2) of the first laenge bytes that keeps the file's length: 0, or -1 with
-// errno.
+// The steps of the write in place. As fallocate(2) of the first laenge bytes that keeps
+// the file's length: 0, or -1 with errno.
 using ReservierSchritt = int (*)(int dateiNr, qint64 laenge);
 // As pread(2): the number of bytes read, or -1 with errno.
 using LeseSchritt = qint64 (*)(int dateiNr, char *puffer, qint64 laenge, qint64 stelle);

@@ -170,13 +170,15 @@ public:
     // (Gesperrt), or the open failed. true where a new file may take its place: locked,
     // or without a lock where the file system keeps none or only readers hold locks; and
     // where the file cannot be opened for a reason that does not stop a save by a new
-    // file (a lease of another program, a right the system withholds), unopened.
+    // file (a lease of another program, a right the system withholds), unopened. Either
+    // way the name still held the file found once the lock was had.
     bool nehmen(int ordner, const QByteArray &name, const struct stat &gefunden, Schreibfehler &fehler);
     // For a write in place, which never writes without the lock: the lock held, or where
     // a reader's lock or a lease kept it from nehmen, waited for until the same bound
     // (counted from nehmen). false with fehler set where it was not had: Belegt where a
     // reader's lock or a lease stayed, Gesperrt where another save's lock did, Ersetzt
-    // where another file is at the name, else the open's or the lock's reason.
+    // where another file is at the name once it was had, else the open's or the lock's
+    // reason.
     bool zumSchreiben(Schreibfehler &fehler);
     // Gives the lock up; the file stays open until the end.
     void freigeben();
@@ -187,6 +189,8 @@ private:
     bool aufmachen(Schreibfehler &fehler);
     Lage versuchen(int &code);
     bool warten(bool leserReicht, Schreibfehler &fehler);
+    // Whether the name still holds the file found; else refused as replaced.
+    bool nochDa(Schreibfehler &fehler) const;
     void pause(int &ms);
 
     int m_ordner = -1;

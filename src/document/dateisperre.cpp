@@ -47,9 +47,7 @@ bool Sperre::nehmen(int ordner, const QByteArray &name, const struct stat &gefun
     m_name = name;
     m_gefunden = gefunden;
     m_frist = QDeadlineTimer(wartezeit());
-    if (!aufmachen(fehler))
-        return false;
-    return m_datei.nr() < 0 || warten(true, fehler);
+    return aufmachen(fehler) && (m_datei.nr() < 0 || warten(true, fehler)) && nochDa(fehler);
 }
 
 bool Sperre::zumSchreiben(Schreibfehler &fehler)
@@ -70,7 +68,12 @@ bool Sperre::zumSchreiben(Schreibfehler &fehler)
         fehler.code = m_offenFehler;
         return false;
     }
-    return warten(false, fehler);
+    return warten(false, fehler) && nochDa(fehler);
+}
+
+bool Sperre::nochDa(Schreibfehler &fehler) const
+{
+    return !nameGewechselt(m_ordner, m_name, &m_gefunden) || ersetzt(fehler);
 }
 
 bool Sperre::aufmachen(Schreibfehler &fehler)
