@@ -1,7 +1,8 @@
 // Every way the program writes a file tells a refusal the same way. A file replaced by
-// another while it is written, or kept locked by another save: the message says so and
-// what to do, with the system's reason after it, in the user's language; the file put
-// there, or the locked one, stays as it is.
+// another while it is written, kept locked by another save, or held by a reader's lock
+// where it can be written only in place: the message says so and what helps, in the
+// user's language, with no reason of the system, which said nothing; the file put there,
+// or the locked one, stays as it is.
 #include "app/altersanzeigedialog.h"
 #include "app/einstellungen.h"
 #include "app/hauptfenster.h"
@@ -23,7 +24,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <memory>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 using namespace orv;
 using namespace orvtest;
@@ -31,6 +36,34 @@ using namespace orvtest;
 namespace {
 
 const QByteArray kAlt("[DEFAULT]\r\nalt=1\r\n");
+
+// A folder that takes no new file, not even from root, for as long as the object lives
+// (its immutable flag, which needs root): a file in it can be written only in place.
+class OhneNeueDateien {
+public:
+    bool setzen(const QString &ordner)
+    {
+        m_nr = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int merkmale = 0;
+        m_gesetzt = m_nr >= 0 && ::ioctl(m_nr, FS_IOC_GETFLAGS, &merkmale) == 0
+            && (merkmale |= FS_IMMUTABLE_FL, ::ioctl(m_nr, FS_IOC_SETFLAGS, &merkmale) == 0);
+        return m_gesetzt;
+    }
+    ~OhneNeueDateien()
+    {
+        int merkmale = 0;
+        if (m_gesetzt && ::ioctl(m_nr, FS_IOC_GETFLAGS, &merkmale) == 0) {
+            merkmale &= ~FS_IMMUTABLE_FL;
+            ::ioctl(m_nr, FS_IOC_SETFLAGS, &merkmale);
+        }
+        if (m_nr >= 0)
+            ::close(m_nr);
+    }
+
+private:
+    int m_nr = -1;
+    bool m_gesetzt = false;
+};
 
 } // namespace
 
@@ -41,20 +74,24 @@ private slots:
     {
         QTest::addColumn<QString>("weg");
         QTest::addColumn<bool>("deutsch");
-        QTest::addColumn<bool>("gesperrt"); // kept locked by another save, else replaced
-        for (const bool gesperrt : {false, true})
+        // "replaced", "locked" by another save, "in use": a reader's lock on a file that can
+        // be written only in place
+        QTest::addColumn<QString>("art");
+        for (const char *art : {"replaced", "locked", "in use"})
             for (const char *weg : {"Save", "Save As", "page as image", "selection as image", "PDF export",
                                     "settings at the window's close", "language dialog", "language dialog, none",
                                     "age display dialog"})
                 for (const bool deutsch : {false, true})
-                    QTest::addRow("%s, %s%s", gesperrt ? "locked" : "replaced", weg, deutsch ? ", German" : "")
-                        << QString::fromLatin1(weg) << deutsch << gesperrt;
+                    QTest::addRow("%s, %s%s", art, weg, deutsch ? ", German" : "")
+                        << QString::fromLatin1(weg) << deutsch << QString::fromLatin1(art);
     }
     void abgelehntSagtWasZuTunIst()
     {
         QFETCH(QString, weg);
         QFETCH(bool, deutsch);
-        QFETCH(bool, gesperrt);
+        QFETCH(QString, art);
+        const bool gesperrt = art == u"locked";
+        const bool belegt = art == u"in use";
         QTemporaryDir dir;
         const QString p = dir.filePath(QStringLiteral("projekt.gpf"));
         const bool projekt = weg.startsWith(u"Save");
@@ -73,7 +110,8 @@ private slots:
         const QString sprache = deutsch ? QStringLiteral("de") : QStringLiteral("en");
         QString meldung;
         bool geaendert = false;
-        // Another save that keeps the file locked: given up at the end.
+        OhneNeueDateien ohneNeue;
+        // Another save that keeps the file locked, or a reader: given up at the end.
         const Schritte schritte(false);
         SperrWartezeitSetzen(0);
         struct Andere {
@@ -87,14 +125,17 @@ private slots:
         QByteArray vorher; // the locked file's bytes
         const auto sperren = [&](const QString &datei) {
             vorher = bytes(datei);
-            andere.nr = ::open(QFile::encodeName(datei).constData(), O_RDWR | O_CLOEXEC);
-            return andere.nr >= 0 && ganzSperren(andere.nr, F_WRLCK);
+            andere.nr = ::open(QFile::encodeName(datei).constData(), (belegt ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+            return andere.nr >= 0 && ganzSperren(andere.nr, belegt ? F_RDLCK : F_WRLCK);
         };
         // Replaced as the writer looks at it, or locked before.
         const auto abhalten = [&] {
-            return gesperrt ? std::unique_ptr<ErsetztBeimSpeichern>() : std::make_unique<ErsetztBeimSpeichern>();
+            return gesperrt || belegt ? std::unique_ptr<ErsetztBeimSpeichern>()
+                                      : std::make_unique<ErsetztBeimSpeichern>();
         };
-        const auto abgehalten = [&] { return gesperrt || ErsetztBeimSpeichern::getauscht(); };
+        const auto abgehalten = [&] { return gesperrt || belegt || ErsetztBeimSpeichern::getauscht(); };
+        if (belegt && !ohneNeue.setzen(dir.path()))
+            QSKIP("needs root and a file system that keeps a folder from taking new files");
         if (weg.startsWith(u"settings")) {
             // The window of the program, with its own message boxes.
             QFile ini(ziel);
@@ -106,7 +147,7 @@ private slots:
             w->show();
             MeldungenSchliessen schliessen;
             {
-                if (gesperrt)
+                if (gesperrt || belegt)
                     QVERIFY(sperren(ziel));
                 const auto ersetzt = abhalten();
                 QVERIFY(w->close());
@@ -124,7 +165,7 @@ private slots:
             QImage bereich(120, 80, QImage::Format_RGB32);
             bereich.fill(Qt::white);
             {
-                if (gesperrt)
+                if (gesperrt || belegt)
                     QVERIFY(sperren(ziel));
                 const auto ersetzt = abhalten();
                 if (weg == u"Save") {
@@ -153,9 +194,11 @@ private slots:
             meldung = host.meldungen.last().text;
             geaendert = e.ProjektGeaendert;
         }
-        const Schreibhindernis hindernis = gesperrt ? Schreibhindernis::Gesperrt : Schreibhindernis::Ersetzt;
+        const Schreibhindernis hindernis = gesperrt ? Schreibhindernis::Gesperrt
+            : belegt                             ? Schreibhindernis::Belegt
+                                                 : Schreibhindernis::Ersetzt;
         QCOMPARE(meldung, abgelehntMeldung(ziel, deutsch, projekt, hindernis));
-        if (!gesperrt)
+        if (!gesperrt && !belegt)
             QCOMPARE(bytes(ziel), QByteArray("fremd"));
         else
             QCOMPARE(bytes(ziel), vorher);
