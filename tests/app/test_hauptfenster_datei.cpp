@@ -208,9 +208,12 @@ private slots:
         const QString p = tmp.filePath(QStringLiteral("projekt.gpf"));
         const QString notizen = tmp.filePath(QStringLiteral("notizen.txt"));
         QVERIFY(QFile::copy(QStringLiteral(ORVENDA_FIXTURES "/projekt_vollstaendig.gpf"), p));
+        // A private project; notes that everyone may read.
+        QVERIFY(QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner));
         {
             QFile n(notizen);
             QVERIFY(n.open(QIODevice::WriteOnly) && n.write("Notizen") == 7);
+            QVERIFY(n.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
         }
         QCOMPARE(SperrWartezeitSetzen(kSperrWartezeit), kSperrWartezeit); // the window's own
         Fenster w(testIni());
@@ -269,7 +272,8 @@ private slots:
             return;
         }
         // Save As under the same name: the name was chosen now, and the project goes where
-        // it leads (after the question whether to replace what is there).
+        // it leads (after the question whether to replace what is there), with no right
+        // the project did not give.
         w.speichernUnter = p;
         QString frage;
         QTimer antworten;
@@ -287,6 +291,10 @@ private slots:
         QVERIFY(!w.editor().ProjektGeaendert);
         QCOMPARE(QFileInfo(p).symLinkTarget(), notizen);
         QVERIFY(lesen(notizen).startsWith("[DEFAULT]"));
+        // The project's rights went with it: no one else may read it there either.
+        const QFileDevice::Permissions fremde = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+            | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFile::permissions(notizen) & fremde, QFileDevice::Permissions());
         // And where it was saved, Save saves again.
         w.editor().Sichern();
         {
