@@ -179,22 +179,17 @@ bool attributeUebertragen(int nr, const Attribute &soll, Schreibhindernis &hinde
     return true;
 }
 
-mode_t hoechstensFremden(mode_t modus, const Attribute &attribute)
+mode_t fremdeKlassen(mode_t modus, const Attribute &attribute)
 {
-    mode_t grenze = (modus >> 3) & modus & 7;
     for (const auto &[name, wert] : attribute) {
         if (name == kZugriffsliste) {
-            const bool gelesen = aclEintraege(wert, [&](quint16 art, mode_t recht) {
-                if (art != kAclBesitzer)
-                    grenze &= recht;
-            });
-            if (!gelesen)
+            if (!aclEintraege(wert, [](quint16, mode_t) {}))
                 return 0;
         } else if (name.startsWith("system.")) {
             return 0; // an access list of another kind: to be sure, no one
         }
     }
-    return grenze;
+    return modus & 077;
 }
 
 // Those of the folder's default access list, where it has one (the new file has then taken

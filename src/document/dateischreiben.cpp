@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <linux/falloc.h>
+#include <sys/file.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -65,6 +66,11 @@ int systemSperren(int dateiNr, int befehl, struct ::flock *sperre)
     return ::fcntl(dateiNr, befehl, sperre);
 }
 
+int systemDateiSperren(int dateiNr, int art)
+{
+    return ::flock(dateiNr, art);
+}
+
 qint64 systemVerweis(int ordnerNr, const char *name, char *puffer, qint64 groesse)
 {
     return qint64(::readlinkat(ordnerNr, name, puffer, size_t(groesse)));
@@ -83,6 +89,7 @@ std::atomic<KuerzSchritt> g_kuerzen{nullptr};
 std::atomic<ZurueckSchritt> g_zurueck{nullptr};
 std::atomic<SperrSchritt> g_sperren{nullptr};
 std::atomic<VerweisSchritt> g_verweis{nullptr};
+std::atomic<DateisperrSchritt> g_dateisperre{nullptr};
 std::atomic<int> g_wartezeit{kSperrWartezeit};
 std::atomic<bool> g_nurBenannte{false};
 std::atomic<unsigned> g_merkmale{AlleMerkmale};
@@ -148,6 +155,7 @@ qint64 verweisLesen(int ordner, const char *name, char *puffer, qint64 groesse)
 {
     return schritt(g_verweis, &systemVerweis)(ordner, name, puffer, groesse);
 }
+int dateiSperren(int nr, int art) { return schritt(g_dateisperre, &systemDateiSperren)(nr, art); }
 int wartezeit() { return g_wartezeit.load(); }
 bool nurBenannte() { return g_nurBenannte.load(); }
 unsigned merkmale() { return g_merkmale.load(); }
@@ -216,6 +224,7 @@ KuerzSchritt KuerzSchrittSetzen(KuerzSchritt s) { return g_kuerzen.exchange(s); 
 ZurueckSchritt ZurueckSchrittSetzen(ZurueckSchritt s) { return g_zurueck.exchange(s); }
 SperrSchritt SperrSchrittSetzen(SperrSchritt s) { return g_sperren.exchange(s); }
 VerweisSchritt VerweisSchrittSetzen(VerweisSchritt s) { return g_verweis.exchange(s); }
+DateisperrSchritt DateisperrSchrittSetzen(DateisperrSchritt s) { return g_dateisperre.exchange(s); }
 int SperrWartezeitSetzen(int ms) { return g_wartezeit.exchange(ms); }
 bool NurBenannteDateien(bool nurBenannte) { return g_nurBenannte.exchange(nurBenannte); }
 unsigned DateimerkmaleSetzen(unsigned merkmale) { return g_merkmale.exchange(merkmale); }
@@ -301,9 +310,10 @@ bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, Schreibfehler 
             return scheitern(errno);
         getauscht = bekannt && !dieselbeDatei(jetzt, *stand);
         if (getauscht) {
+            // Class by class: the owner's permissions stay, the group class and others
+            // get no more than the file found gives them.
             vorlage = vorlageAus(*stand);
-            const mode_t grenze = hoechstensFremden(s.st_mode, jetzt.attribute);
-            vorlage->modus &= 07700 | (grenze << 3) | grenze;
+            vorlage->modus &= 07700 | fremdeKlassen(s.st_mode, jetzt.attribute);
             vorlage->modus &= (s.st_mode & 07000) | 0777;
         } else {
             vorlage = vorlageAus(jetzt);

@@ -21,8 +21,11 @@
 // holds a write lock on it (an open file description's lock, which only someone who may
 // write the file can take) from before its first change until it is done, and then checks
 // that the name still holds the file it locked. A write in place never writes without that
-// lock. Each save also holds a lock on its own new file until it is renamed, so another
-// save never takes it for a leftover.
+// lock, nor while another program holds a whole-file lock of the other kind (flock) on
+// the file, as readers take it. Each save also holds a lock on its own new file until it
+// is renamed, so another save never takes it for a leftover; where the file system keeps
+// no locks, only a file under a waiting name that no one has written to for ten minutes
+// counts as left over.
 
 #include <QByteArray>
 #include <QList>
@@ -102,9 +105,13 @@ int LesendOeffnen(const QString &pfad, Dateiort *ort);
 // at the name or on the way, or changed to point elsewhere), nothing there is written,
 // made or replaced (hindernis Ersetzt).
 // When the name no longer holds provably that file (another file was put in its place,
-// or it was removed), the new file gets that file's owner, group and attributes, and no
-// permission that it or the file found now lacks; and nothing is written into the file
-// found (hindernis Ersetzt). The file found counts as that file only with the same
+// or it was removed), the new file gets that file's owner, group, attributes and
+// permissions, class by class no more than the file found now gives: the owner's stay
+// as they were, the group class (the group and every entry of an access list, whose
+// mask the group bits are) gets no more than the file found gives its group class, and
+// others no more than it gives others. An access list of another kind on the file found,
+// which cannot be told class by class, gives no one but the owner anything. Nothing is
+// written into the file found (hindernis Ersetzt). The file found counts as that file only with the same
 // device, number and owner, and with at least one of the marks above that both tell, all
 // of them equal; where the file system tells none, it counts as put in its place. After
 // a successful write stand holds the file written and its place.
@@ -112,8 +119,8 @@ int LesendOeffnen(const QString &pfad, Dateiort *ort);
 // SperrWartezeitSetzen), then the write is refused (hindernis Gesperrt). Where the file
 // system keeps no locks it is written without. A reader's lock does not keep a new file
 // from taking the file's place, which happens in one step; a write in place waits for it
-// as for another save's, and so for a lease of another program, and is then refused
-// (hindernis Belegt). After the lock the name must still hold the file locked; where
+// as for another save's, and so for a lease of another program and for another program's
+// flock, and is then refused (hindernis Belegt). After the lock the name must still hold the file locked; where
 // another file took its place meanwhile, the write is refused (hindernis Ersetzt), and so
 // is any write whose step met a change of the name, unless the step failed for a cause of
 // its own (a full disk), and a write in place whose file no name holds once its last byte
@@ -181,6 +188,9 @@ using ZurueckSchritt = qint64 (*)(int dateiNr, const char *daten, qint64 laenge,
 using SperrSchritt = int (*)(int dateiNr, int befehl, struct ::flock *sperre);
 // As readlinkat(2), for the links on the way along a path.
 using VerweisSchritt = qint64 (*)(int ordnerNr, const char *name, char *puffer, qint64 groesse);
+// As flock(2) on the file written in place, through the number that holds its record
+// lock: 0, or -1 with errno.
+using DateisperrSchritt = int (*)(int dateiNr, int art);
 SchreibSchritt SchreibSchrittSetzen(SchreibSchritt schritt);
 SyncSchritt SyncSchrittSetzen(SyncSchritt schritt);
 SchliessSchritt SchliessSchrittSetzen(SchliessSchritt schritt);
@@ -194,6 +204,7 @@ KuerzSchritt KuerzSchrittSetzen(KuerzSchritt schritt);
 ZurueckSchritt ZurueckSchrittSetzen(ZurueckSchritt schritt);
 SperrSchritt SperrSchrittSetzen(SperrSchritt schritt);
 VerweisSchritt VerweisSchrittSetzen(VerweisSchritt schritt);
+DateisperrSchritt DateisperrSchrittSetzen(DateisperrSchritt schritt);
 // How long a save waits at most for another save's lock on the file (ms); returns the
 // former bound.
 int SperrWartezeitSetzen(int ms);

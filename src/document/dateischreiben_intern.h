@@ -56,6 +56,7 @@ int kuerzen(int nr, qint64 laenge);
 qint64 zurueckSchreiben(int nr, const char *daten, qint64 laenge, qint64 stelle);
 int sperren(int nr, int befehl, struct ::flock *sperre);
 qint64 verweisLesen(int ordner, const char *name, char *puffer, qint64 groesse);
+int dateiSperren(int nr, int art);
 int wartezeit();
 bool nurBenannte();
 unsigned merkmale();
@@ -107,9 +108,10 @@ Vorlage vorlageAus(const Dateistand &s);
 bool standLesen(int nr, const struct stat &s, const QString &pfad, Dateistand &stand);
 // Whether two stands are provably of one file (see DateiSchreiben).
 bool dieselbeDatei(const Dateistand &a, const Dateistand &b);
-// The most that a file grants anyone but its owner: the permissions that its group,
-// everyone else and each entry of its access list all give.
-mode_t hoechstensFremden(mode_t modus, const Attribute &attribute);
+// What a file grants its group class (its group, or with a POSIX access list every
+// entry of it, which the mask limits) and others: those bits of its mode (077). 0 where an
+// access list of another kind, or one that cannot be read, may grant more.
+mode_t fremdeKlassen(mode_t modus, const Attribute &attribute);
 // Gives the file exactly the attributes soll; false with errno where one that limits
 // access cannot be carried over or removed. A security label that the saver may not give
 // sets hindernis.
@@ -175,20 +177,21 @@ public:
     bool nehmen(int ordner, const QByteArray &name, const struct stat &gefunden, Schreibfehler &fehler);
     // For a write in place, which never writes without the lock: the lock held, or where
     // a reader's lock or a lease kept it from nehmen, waited for until the same bound
-    // (counted from nehmen). false with fehler set where it was not had: Belegt where a
-    // reader's lock or a lease stayed, Gesperrt where another save's lock did, Ersetzt
-    // where another file is at the name once it was had, else the open's or the lock's
-    // reason.
+    // (counted from nehmen); and with it an exclusive flock on the same open file, which
+    // waits for another program's flock (a reader's shared one too) the same way. false
+    // with fehler set where they were not had: Belegt where a reader's lock, a flock or a
+    // lease stayed, Gesperrt where another save's lock did, Ersetzt where another file is
+    // at the name once they were had, else the open's or the lock's reason.
     bool zumSchreiben(Schreibfehler &fehler);
-    // Gives the lock up; the file stays open until the end.
+    // Gives the locks up; the file stays open until the end.
     void freigeben();
     int nr() const { return m_datei.nr(); }
 
 private:
-    enum class Lage { Gehalten, OhneSperren, Leser, Speicherung, Frei, Fehler };
+    enum class Lage { Gehalten, Leser, Speicherung, Frei, Fehler };
     bool aufmachen(Schreibfehler &fehler);
-    Lage versuchen(int &code);
-    bool warten(bool leserReicht, Schreibfehler &fehler);
+    Lage versuchen(int &code, bool zumSchreiben);
+    bool warten(bool zumSchreiben, Schreibfehler &fehler);
     // Whether the name still holds the file found; else refused as replaced.
     bool nochDa(Schreibfehler &fehler) const;
     void pause(int &ms);
@@ -201,6 +204,7 @@ private:
     int m_offenFehler = 0;
     bool m_gehalten = false;
     bool m_ohneSperren = false; // the file system keeps none: written without
+    bool m_flockGehalten = false;
     bool m_angezeigt = false;   // the wait was shown
 };
 

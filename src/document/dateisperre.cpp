@@ -1,10 +1,12 @@
 // The lock a save holds on the file it writes over or replaces, so that two saves of one
 // file follow one another: a write lock of the open file description, which only someone
-// who may write the file can take, and which local and network file systems honour.
+// who may write the file can take, and which local and network file systems honour. A
+// write in place also takes an exclusive flock, which readers' flocks hold back.
 #include "dateischreiben_intern.h"
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -47,13 +49,11 @@ bool Sperre::nehmen(int ordner, const QByteArray &name, const struct stat &gefun
     m_name = name;
     m_gefunden = gefunden;
     m_frist = QDeadlineTimer(wartezeit());
-    return aufmachen(fehler) && (m_datei.nr() < 0 || warten(true, fehler)) && nochDa(fehler);
+    return aufmachen(fehler) && (m_datei.nr() < 0 || warten(false, fehler)) && nochDa(fehler);
 }
 
 bool Sperre::zumSchreiben(Schreibfehler &fehler)
 {
-    if (m_gehalten || m_ohneSperren)
-        return true;
     // A lease: the first open asked its holder to give it up, which it may do within the
     // bound.
     while (m_datei.nr() < 0 && m_offenFehler == EAGAIN) {
@@ -68,7 +68,7 @@ bool Sperre::zumSchreiben(Schreibfehler &fehler)
         fehler.code = m_offenFehler;
         return false;
     }
-    return warten(false, fehler) && nochDa(fehler);
+    return warten(true, fehler) && nochDa(fehler);
 }
 
 bool Sperre::nochDa(Schreibfehler &fehler) const
@@ -112,41 +112,59 @@ bool Sperre::aufmachen(Schreibfehler &fehler)
     return true;
 }
 
-Sperre::Lage Sperre::versuchen(int &code)
+Sperre::Lage Sperre::versuchen(int &code, bool zumSchreiben)
 {
-    struct ::flock sperre = ganzeDatei(F_WRLCK);
-    if (sperren(m_datei.nr(), F_OFD_SETLK, &sperre) == 0)
+    if (!m_gehalten && !m_ohneSperren) {
+        struct ::flock sperre = ganzeDatei(F_WRLCK);
+        if (sperren(m_datei.nr(), F_OFD_SETLK, &sperre) == 0) {
+            m_gehalten = true;
+        } else {
+            code = errno;
+            if (!keineSperren(code)) {
+                if (code != EAGAIN && code != EACCES)
+                    return Lage::Fehler;
+                // Who is in the way: another save's write lock on any part of the file (a
+                // read lock conflicts with nothing else), or only readers. Where that
+                // cannot be told, it is waited for as another save.
+                struct ::flock speichernd = ganzeDatei(F_RDLCK);
+                if (sperren(m_datei.nr(), F_OFD_GETLK, &speichernd) != 0 || speichernd.l_type != F_UNLCK)
+                    return Lage::Speicherung;
+                struct ::flock lesend = ganzeDatei(F_WRLCK);
+                if (sperren(m_datei.nr(), F_OFD_GETLK, &lesend) != 0)
+                    return Lage::Speicherung;
+                return lesend.l_type == F_UNLCK ? Lage::Frei : Lage::Leser;
+            }
+            m_ohneSperren = true;
+        }
+    }
+    if (!zumSchreiben || m_flockGehalten)
         return Lage::Gehalten;
+    // A reader may hold a flock instead, which a record lock does not see. It is taken
+    // through the same open file as the record lock: where a network file system turns a
+    // flock into a record lock of the open file, it is the save's own and does not stand in
+    // its way. The program's saves never hold one without the record lock, so one in the
+    // way is another program's.
+    if (dateiSperren(m_datei.nr(), LOCK_EX | LOCK_NB) == 0) {
+        m_flockGehalten = true;
+        return Lage::Gehalten;
+    }
     code = errno;
-    if (keineSperren(code))
-        return Lage::OhneSperren;
-    if (code != EAGAIN && code != EACCES)
-        return Lage::Fehler;
-    // Who is in the way: another save's write lock on any part of the file (a read lock
-    // conflicts with nothing else), or only readers. Where that cannot be told, it is
-    // waited for as another save.
-    struct ::flock speichernd = ganzeDatei(F_RDLCK);
-    if (sperren(m_datei.nr(), F_OFD_GETLK, &speichernd) != 0 || speichernd.l_type != F_UNLCK)
-        return Lage::Speicherung;
-    struct ::flock lesend = ganzeDatei(F_WRLCK);
-    if (sperren(m_datei.nr(), F_OFD_GETLK, &lesend) != 0)
-        return Lage::Speicherung;
-    return lesend.l_type == F_UNLCK ? Lage::Frei : Lage::Leser;
+    if (code == EWOULDBLOCK) {
+        freigeben(); // a save by a new file may go on meanwhile
+        return Lage::Leser;
+    }
+    return keineSperren(code) ? Lage::Gehalten : Lage::Fehler;
 }
 
-bool Sperre::warten(bool leserReicht, Schreibfehler &fehler)
+bool Sperre::warten(bool zumSchreiben, Schreibfehler &fehler)
 {
     int ms = 5;
     bool sofort = false;
     for (;;) {
         int code = 0;
-        const Lage lage = versuchen(code);
+        const Lage lage = versuchen(code, zumSchreiben);
         switch (lage) {
         case Lage::Gehalten:
-            m_gehalten = true;
-            return true;
-        case Lage::OhneSperren:
-            m_ohneSperren = true;
             return true;
         case Lage::Fehler:
             fehler.code = code;
@@ -154,7 +172,7 @@ bool Sperre::warten(bool leserReicht, Schreibfehler &fehler)
         case Lage::Leser:
             // A new file takes the file's place in one step: a reader cannot keep it
             // from being saved that way.
-            if (leserReicht)
+            if (!zumSchreiben)
                 return true;
             break;
         case Lage::Speicherung:
@@ -184,9 +202,12 @@ void Sperre::pause(int &ms)
 
 void Sperre::freigeben()
 {
-    if (!m_gehalten)
+    // The flock first: where a network file system made it a record lock of the same open
+    // file, giving it up gives that up too, and the save's own lock goes last.
+    if (std::exchange(m_flockGehalten, false))
+        dateiSperren(m_datei.nr(), LOCK_UN);
+    if (!std::exchange(m_gehalten, false))
         return;
-    m_gehalten = false;
     struct ::flock sperre = ganzeDatei(F_UNLCK);
     sperren(m_datei.nr(), F_OFD_SETLK, &sperre);
 }

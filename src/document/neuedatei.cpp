@@ -44,12 +44,20 @@ bool istFrischerName(const char *name, const QByteArray &eigen)
     return true;
 }
 
+// How long a file under a waiting name stays unwritten at least before it counts as left
+// over where the file system keeps no locks: a save writes its new file without a pause
+// of that length, from its making to its rename.
+constexpr qint64 kAltlastMinuten = 10;
+
 // Whether the file under name in the folder (its fstatat s) is left over: no save holds
 // its lock, as the save that writes it does until it is renamed. Tried with a read lock
 // where the file may be read (a crash may have left it with the target's permissions
 // already), else with a write lock; a file that can be opened neither way is not known
-// to be left over. Held until the file is removed.
-Nr uebrigGeblieben(int ordner, const char *name, const struct stat &s)
+// to be left over. Where the file system keeps no locks, nothing tells whether another
+// save is still writing it: then only a file that no one has written to for a while
+// counts as left over, measured by the file system's clock against the time jetzt of the
+// save's own new file. Held until the file is removed.
+Nr uebrigGeblieben(int ordner, const char *name, const struct stat &s, const struct timespec &jetzt)
 {
     for (const int art : {O_RDONLY, O_WRONLY}) {
         Nr datei(::openat(ordner, name, art | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -62,7 +70,9 @@ Nr uebrigGeblieben(int ordner, const char *name, const struct stat &s)
         if (::fstat(datei.nr(), &o) != 0 || o.st_dev != s.st_dev || o.st_ino != s.st_ino)
             return Nr();
         struct ::flock sperre = ganzeDatei(art == O_RDONLY ? F_RDLCK : F_WRLCK);
-        if (sperren(datei.nr(), F_OFD_SETLK, &sperre) == 0 || keineSperren(errno))
+        if (sperren(datei.nr(), F_OFD_SETLK, &sperre) == 0)
+            return datei;
+        if (keineSperren(errno) && jetzt.tv_sec - o.st_mtim.tv_sec > kAltlastMinuten * 60)
             return datei;
         return Nr();
     }
@@ -72,16 +82,18 @@ Nr uebrigGeblieben(int ordner, const char *name, const struct stat &s)
 // Removes what a crash left under the program's own name or a fresh name made from it:
 // only a regular file (never what a link points to, never a folder) that the saver made,
 // or that had been given the target's owner, and that no other save is still writing.
-// Anything else there is left as it is.
-void altlastEntfernen(int ordner, const QByteArray &eigen, const struct stat *alt)
+// Anything else there is left as it is, and so is the save's own new file (neu: its fstat).
+void altlastEntfernen(int ordner, const QByteArray &eigen, const struct stat *alt, const struct stat &neu)
 {
     const auto entfernen = [&](const char *name) {
         struct stat s {};
         if (::fstatat(ordner, name, &s, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(s.st_mode))
             return;
+        if (s.st_dev == neu.st_dev && s.st_ino == neu.st_ino)
+            return;
         if (s.st_uid != ::geteuid() && !(alt && s.st_uid == alt->st_uid))
             return;
-        const Nr gehalten = uebrigGeblieben(ordner, name, s);
+        const Nr gehalten = uebrigGeblieben(ordner, name, s, neu.st_mtim);
         if (gehalten.nr() >= 0 && !nameGewechselt(ordner, name, &s))
             ::unlinkat(ordner, name, 0);
     };
@@ -258,7 +270,6 @@ Ausgang ueberNeueDatei(int ordner, const QByteArray &name, const QByteArray &byt
         return Ausgang::Gescheitert;
     };
     const QByteArray eigen = eigenerName(name);
-    altlastEntfernen(ordner, eigen, gefunden);
     NeueDatei neu(ordner, eigen);
     if (!neu.anlegen()) {
         // A folder that takes no new file, where the file itself may be written.
@@ -266,6 +277,12 @@ Ausgang ueberNeueDatei(int ordner, const QByteArray &name, const QByteArray &byt
             return Ausgang::NichtBehaltbar;
         return scheitern(errno);
     }
+    // What earlier saves left, once the new file is there: its time is the file system's
+    // own, to tell a leftover's age by where no lock can tell.
+    struct stat angelegt {};
+    if (::fstat(neu.nr(), &angelegt) != 0)
+        return scheitern(errno);
+    altlastEntfernen(ordner, eigen, gefunden, angelegt);
     // The owner first, before any byte, as a new owner clears set-id bits; the permissions
     // last, as they also set the access list's mask. An owner or group the new file cannot
     // get would change who may change the file and who may read it: the file is written in

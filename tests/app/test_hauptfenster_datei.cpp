@@ -275,19 +275,24 @@ private slots:
         // it leads (after the question whether to replace what is there), with no right
         // the project did not give.
         w.speichernUnter = p;
-        QString frage;
+        // Every box is answered: a question with Yes, a message by closing it.
+        QStringList boxen;
         QTimer antworten;
         connect(&antworten, &QTimer::timeout, this, [&] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                frage = box->text();
-                box->button(QMessageBox::Yes)->click();
+                boxen.append(box->text());
+                if (QAbstractButton *ja = box->button(QMessageBox::Yes))
+                    ja->click();
+                else
+                    box->done(0);
             }
         });
         antworten.start(20);
         aktion(menue(w, QStringLiteral("mnuDatei")), QStringLiteral("Save As ..."))->trigger();
         antworten.stop();
         QCOMPARE(w.editor().ProjektDatei, p);
-        QVERIFY2(frage.contains(QStringLiteral("already exists")), qPrintable(frage));
+        QCOMPARE(boxen.size(), 1);
+        QVERIFY2(boxen[0].contains(QStringLiteral("already exists")), qPrintable(boxen[0]));
         QVERIFY(!w.editor().ProjektGeaendert);
         QCOMPARE(QFileInfo(p).symLinkTarget(), notizen);
         QVERIFY(lesen(notizen).startsWith("[DEFAULT]"));

@@ -3,6 +3,7 @@
 #include "document/pfade.h"
 #include "document/projektdatei.h"
 
+#include "ersetzt.h"
 #include "sonderdateien.h"
 #include "testhilfe.h"
 
@@ -664,6 +665,34 @@ private slots:
         QVERIFY(e->SpeichernAbgebrochen);
         QCOMPARE(e->ZuletztGeoeffnet[0], QStringLiteral("/bisher.gpf"));
         QVERIFY(e->ZuletztGeoeffnet[1].isEmpty());
+    }
+
+    // A Save As that failed gives the project its place back: where a link was put at
+    // its name since, the next Save is refused and writes nothing through it.
+    void speichernUnterFehlschlagBehaeltOrt()
+    {
+        const QString p = kopie("projekt_vollstaendig.gpf", QStringLiteral("ort.gpf"));
+        const QString notizen = m_tmp.filePath(QStringLiteral("ort-notizen.txt"));
+        QFile::remove(notizen);
+        QFile n(notizen);
+        QVERIFY(n.open(QIODevice::WriteOnly) && n.write("Notizen") == 7);
+        n.close();
+        QVERIFY(ProjektLaden(*e, p));
+        e->doc.cboPfeile.append(QStringLiteral("1_1_1_2_2"));
+        e->Sichern();
+        h->dateien = {m_tmp.filePath(QStringLiteral("nicht/da/x.gpf"))};
+        GenogrammSpeichernUnter(*e);
+        QCOMPARE(h->fragen.size(), 1);
+        QCOMPARE(e->ProjektDatei, p);
+        QVERIFY(QFile::remove(p) && QFile::link(notizen, p));
+        h->fragen.clear();
+        GenogrammSpeichern(*e);
+        QCOMPARE(h->fragen.size(), 1);
+        QCOMPARE(h->fragen[0].text, abgelehntMeldung(p, false, true, Schreibhindernis::AndererOrt));
+        QVERIFY(e->ProjektGeaendert);
+        QCOMPARE(bytes(notizen), QByteArray("Notizen"));
+        QFile::remove(p);
+        QFile::remove(notizen);
     }
 
     // ---------- close question ----------

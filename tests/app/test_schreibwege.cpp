@@ -27,6 +27,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -49,13 +50,18 @@ public:
             && (merkmale |= FS_IMMUTABLE_FL, ::ioctl(m_nr, FS_IOC_SETFLAGS, &merkmale) == 0);
         return m_gesetzt;
     }
-    ~OhneNeueDateien()
+    // Lets the folder take new names again.
+    void aufheben()
     {
         int merkmale = 0;
         if (m_gesetzt && ::ioctl(m_nr, FS_IOC_GETFLAGS, &merkmale) == 0) {
             merkmale &= ~FS_IMMUTABLE_FL;
             ::ioctl(m_nr, FS_IOC_SETFLAGS, &merkmale);
         }
+    }
+    ~OhneNeueDateien()
+    {
+        aufheben();
         if (m_nr >= 0)
             ::close(m_nr);
     }
@@ -63,6 +69,29 @@ public:
 private:
     int m_nr = -1;
     bool m_gesetzt = false;
+};
+
+// At the sync after the last byte of a write in place into the file, another program
+// that takes no lock renames the file away as its backup (over an older one) and puts a
+// new file at the name, in a folder that took no new file until then.
+struct WegBenannt {
+    static inline OhneNeueDateien *ordner = nullptr;
+    static inline QByteArray pfad;
+    static inline ino_t nummer = 0;
+    static inline bool getan = false;
+    static int sync(int nr)
+    {
+        const int r = ::fsync(nr);
+        const int code = errno;
+        struct stat s {};
+        if (!getan && ::fstat(nr, &s) == 0 && s.st_ino == nummer) {
+            ordner->aufheben();
+            getan = ::rename(pfad.constData(), (pfad + '~').constData()) == 0
+                && dateiHinlegen(QFile::decodeName(pfad), "fremd", 0644);
+        }
+        errno = code;
+        return r;
+    }
 };
 
 } // namespace
@@ -75,9 +104,11 @@ private slots:
         QTest::addColumn<QString>("weg");
         QTest::addColumn<bool>("deutsch");
         // "replaced", "locked" by another save, "in use": a reader's lock on a file that can
-        // be written only in place
+        // be written only in place, "in use by a flock": the same by a reader's shared flock,
+        // "renamed away": such a file renamed away as another program's backup once its
+        // last byte was written
         QTest::addColumn<QString>("art");
-        for (const char *art : {"replaced", "locked", "in use"})
+        for (const char *art : {"replaced", "locked", "in use", "in use by a flock", "renamed away"})
             for (const char *weg : {"Save", "Save As", "page as image", "selection as image", "PDF export",
                                     "settings at the window's close", "language dialog", "language dialog, none",
                                     "age display dialog"})
@@ -91,7 +122,9 @@ private slots:
         QFETCH(bool, deutsch);
         QFETCH(QString, art);
         const bool gesperrt = art == u"locked";
-        const bool belegt = art == u"in use";
+        const bool belegt = art.startsWith(u"in use");
+        const bool flock = art.endsWith(u"flock");
+        const bool wegbenannt = art == u"renamed away";
         QTemporaryDir dir;
         const QString p = dir.filePath(QStringLiteral("projekt.gpf"));
         const bool projekt = weg.startsWith(u"Save");
@@ -122,19 +155,31 @@ private slots:
                     ::close(nr);
             }
         } andere;
-        QByteArray vorher; // the locked file's bytes
+        QByteArray vorher; // the locked file's bytes, or those of the file renamed away
         const auto sperren = [&](const QString &datei) {
             vorher = bytes(datei);
+            if (wegbenannt) {
+                WegBenannt::pfad = QFile::encodeName(datei);
+                WegBenannt::nummer = statVon(datei).st_ino;
+                WegBenannt::getan = false;
+                WegBenannt::ordner = &ohneNeue;
+                SyncSchrittSetzen(&WegBenannt::sync);
+                return true;
+            }
             andere.nr = ::open(QFile::encodeName(datei).constData(), (belegt ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+            if (flock)
+                return andere.nr >= 0 && ::flock(andere.nr, LOCK_SH | LOCK_NB) == 0;
             return andere.nr >= 0 && ganzSperren(andere.nr, belegt ? F_RDLCK : F_WRLCK);
         };
         // Replaced as the writer looks at it, or locked before.
+        const bool vorab = gesperrt || belegt || wegbenannt;
         const auto abhalten = [&] {
-            return gesperrt || belegt ? std::unique_ptr<ErsetztBeimSpeichern>()
-                                      : std::make_unique<ErsetztBeimSpeichern>();
+            return vorab ? std::unique_ptr<ErsetztBeimSpeichern>() : std::make_unique<ErsetztBeimSpeichern>();
         };
-        const auto abgehalten = [&] { return gesperrt || belegt || ErsetztBeimSpeichern::getauscht(); };
-        if (belegt && !ohneNeue.setzen(dir.path()))
+        const auto abgehalten = [&] {
+            return wegbenannt ? WegBenannt::getan : vorab || ErsetztBeimSpeichern::getauscht();
+        };
+        if ((belegt || wegbenannt) && !ohneNeue.setzen(dir.path()))
             QSKIP("needs root and a file system that keeps a folder from taking new files");
         if (weg.startsWith(u"settings")) {
             // The window of the program, with its own message boxes.
@@ -147,7 +192,7 @@ private slots:
             w->show();
             MeldungenSchliessen schliessen;
             {
-                if (gesperrt || belegt)
+                if (vorab)
                     QVERIFY(sperren(ziel));
                 const auto ersetzt = abhalten();
                 QVERIFY(w->close());
@@ -165,7 +210,7 @@ private slots:
             QImage bereich(120, 80, QImage::Format_RGB32);
             bereich.fill(Qt::white);
             {
-                if (gesperrt || belegt)
+                if (vorab)
                     QVERIFY(sperren(ziel));
                 const auto ersetzt = abhalten();
                 if (weg == u"Save") {
@@ -202,6 +247,8 @@ private slots:
             QCOMPARE(bytes(ziel), QByteArray("fremd"));
         else
             QCOMPARE(bytes(ziel), vorher);
+        if (wegbenannt) // the backup holds its bytes again
+            QCOMPARE(bytes(ziel + u'~'), vorher);
         if (projekt)
             QVERIFY(geaendert);
     }

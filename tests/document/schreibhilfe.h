@@ -62,7 +62,8 @@ public:
           m_oeffnen(OeffnenSchrittSetzen(nullptr)), m_reservieren(ReservierSchrittSetzen(nullptr)),
           m_lesen(LeseSchrittSetzen(nullptr)), m_kuerzen(KuerzSchrittSetzen(nullptr)),
           m_zurueck(ZurueckSchrittSetzen(nullptr)), m_sperren(SperrSchrittSetzen(nullptr)),
-          m_verweis(VerweisSchrittSetzen(nullptr)), m_wartezeit(SperrWartezeitSetzen(kSperrWartezeit)),
+          m_verweis(VerweisSchrittSetzen(nullptr)), m_dateisperre(DateisperrSchrittSetzen(nullptr)),
+          m_wartezeit(SperrWartezeitSetzen(kSperrWartezeit)),
           m_nurBenannte(NurBenannteDateien(nurBenannte)), m_merkmale(DateimerkmaleSetzen(AlleMerkmale))
     {
     }
@@ -81,6 +82,7 @@ public:
         ZurueckSchrittSetzen(m_zurueck);
         SperrSchrittSetzen(m_sperren);
         VerweisSchrittSetzen(m_verweis);
+        DateisperrSchrittSetzen(m_dateisperre);
         SperrWartezeitSetzen(m_wartezeit);
         NurBenannteDateien(m_nurBenannte);
         DateimerkmaleSetzen(m_merkmale);
@@ -102,6 +104,7 @@ private:
     ZurueckSchritt m_zurueck;
     SperrSchritt m_sperren;
     VerweisSchritt m_verweis;
+    DateisperrSchritt m_dateisperre;
     int m_wartezeit;
     bool m_nurBenannte;
     unsigned m_merkmale;

@@ -927,8 +927,9 @@ private slots:
     }
 
     // When the name no longer holds the file the program read or last wrote, the new
-    // file gets no permission that either of the two lacks; the same file, whose owner
-    // changed its permissions meanwhile, keeps them as they are now.
+    // file gets no permission that either of the two lacks for the same class (owner,
+    // group class, others); the same file, whose owner changed its permissions
+    // meanwhile, keeps them as they are now.
     void getauschteDateiWeitetNichts_data()
     {
         QTest::addColumn<bool>("benannt");
@@ -942,15 +943,18 @@ private slots:
                    [](QTestData &z) { z << 0644 << "swapped" << 0600 << 0600; });
         beideArten("group file swapped for one others may read",
                    [](QTestData &z) { z << 0640 << "swapped" << 0604 << 0600; });
-        // Open to the group of the file found, which is another group: those of the known
-        // file's group get no more than everyone else gets of the file found.
+        // Open to the group of the file found, which is another group: the known file's
+        // group keeps what both files give a group.
         beideArten("private file swapped for a group file",
                    [](QTestData &z) { z << 0600 << "swapped" << 0640 << 0600; });
         beideArten("group file swapped for a group file",
-                   [](QTestData &z) { z << 0640 << "swapped" << 0640 << 0600; });
-        // The file found shuts one user out by its access list: others all may read it.
+                   [](QTestData &z) { z << 0640 << "swapped" << 0640 << 0640; });
+        beideArten("team file swapped for one all may write",
+                   [](QTestData &z) { z << 0660 << "swapped" << 0666 << 0660; });
+        // The file found shuts one user out by an entry of its access list, which limits
+        // its group class only: everyone else may read both files, and still may.
         beideArten("readable file swapped for one that shuts a user out",
-                   [](QTestData &z) { z << 0644 << "swapped, list" << 0644 << 0600; });
+                   [](QTestData &z) { z << 0644 << "swapped, list" << 0644 << 0644; });
         beideArten("file removed", [](QTestData &z) { z << 0640 << "removed" << 0 << 0640; });
         beideArten("same file opened to all by its owner",
                    [](QTestData &z) { z << 0600 << "chmod" << 0644 << 0644; });

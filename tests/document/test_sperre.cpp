@@ -13,6 +13,8 @@
 #include "sonderdateien.h"
 #include "testhilfe.h"
 
+#include <QCryptographicHash>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -262,21 +264,54 @@ struct Wettlauf {
 };
 
 // A lock that a reader of the file open under nr (read only) holds: "whole" an open file
-// description's read lock on the whole file, "byte" on its first byte only, "process"
-// and "process byte" the same as locks of the process, "lease" a read lease (whose
-// holder is told by a signal when another program wants to write: ignored here).
+// description's read lock on the whole file, "byte" on its first byte only, "byte 100"
+// on its 101st byte only, "process" and "process byte" the same as locks of the process,
+// "flock" a shared flock, "lease" a read lease (whose holder is told by a signal when
+// another program wants to write: ignored here).
 bool leserSperren(int nr, const QString &art)
 {
     if (art == u"lease") {
         ::signal(SIGIO, SIG_IGN);
         return ::fcntl(nr, F_SETLEASE, F_RDLCK) == 0;
     }
+    if (art == u"flock")
+        return ::flock(nr, LOCK_SH | LOCK_NB) == 0;
     struct flock sperre {};
     sperre.l_type = F_RDLCK;
     sperre.l_whence = SEEK_SET;
-    sperre.l_len = art.endsWith(u"byte") ? 1 : 0;
+    sperre.l_start = art.endsWith(u"100") ? 100 : 0;
+    sperre.l_len = art.contains(u"byte") ? 1 : 0;
     return ::fcntl(nr, art.startsWith(u"process") ? F_SETLK : F_OFD_SETLK, &sperre) == 0;
 }
+
+// A lease holder that gives its lease up when the system tells it another program wants
+// to write, as a well-behaved reader does.
+struct LeaseAufBitte {
+    static inline int nr = -1;
+    static inline volatile sig_atomic_t gebeten = 0;
+    static void gebetenWorden(int)
+    {
+        gebeten = 1;
+        ::fcntl(nr, F_SETLEASE, F_UNLCK);
+    }
+};
+
+// A network file system that turns a flock into a record lock of the open file on the
+// server (as NFS does): a flock and a record lock of the same open file are one owner's,
+// and giving up the one gives up the other.
+struct FlockAlsSatzsperre {
+    static int sperren(int nr, int art)
+    {
+        struct flock sperre {};
+        sperre.l_whence = SEEK_SET;
+        sperre.l_type = (art & LOCK_UN) ? F_UNLCK : (art & LOCK_EX) ? F_WRLCK : F_RDLCK;
+        if (::fcntl(nr, (art & LOCK_NB) ? F_OFD_SETLK : F_OFD_SETLKW, &sperre) == 0)
+            return 0;
+        if (errno == EAGAIN)
+            errno = EWOULDBLOCK;
+        return -1;
+    }
+};
 
 // Another save's write lock on part of the file, from one byte to another.
 bool teilSperren(int nr, short art, off_t von, off_t bis)
@@ -370,13 +405,30 @@ struct Anhalten {
         halten("rename");
         return ::renameat(ordner, von, ordner, nach);
     }
+    // As a file system that keeps no locks, where ohneSperren is set.
+    static inline bool ohneSperren = false;
     static int sperren(int nr, int befehl, struct flock *sperre)
     {
         if (befehl == F_OFD_SETLK && sperre->l_type == F_WRLCK)
             halten("lock");
+        if (ohneSperren) {
+            errno = ENOLCK;
+            return -1;
+        }
         return ::fcntl(nr, befehl, sperre);
     }
 };
+
+// The name under which a save's new file waits for the rename (see dateischreiben.h),
+// and a fresh one made from it.
+QString wartename(const QString &ziel, bool frisch)
+{
+    const QByteArray eigen = ".orvenda-"
+        + QCryptographicHash::hash(QFile::encodeName(QFileInfo(ziel).fileName()), QCryptographicHash::Sha256)
+              .toHex()
+              .left(16);
+    return QFileInfo(ziel).absolutePath() + u'/' + QFile::decodeName(frisch ? eigen + "-00000000deadbeef" : eigen);
+}
 
 // The lock call says another save holds the file while the query says no one does, for
 // as long as the test lets it (a lock given up and taken again between the two, each time).
@@ -625,8 +677,10 @@ private slots:
         QTest::addColumn<QString>("art");
         QTest::newRow("reader's lock") << "read";
         QTest::newRow("reader's lock on one byte") << "byte";
+        QTest::newRow("reader's lock on byte 100") << "byte 100";
         QTest::newRow("reader's lock of its process") << "process";
         QTest::newRow("whole-file lock of another kind") << "flock";
+        QTest::newRow("reader's shared flock") << "shared flock";
     }
     void leserHaeltNichtAuf()
     {
@@ -639,6 +693,10 @@ private slots:
             QVERIFY(ganzSperren(leser, F_RDLCK));
         } else if (art == u"byte") {
             QVERIFY(teilSperren(leser, F_RDLCK, 0, 0));
+        } else if (art == u"byte 100") {
+            QVERIFY(teilSperren(leser, F_RDLCK, 100, 100));
+        } else if (art == u"shared flock") {
+            QVERIFY(::flock(leser, LOCK_SH) == 0);
         } else if (art == u"process") {
             struct flock sperre {};
             sperre.l_type = F_RDLCK;
@@ -650,8 +708,9 @@ private slots:
         const Schritte schritte(false);
         SperrWartezeitSetzen(300);
         Schreibfehler grund;
-        QVERIFY2(DateiSchreiben(a.datei, "neu", &grund), qPrintable(SchreibGrund(grund, true)));
+        const bool ok = DateiSchreiben(a.datei, "neu", &grund);
         ::close(leser);
+        QVERIFY2(ok, qPrintable(SchreibGrund(grund, true)));
         QCOMPARE(bytes(a.datei), QByteArray("neu"));
     }
 
@@ -889,6 +948,8 @@ private slots:
         QTest::newRow("reader's lock on one byte") << "byte" << true;
         QTest::newRow("reader's lock of its process") << "process" << false;
         QTest::newRow("same, on one byte") << "process byte" << true;
+        QTest::newRow("reader's lock on byte 100") << "byte 100" << false;
+        QTest::newRow("reader's shared flock") << "flock" << true;
         QTest::newRow("lease of another program") << "lease" << false;
     }
     void leserHaeltOrtAuf()
@@ -973,25 +1034,32 @@ private slots:
     }
 
     // Two saves by a new file renamed into place at once, where neither holds the file's
-    // lock (a reader's lock is in the way, or there is no file yet): the second one's
-    // clean-up never takes the first one's new file for a leftover, whether it waits
-    // unnamed or named, even in the moment between its making and its lock. Both saves
-    // go through, one after the other, and nothing is left beside the file.
+    // lock (a reader's lock is in the way, there is no file yet, or the file system keeps
+    // no locks): the second one's clean-up never takes the first one's new file for a
+    // leftover, whether it waits unnamed or named, even in the moment between its making
+    // and its lock. Both saves go through, one after the other, and nothing is left
+    // beside the file.
     void neueDateiKeineAltlast_data()
     {
         QTest::addColumn<bool>("benannt");
         QTest::addColumn<QString>("wo");
         QTest::addColumn<bool>("vorhanden");
-        QTest::newRow("unnamed, held at the rename, beside a reader's lock") << false << "rename" << true;
-        QTest::newRow("named, held while writing, beside a reader's lock") << true << "write" << true;
-        QTest::newRow("named, held while writing, a new file") << true << "write" << false;
-        QTest::newRow("named, held before its lock, a new file") << true << "lock" << false;
+        QTest::addColumn<bool>("ohneSperren");
+        QTest::newRow("unnamed, held at the rename, beside a reader's lock") << false << "rename" << true << false;
+        QTest::newRow("named, held while writing, beside a reader's lock") << true << "write" << true << false;
+        QTest::newRow("named, held while writing, a new file") << true << "write" << false << false;
+        QTest::newRow("named, held before its lock, a new file") << true << "lock" << false << false;
+        QTest::newRow("unnamed, held at the rename, no locks kept") << false << "rename" << true << true;
+        QTest::newRow("named, held at the rename, no locks kept") << true << "rename" << true << true;
+        QTest::newRow("named, held while writing, no locks kept") << true << "write" << true << true;
+        QTest::newRow("named, held before its lock, a new file, no locks kept") << true << "lock" << false << true;
     }
     void neueDateiKeineAltlast()
     {
         QFETCH(bool, benannt);
         QFETCH(QString, wo);
         QFETCH(bool, vorhanden);
+        QFETCH(bool, ohneSperren);
         QTemporaryDir dir;
         const QString p = dir.filePath(QStringLiteral("ziel.gpf"));
         int leser = -1;
@@ -1004,6 +1072,7 @@ private slots:
         const QByteArray zweite = muster(5000);
         const Schritte schritte(benannt);
         Anhalten::anfangen(wo);
+        Anhalten::ohneSperren = ohneSperren;
         SchreibSchrittSetzen(&Anhalten::schreiben);
         UmbenennSchrittSetzen(&Anhalten::umbenennen);
         SperrSchrittSetzen(&Anhalten::sperren);
@@ -1025,6 +1094,128 @@ private slots:
         QVERIFY2(ersteOk, qPrintable(SchreibGrund(ersterGrund, true)));
         QCOMPARE(bytes(p), erste);
         QCOMPARE(inhalt(dir.path()), QStringList{"ziel.gpf"});
+    }
+
+    // Where the file system keeps no locks, a file left under a waiting name is removed by
+    // the next save only once no one has written to it for ten minutes: a younger one may
+    // be another save's, still being written. The save goes through either way.
+    void altlastOhneSperren_data()
+    {
+        QTest::addColumn<bool>("benannt");
+        QTest::addColumn<bool>("frisch"); // under a fresh waiting name, else the program's own
+        QTest::addColumn<int>("minuten"); // since it was last written to
+        QTest::addColumn<bool>("entfernt");
+        for (const bool benannt : {false, true}) {
+            const char *art = benannt ? "named" : "unnamed";
+            QTest::addRow("%s, own name, eleven minutes", art) << benannt << false << 11 << true;
+            QTest::addRow("%s, fresh name, eleven minutes", art) << benannt << true << 11 << true;
+            QTest::addRow("%s, own name, just now", art) << benannt << false << 0 << false;
+            QTest::addRow("%s, fresh name, nine minutes", art) << benannt << true << 9 << false;
+        }
+    }
+    void altlastOhneSperren()
+    {
+        QFETCH(bool, benannt);
+        QFETCH(bool, frisch);
+        QFETCH(int, minuten);
+        QFETCH(bool, entfernt);
+        QTemporaryDir dir;
+        const QString p = dir.filePath(QStringLiteral("ziel.gpf"));
+        QVERIFY(dateiAnlegen(p, "alt", 0644));
+        const QString rest = wartename(p, frisch);
+        QVERIFY(dateiAnlegen(rest, "halb", 0600));
+        struct timespec zeiten[2] {};
+        QVERIFY(::clock_gettime(CLOCK_REALTIME, &zeiten[1]) == 0);
+        zeiten[1].tv_sec -= minuten * 60;
+        zeiten[0] = zeiten[1];
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(rest).constData(), zeiten, 0) == 0);
+        const Schritte schritte(benannt);
+        OhneSperren::code = ENOLCK;
+        SperrSchrittSetzen(&OhneSperren::sperren);
+        Schreibfehler grund;
+        QVERIFY2(DateiSchreiben(p, "neu", &grund), qPrintable(SchreibGrund(grund, true)));
+        QCOMPARE(bytes(p), QByteArray("neu"));
+        QStringList soll{QStringLiteral("ziel.gpf")};
+        if (!entfernt)
+            soll.prepend(QFileInfo(rest).fileName());
+        QCOMPARE(inhalt(dir.path()), soll);
+        if (!entfernt)
+            QCOMPARE(bytes(rest), QByteArray("halb"));
+    }
+
+    // A lease holder that gives its lease up when asked lets a write in place go on: the
+    // save opens the file again within its bound and writes.
+    void leaseAufBitteAufgegeben()
+    {
+        Ablage a;
+        if (!a.anlegen(true, muster(3000)))
+            QSKIP("needs root");
+        const int leser = ::open(QFile::encodeName(a.datei).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(leser >= 0);
+        LeaseAufBitte::nr = leser;
+        LeaseAufBitte::gebeten = 0;
+        struct sigaction aufBitte {};
+        aufBitte.sa_handler = &LeaseAufBitte::gebetenWorden;
+        aufBitte.sa_flags = SA_RESTART;
+        struct sigaction vorher {};
+        QVERIFY(::sigaction(SIGIO, &aufBitte, &vorher) == 0);
+        QVERIFY(::fcntl(leser, F_SETLEASE, F_RDLCK) == 0);
+        const int ergebnis = a.alsSpeicherer([&] {
+            const Schritte schritte(false);
+            Schreibfehler grund;
+            return DateiSchreiben(a.datei, "neu", &grund) ? 0 : grund.hindernis == Schreibhindernis::Belegt ? 1 : 2;
+        });
+        ::close(leser);
+        ::sigaction(SIGIO, &vorher, nullptr);
+        QVERIFY(LeaseAufBitte::gebeten);
+        QCOMPARE(ergebnis, 0);
+        QCOMPARE(bytes(a.datei), QByteArray("neu"));
+        QCOMPARE(inhalt(a.ordner), QStringList{"projekt.gpf"});
+    }
+
+    // Where a network file system turns a flock into a record lock of the open file, the
+    // save's own flock is one with its record lock: it does not keep its own write in
+    // place back, and the record lock holds until the write is done. A reader's flock,
+    // which such a file system turns into a read lock, holds the write in place back.
+    void flockAlsSatzsperre_data()
+    {
+        QTest::addColumn<bool>("leser");
+        QTest::newRow("the save alone") << false;
+        QTest::newRow("beside a reader's flock") << true;
+    }
+    void flockAlsSatzsperre()
+    {
+        QFETCH(bool, leser);
+        Ablage a;
+        if (!a.anlegen(true, muster(3000)))
+            QSKIP("needs root");
+        const QByteArray vorher = bytes(a.datei);
+        const int probe = ::open(QFile::encodeName(a.datei).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(probe >= 0);
+        if (leser)
+            QCOMPARE(FlockAlsSatzsperre::sperren(probe, LOCK_SH | LOCK_NB), 0);
+        Sperrprobe::anfangen(probe);
+        const int ergebnis = a.alsSpeicherer([&] {
+            const Schritte schritte(false);
+            SperrWartezeitSetzen(200);
+            DateisperrSchrittSetzen(&FlockAlsSatzsperre::sperren);
+            SchreibSchrittSetzen(&Geschaut::schreiben);
+            SyncSchrittSetzen(&Geschaut::sync);
+            Schreibfehler grund;
+            if (!DateiSchreiben(a.datei, muster(20000), &grund))
+                return grund.hindernis == Schreibhindernis::Belegt ? 3 : 1;
+            return Sperrprobe::immer() ? 0 : 2;
+        });
+        const short danach = sperrArt(probe);
+        ::close(probe);
+        if (leser) {
+            QCOMPARE(ergebnis, 3);
+            QCOMPARE(bytes(a.datei), vorher);
+        } else {
+            QCOMPARE(ergebnis, 0);
+            QCOMPARE(danach, short(F_UNLCK));
+            QCOMPARE(bytes(a.datei), muster(20000));
+        }
     }
 
     // Another save's write lock on part of the file is waited for, also where a reader's

@@ -1,0 +1,161 @@
+// A team's project file keeps what both files grant whoever saved last: its owner saves
+// from two windows, or after the owner or a colleague put another file in its place, and
+// the team (the file's group, or colleagues named in its access list) may still do what
+// the project and the file found both let it do; no one gets more than the project gave.
+#include "document/dateischreiben.h"
+#include "document/editor.h"
+#include "document/projektdatei.h"
+#include "document/zielname.h"
+
+#include "ersetzt.h"
+#include "schreibhilfe.h"
+#include "sonderdateien.h"
+#include "testhilfe.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace orv;
+using namespace orvtest;
+
+namespace {
+
+constexpr uid_t kEigner = 4250;   // the project's owner, in the team
+constexpr uid_t kKollegeA = 4251; // colleagues named in the access list, not in the team
+constexpr uid_t kKollegeB = 4252;
+constexpr uid_t kMitglied = 4253; // in the team, with no entry of their own
+constexpr uid_t kFremder = 4254;  // neither
+constexpr gid_t kTeam = 4260;
+constexpr gid_t kAndereGruppe = 4264;
+
+// rw for the owner and both colleagues, r for the team, nothing for others: mode 0660,
+// as the mask is rw.
+QByteArray teamliste()
+{
+    return zugriffsliste({{kBesitzer, 6}, {kBenutzer, 6, kKollegeA}, {kBenutzer, 6, kKollegeB}, {kGruppe, 4},
+                          {kMaske, 6}, {kAndere, 0}});
+}
+
+// Whether that user (with that group only) may open the file so: 1 yes, 0 no, -1 when
+// the test cannot tell.
+int darf(uid_t benutzer, gid_t gruppe, const QString &pfad, int art)
+{
+    const QByteArray name = QFile::encodeName(pfad);
+    return kindErgebnis(alsBenutzerStarten(benutzer, gruppe, [&] {
+        const int nr = ::open(name.constData(), art | O_NONBLOCK | O_CLOEXEC);
+        return nr >= 0 ? 1 : errno == EACCES ? 0 : 102;
+    }));
+}
+
+} // namespace
+
+class TestTeamrechte : public QObject {
+    Q_OBJECT
+private slots:
+    // The team folder (setgid, the team and both colleagues may write it) holds the
+    // owner's project, 0660 to the team or opened to two colleagues by an access list.
+    // The owner opens it, then saves, after one of these happened at the name:
+    // "" nothing, "window" the owner's other window saved it (a new file with the same
+    // rights), "private" the owner put a private file there, "colleague" a colleague put
+    // a file of his own there that everyone may write.
+    void teamBehaeltZugriff_data()
+    {
+        QTest::addColumn<bool>("liste");
+        QTest::addColumn<QString>("was");
+        QTest::addColumn<int>("modus");  // the mode after the save
+        QTest::addColumn<bool>("team"); // whether the team keeps its access
+        for (const bool liste : {true, false}) {
+            const char *art = liste ? "access list for colleagues" : "group-shared";
+            QTest::addRow("one window, %s", art) << liste << "" << 0660 << true;
+            QTest::addRow("owner's second window, %s", art) << liste << "window" << 0660 << true;
+            QTest::addRow("owner's private file put in its place, %s", art) << liste << "private" << 0600 << false;
+            QTest::addRow("colleague's file for all put in its place, %s", art)
+                << liste << "colleague" << 0660 << true;
+        }
+    }
+    void teamBehaeltZugriff()
+    {
+        QFETCH(bool, liste);
+        QFETCH(QString, was);
+        QFETCH(int, modus);
+        QFETCH(bool, team);
+        if (::geteuid() != 0)
+            QSKIP("needs root to act as the owner and the colleagues");
+        QTemporaryDir dir;
+        QVERIFY(durchgaengig(dir));
+        const QString ordner = dir.filePath(QStringLiteral("team"));
+        const QString p = ordner + QStringLiteral("/projekt.gpf");
+        QVERIFY(QDir().mkdir(ordner));
+        const QByteArray o = QFile::encodeName(ordner);
+        QVERIFY(::chown(o.constData(), 0, kTeam) == 0 && ::chmod(o.constData(), 02771) == 0);
+        if (!attributSetzen(ordner, kListe,
+                            zugriffsliste({{kBesitzer, 7}, {kBenutzer, 7, kKollegeA}, {kBenutzer, 7, kKollegeB},
+                                           {kGruppe, 7}, {kMaske, 7}, {kAndere, 1}})))
+            QSKIP("this file system keeps no access lists");
+        QVERIFY(QFile::copy(fixture("projekt_vollstaendig.gpf"), p));
+        const QByteArray d = QFile::encodeName(p);
+        QVERIFY(::chown(d.constData(), kEigner, kTeam) == 0 && ::chmod(d.constData(), 0660) == 0);
+        if (liste)
+            QVERIFY(attributSetzen(p, kListe, teamliste()));
+        QCOMPARE(rechte(p), mode_t(0660));
+
+        const Zeichen geladen;
+        const Zeichen weiter;
+        const pid_t eigner = alsBenutzerStarten(kEigner, kTeam, [&] {
+            MerkHost host;
+            Editor e(&host);
+            MerkHost anderesHost;
+            Editor anderes(&anderesHost);
+            if (!ProjektLaden(e, p) || !ProjektLaden(anderes, p))
+                return 10;
+            if (was == u"window") {
+                geaendertesProjekt(anderes, p);
+                if (!ProjektSchreiben(anderes))
+                    return 11;
+            }
+            if (was == u"private" && !dateiHinlegen(p, "privat", 0600))
+                return 12;
+            geladen.geben();
+            if (!weiter.abwarten())
+                return 13;
+            geaendertesProjekt(e, p);
+            if (!ProjektSchreiben(e))
+                return 1;
+            return host.meldungen.isEmpty() && !e.ProjektGeaendert ? 0 : 2;
+        });
+        QVERIFY(eigner > 0);
+        const bool bereit = geladen.abwarten();
+        if (bereit && was == u"colleague")
+            QCOMPARE(kindErgebnis(alsBenutzerStarten(kKollegeA, kAndereGruppe,
+                                                     [&] { return dateiHinlegen(p, "kollege", 0666) ? 0 : 1; })),
+                     0);
+        weiter.geben();
+        QCOMPARE(kindErgebnis(eigner), 0);
+        QVERIFY(bereit);
+
+        QVERIFY(bytes(p).startsWith("[DEFAULT]"));
+        const struct stat s = statVon(p);
+        QCOMPARE(s.st_uid, kEigner);
+        QCOMPARE(s.st_gid, kTeam);
+        QCOMPARE(rechte(p), mode_t(modus));
+        if (liste && team)
+            QCOMPARE(attribut(p, kListe), std::optional<QByteArray>(teamliste()));
+        QCOMPARE(inhalt(ordner), QStringList{"projekt.gpf"});
+        // Who may open it now, as those users do.
+        const int ja = team ? 1 : 0;
+        QCOMPARE(darf(kEigner, kTeam, p, O_RDWR), 1);
+        QCOMPARE(darf(kMitglied, kTeam, p, O_RDONLY), ja);
+        QCOMPARE(darf(kMitglied, kTeam, p, O_RDWR), liste ? 0 : ja);
+        QCOMPARE(darf(kKollegeA, kAndereGruppe, p, O_RDWR), liste ? ja : 0);
+        QCOMPARE(darf(kKollegeB, kAndereGruppe, p, O_RDWR), liste ? ja : 0);
+        QCOMPARE(darf(kFremder, kAndereGruppe, p, O_RDONLY), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTeamrechte)
+#include "test_teamrechte.moc"
