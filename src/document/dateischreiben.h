@@ -4,16 +4,17 @@
 // The bytes go into a new file beside the target that no one but its owner can open: an
 // unnamed file, or where the file system has none, a file with mode 0600 under a short
 // name of the program's own (".orvenda-" and 16 hex digits of a hash of the target's
-// name), which an unnamed file also takes just before the rename. Where something that
-// the saver may not remove holds that name, the new file waits under that name followed
-// by "-" and 16 random hex digits instead, which no one can take in advance.
+// name), which an unnamed file also takes just before the rename. Where something holds
+// that name when the new file is made (what the saver may not remove, another save's new
+// file, a leftover), the new file waits under that name followed by "-" and 16 random hex
+// digits instead, which no one can take in advance.
 // Only when every write succeeded, the new file holds exactly the bytes given, has the
 // target's owner, group, extended attributes (its access control list among them) and
 // mode, and the data reached the disk (fsync) does it replace the target, by a rename,
 // so no one ever sees half a file and no one may read the new file whom the old one did
 // not let. On any failure the target stays exactly as it was and the new file is removed
 // again; a file under either waiting name that a crash left behind is removed by the
-// next write of the same target.
+// next write of the same target, once that write's own new file is made.
 // Where a new file cannot get what the target has, the bytes go over the target in place
 // (see DateiSchreiben). Every file the program writes (project files, prog.ini, exported
 // pictures and PDFs) goes through here.
