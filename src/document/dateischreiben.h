@@ -105,27 +105,27 @@ int LesendOeffnen(const QString &pfad, Dateiort *ort);
 // It is written only at the place of the stand: where pfad now leads elsewhere (a link put
 // at the name or on the way, or changed to point elsewhere), nothing there is written,
 // made or replaced (hindernis Ersetzt).
-// When the name no longer holds provably that file (another file was put in its place,
-// or it was removed), the new file gets that file's owner, group, attributes and
-// permissions, class by class no more than the file found now gives: the owner's stay
-// as they were, the group class (the group and every entry of an access list, whose
-// mask the group bits are) gets no more than the file found gives its group class, and
-// others no more than it gives others. An access list of another kind on the file found,
-// which cannot be told class by class, gives no one but the owner anything. Nothing is
-// written into the file found (hindernis Ersetzt). The file found counts as that file only with the same
-// device, number and owner, and with at least one of the marks above that both tell, all
-// of them equal; where the file system tells none, it counts as put in its place. After
-// a successful write stand holds the file written and its place.
+// When the name no longer holds provably that file (another file was put in its place, or
+// it was removed), the new file gets that file's owner, group, attributes and permissions,
+// class by class no more than the file found now gives: the owner's stay as they were, the
+// group class (the group and every entry of an access list, whose mask the group bits are)
+// gets no more than the file found gives its group class, and others no more than it gives
+// others. An access list of another kind on the file found, which cannot be told class by
+// class, gives no one but the owner anything. Nothing is written into the file found
+// (hindernis Ersetzt). The file found counts as that file only with the same device,
+// number and owner, and with at least one of the marks above that both tell, all of them
+// equal; where the file system tells none, it counts as put in its place. After a
+// successful write stand holds the file written and its place.
 // A file locked by another save is waited for a few seconds at most (see
 // SperrWartezeitSetzen), then the write is refused (hindernis Gesperrt). Where the file
 // system keeps no locks it is written without. A reader's lock does not keep a new file
 // from taking the file's place, which happens in one step; a write in place waits for it
 // as for another save's, and so for a lease of another program and for another program's
-// flock, and is then refused (hindernis Belegt). After the lock the name must still hold the file locked; where
-// another file took its place meanwhile, the write is refused (hindernis Ersetzt), and so
-// is any write whose step met a change of the name, unless the step failed for a cause of
-// its own (a full disk), and a write in place whose file no name holds once its last byte
-// is on the disk (its former bytes are put back).
+// flock, and is then refused (hindernis Belegt). After the lock the name must still hold
+// the file locked; where another file took its place meanwhile, the write is refused
+// (hindernis Ersetzt), and so is any write whose step met a change of the name, unless the
+// step failed for a cause of its own (a full disk), and a write in place whose file no
+// name holds once its last byte is on the disk (its former bytes are put back).
 // The opened project: where pfad leads elsewhere than the stand's place, the write is
 // refused as AndererOrt; where another file took its place since and it could be written
 // only in place, as Ausgetauscht. Trying again helps with neither.
