@@ -59,7 +59,7 @@ class TestTeamrechte : public QObject {
 private slots:
     // The team folder (setgid, the team and both colleagues may write it) holds the
     // owner's project, 0660 to the team or opened to two colleagues by an access list.
-    // The owner opens it, then saves, after one of these happened at the name:
+    // The owner opens it, then saves twice, after one of these happened at the name:
     // "" nothing, "window" the owner's other window saved it (a new file with the same
     // rights), "private" the owner put a private file there, "colleague" a colleague put
     // a file of his own there that everyone may write.
@@ -123,10 +123,14 @@ private slots:
             geladen.geben();
             if (!weiter.abwarten())
                 return 13;
-            geaendertesProjekt(e, p);
-            if (!ProjektSchreiben(e))
-                return 1;
-            return host.meldungen.isEmpty() && !e.ProjektGeaendert ? 0 : 2;
+            // Saved, and saved again from the same window, which keeps what the first
+            // save gave.
+            for (int mal = 0; mal < 2; ++mal) {
+                geaendertesProjekt(e, p);
+                if (!ProjektSchreiben(e))
+                    return 1 + mal;
+            }
+            return host.meldungen.isEmpty() && !e.ProjektGeaendert ? 0 : 3;
         });
         QVERIFY(eigner > 0);
         const bool bereit = geladen.abwarten();
