@@ -190,6 +190,9 @@ public:
 private:
     enum class Lage { Gehalten, Leser, Speicherung, Frei, Fehler };
     bool aufmachen(Schreibfehler &fehler);
+    // The record lock alone; Gehalten also where the file system keeps none.
+    Lage satzsperreVersuchen(int &code);
+    // That, and for a write in place the flock with it.
     Lage versuchen(int &code, bool zumSchreiben);
     bool warten(bool zumSchreiben, Schreibfehler &fehler);
     // Whether the name still holds the file found; else refused as replaced.

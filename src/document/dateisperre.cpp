@@ -112,30 +112,38 @@ bool Sperre::aufmachen(Schreibfehler &fehler)
     return true;
 }
 
+Sperre::Lage Sperre::satzsperreVersuchen(int &code)
+{
+    struct ::flock sperre = ganzeDatei(F_WRLCK);
+    if (sperren(m_datei.nr(), F_OFD_SETLK, &sperre) == 0) {
+        m_gehalten = true;
+        return Lage::Gehalten;
+    }
+    code = errno;
+    if (keineSperren(code)) {
+        m_ohneSperren = true;
+        return Lage::Gehalten;
+    }
+    if (code != EAGAIN && code != EACCES)
+        return Lage::Fehler;
+    // Who is in the way: another save's write lock on any part of the file (a read lock
+    // conflicts with nothing else), or only readers. Where that cannot be told, it is
+    // waited for as another save.
+    struct ::flock speichernd = ganzeDatei(F_RDLCK);
+    if (sperren(m_datei.nr(), F_OFD_GETLK, &speichernd) != 0 || speichernd.l_type != F_UNLCK)
+        return Lage::Speicherung;
+    struct ::flock lesend = ganzeDatei(F_WRLCK);
+    if (sperren(m_datei.nr(), F_OFD_GETLK, &lesend) != 0)
+        return Lage::Speicherung;
+    return lesend.l_type == F_UNLCK ? Lage::Frei : Lage::Leser;
+}
+
 Sperre::Lage Sperre::versuchen(int &code, bool zumSchreiben)
 {
     if (!m_gehalten && !m_ohneSperren) {
-        struct ::flock sperre = ganzeDatei(F_WRLCK);
-        if (sperren(m_datei.nr(), F_OFD_SETLK, &sperre) == 0) {
-            m_gehalten = true;
-        } else {
-            code = errno;
-            if (!keineSperren(code)) {
-                if (code != EAGAIN && code != EACCES)
-                    return Lage::Fehler;
-                // Who is in the way: another save's write lock on any part of the file (a
-                // read lock conflicts with nothing else), or only readers. Where that
-                // cannot be told, it is waited for as another save.
-                struct ::flock speichernd = ganzeDatei(F_RDLCK);
-                if (sperren(m_datei.nr(), F_OFD_GETLK, &speichernd) != 0 || speichernd.l_type != F_UNLCK)
-                    return Lage::Speicherung;
-                struct ::flock lesend = ganzeDatei(F_WRLCK);
-                if (sperren(m_datei.nr(), F_OFD_GETLK, &lesend) != 0)
-                    return Lage::Speicherung;
-                return lesend.l_type == F_UNLCK ? Lage::Frei : Lage::Leser;
-            }
-            m_ohneSperren = true;
-        }
+        const Lage lage = satzsperreVersuchen(code);
+        if (lage != Lage::Gehalten)
+            return lage;
     }
     if (!zumSchreiben || m_flockGehalten)
         return Lage::Gehalten;

@@ -82,18 +82,17 @@ Nr uebrigGeblieben(int ordner, const char *name, const struct stat &s, const str
 // Removes what a crash left under the program's own name or a fresh name made from it:
 // only a regular file (never what a link points to, never a folder) that the saver made,
 // or that had been given the target's owner, and that no other save is still writing.
-// Anything else there is left as it is, and so is the save's own new file (neu: its fstat).
-void altlastEntfernen(int ordner, const QByteArray &eigen, const struct stat *alt, const struct stat &neu)
+// Anything else there is left as it is. The save's own new file, made already (its time
+// jetzt), is held by its lock, or where no locks are kept, just made.
+void altlastEntfernen(int ordner, const QByteArray &eigen, const struct stat *alt, const struct timespec &jetzt)
 {
     const auto entfernen = [&](const char *name) {
         struct stat s {};
         if (::fstatat(ordner, name, &s, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(s.st_mode))
             return;
-        if (s.st_dev == neu.st_dev && s.st_ino == neu.st_ino)
-            return;
         if (s.st_uid != ::geteuid() && !(alt && s.st_uid == alt->st_uid))
             return;
-        const Nr gehalten = uebrigGeblieben(ordner, name, s, neu.st_mtim);
+        const Nr gehalten = uebrigGeblieben(ordner, name, s, jetzt);
         if (gehalten.nr() >= 0 && !nameGewechselt(ordner, name, &s))
             ::unlinkat(ordner, name, 0);
     };
@@ -282,7 +281,7 @@ Ausgang ueberNeueDatei(int ordner, const QByteArray &name, const QByteArray &byt
     struct stat angelegt {};
     if (::fstat(neu.nr(), &angelegt) != 0)
         return scheitern(errno);
-    altlastEntfernen(ordner, eigen, gefunden, angelegt);
+    altlastEntfernen(ordner, eigen, gefunden, angelegt.st_mtim);
     // The owner first, before any byte, as a new owner clears set-id bits; the permissions
     // last, as they also set the access list's mask. An owner or group the new file cannot
     // get would change who may change the file and who may read it: the file is written in

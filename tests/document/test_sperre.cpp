@@ -153,6 +153,24 @@ struct Zwei {
     }
 };
 
+// A reader's flock (on the file the test holds open under nr, shared with a child process
+// of the test) given up in the moment a save first meets it.
+struct LeserGibtAuf {
+    static inline int nr = -1;
+    static inline bool getroffen = false;
+    static int sperren(int datei, int art)
+    {
+        const int r = ::flock(datei, art);
+        const int code = errno;
+        if (r != 0 && code == EWOULDBLOCK && nr >= 0 && !getroffen) {
+            getroffen = true;
+            ::flock(nr, LOCK_UN);
+        }
+        errno = code;
+        return r;
+    }
+};
+
 // Another save that held the lock put another file at the name, and gave the lock up
 // once the save met it.
 struct Vorgaenger {
@@ -497,30 +515,41 @@ private slots:
     // left it. Where it waited long enough it goes on after the first one: in place both
     // saves go through, the file whole as the second one; after a new file took the
     // name, the second one is refused as replaced, the file whole as the first one.
+    // In place beside a reader's flock that the reader gives up once the first save met
+    // it, with the program's own bound: the first one writes once the reader is gone, and
+    // the second one still after it.
     void zweiSpeicherungen_data()
     {
         QTest::addColumn<bool>("anOrt");
         QTest::addColumn<bool>("wartet"); // the second save waits long enough
-        QTest::newRow("in place, second one refused") << true << false;
-        QTest::newRow("in place, second one after the first") << true << true;
-        QTest::newRow("new file, second one refused") << false << false;
-        QTest::newRow("new file, second one after the first") << false << true;
+        QTest::addColumn<bool>("leser");
+        QTest::newRow("in place, second one refused") << true << false << false;
+        QTest::newRow("in place, second one after the first") << true << true << false;
+        QTest::newRow("in place beside a reader's flock, second one after the first") << true << true << true;
+        QTest::newRow("new file, second one refused") << false << false << false;
+        QTest::newRow("new file, second one after the first") << false << true << false;
     }
     void zweiSpeicherungen()
     {
         QFETCH(bool, anOrt);
         QFETCH(bool, wartet);
+        QFETCH(bool, leser);
         Ablage a;
         if (!a.anlegen(anOrt, muster(3000)))
             QSKIP("needs root");
         const QByteArray erste = muster(9000).toUpper();
         const QByteArray zweite = muster(5000);
+        LeserGibtAuf::nr = leser ? ::open(QFile::encodeName(a.datei).constData(), O_RDONLY | O_CLOEXEC) : -1;
+        LeserGibtAuf::getroffen = false;
+        QVERIFY(!leser || (LeserGibtAuf::nr >= 0 && ::flock(LeserGibtAuf::nr, LOCK_SH) == 0));
         const int ergebnis = a.alsSpeicherer([&] {
             const Schritte schritte(false);
             Zwei::anfangen();
             SchreibSchrittSetzen(&Zwei::schreiben);
             SperrSchrittSetzen(&Zwei::sperren);
-            SperrWartezeitSetzen(wartet ? 60000 : 200);
+            DateisperrSchrittSetzen(&LeserGibtAuf::sperren);
+            if (!leser)
+                SperrWartezeitSetzen(wartet ? 60000 : 200);
             bool ersteOk = false;
             std::thread eins([&] {
                 Zwei::erster = std::this_thread::get_id();
@@ -541,6 +570,8 @@ private slots:
                 return code;
             if (!ersteOk)
                 return 1;
+            if (leser != LeserGibtAuf::getroffen)
+                return 11;
             if (wartet && anOrt)
                 return zweiteOk ? 0 : 2;
             if (zweiteOk)
@@ -548,6 +579,8 @@ private slots:
             const Schreibhindernis soll = wartet ? Schreibhindernis::Ersetzt : Schreibhindernis::Gesperrt;
             return grund.hindernis == soll && grund.code == EAGAIN ? 0 : 4;
         });
+        if (LeserGibtAuf::nr >= 0)
+            ::close(LeserGibtAuf::nr);
         QCOMPARE(ergebnis, 0);
         QCOMPARE(bytes(a.datei), wartet && anOrt ? zweite : erste);
         QCOMPARE(inhalt(a.ordner), QStringList{"projekt.gpf"});
