@@ -951,6 +951,9 @@ private slots:
                    [](QTestData &z) { z << 0640 << "swapped" << 0640 << 0640; });
         beideArten("team file swapped for one all may write",
                    [](QTestData &z) { z << 0660 << "swapped" << 0666 << 0660; });
+        // Others get no more than the file found gives others, whatever it gives its group.
+        beideArten("readable file swapped for a group file",
+                   [](QTestData &z) { z << 0644 << "swapped" << 0640 << 0640; });
         // The file found shuts one user out by an entry of its access list, which limits
         // its group class only: everyone else may read both files, and still may.
         beideArten("readable file swapped for one that shuts a user out",
