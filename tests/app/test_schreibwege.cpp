@@ -1,8 +1,9 @@
 // Every way the program writes a file tells a refusal the same way. A file replaced by
-// another while it is written, kept locked by another save, or held by a reader's lock
-// where it can be written only in place: the message says so and what helps, in the
-// user's language, with no reason of the system, which said nothing; the file put there,
-// or the locked one, stays as it is.
+// another while it is written, kept locked by another save, held by a reader's lock or
+// flock where it can be written only in place, or renamed away once its last byte was
+// written in place: the message says so and what helps, in the user's language, with no
+// reason of the system, which said nothing; the file put there, the locked one, or the
+// one renamed away, stays as it was.
 #include "app/altersanzeigedialog.h"
 #include "app/einstellungen.h"
 #include "app/hauptfenster.h"
@@ -156,7 +157,8 @@ private slots:
             }
         } andere;
         QByteArray vorher; // the locked file's bytes, or those of the file renamed away
-        const auto sperren = [&](const QString &datei) {
+        // Locks the file as the other program does, or arranges its rename at the last sync.
+        const auto vorbereiten = [&](const QString &datei) {
             vorher = bytes(datei);
             if (wegbenannt) {
                 WegBenannt::pfad = QFile::encodeName(datei);
@@ -193,7 +195,7 @@ private slots:
             MeldungenSchliessen schliessen;
             {
                 if (vorab)
-                    QVERIFY(sperren(ziel));
+                    QVERIFY(vorbereiten(ziel));
                 const auto ersetzt = abhalten();
                 QVERIFY(w->close());
                 QVERIFY(abgehalten());
@@ -211,7 +213,7 @@ private slots:
             bereich.fill(Qt::white);
             {
                 if (vorab)
-                    QVERIFY(sperren(ziel));
+                    QVERIFY(vorbereiten(ziel));
                 const auto ersetzt = abhalten();
                 if (weg == u"Save") {
                     QVERIFY(!ProjektSchreiben(e));
