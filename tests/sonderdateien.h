@@ -7,12 +7,14 @@
 #include <QString>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -80,11 +82,30 @@ pid_t alsBenutzerStarten(uid_t benutzer, gid_t gruppe, Tun tun)
     return kind;
 }
 
-// Waits for a child of alsBenutzerStarten: what its tun returned (0 to 100), or -1.
+// Waits for a child of alsBenutzerStarten, a minute at most: what its tun returned (0 to
+// 100), or -1. A child still running then waits for good (a save that never ends): it is
+// killed, and the test fails by its assertion instead of hanging until the run's timeout.
 inline int kindErgebnis(pid_t kind)
 {
+    if (kind < 0)
+        return -1;
+    const int griff = int(::syscall(SYS_pidfd_open, kind, 0));
+    if (griff >= 0) {
+        pollfd p = {griff, POLLIN, 0};
+        int n = 0;
+        do
+            n = ::poll(&p, 1, 60000);
+        while (n < 0 && errno == EINTR);
+        ::close(griff);
+        if (n == 0)
+            ::kill(kind, SIGKILL);
+    }
     int status = 0;
-    if (kind < 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) > 100)
+    pid_t r = 0;
+    do
+        r = ::waitpid(kind, &status, 0);
+    while (r < 0 && errno == EINTR);
+    if (r != kind || !WIFEXITED(status) || WEXITSTATUS(status) > 100)
         return -1;
     return WEXITSTATUS(status);
 }
@@ -136,15 +157,22 @@ private:
     int m_rohr[2];
 };
 
-// Whether andererBenutzer() may open the file for reading: 1 yes, 0 no (the system says
-// EACCES), -1 when the test cannot tell (not root, or another error).
-inline int andererDarfLesen(const QString &pfad)
+// Whether that user (with that group only) may open the file so (art: O_RDONLY, O_RDWR
+// ...): 1 yes, 0 no (the system says EACCES), -1 when the test cannot tell (not root, or
+// another error).
+inline int darf(uid_t benutzer, gid_t gruppe, const QString &pfad, int art)
 {
     const QByteArray name = QFile::encodeName(pfad);
-    return alsAndererBenutzer([&] {
-        const int nr = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    return kindErgebnis(alsBenutzerStarten(benutzer, gruppe, [&] {
+        const int nr = ::open(name.constData(), art | O_NONBLOCK | O_CLOEXEC);
         return nr >= 0 ? 1 : errno == EACCES ? 0 : 102;
-    });
+    }));
+}
+
+// Whether andererBenutzer() may open the file for reading.
+inline int andererDarfLesen(const QString &pfad)
+{
+    return darf(andererBenutzer(), andererBenutzer(), pfad, O_RDONLY);
 }
 
 // A link named name to ziel in a new folder "geteilt" of ordner that everyone may write

@@ -179,14 +179,20 @@ bool attributeUebertragen(int nr, const Attribute &soll, Schreibhindernis &hinde
     return true;
 }
 
-mode_t fremdeKlassen(mode_t modus, const Attribute &attribute)
+mode_t fremdeKlassen(mode_t modus, const Attribute &attribute, const Attribute &eigene)
 {
     for (const auto &[name, wert] : attribute) {
         if (name == kZugriffsliste) {
             if (!aclEintraege(wert, [](quint16, mode_t) {}))
                 return 0;
         } else if (name.startsWith("system.")) {
-            return 0; // an access list of another kind: to be sure, no one
+            // An access list of another kind (a network share's), which is not read class
+            // by class: the same list as the project's own grants the same, so the mode
+            // tells what the file found gives on top of it; any other list, to be sure,
+            // gives no one anything.
+            const QByteArray *projekt = attribut(eigene, name);
+            if (!projekt || *projekt != wert)
+                return 0;
         }
     }
     return modus & 077;

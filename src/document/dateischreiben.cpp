@@ -313,7 +313,7 @@ bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, Schreibfehler 
             // Class by class: the owner's permissions stay, the group class and others
             // get no more than the file found gives them.
             vorlage = vorlageAus(*stand);
-            vorlage->modus &= 07700 | fremdeKlassen(s.st_mode, jetzt.attribute);
+            vorlage->modus &= 07700 | fremdeKlassen(s.st_mode, jetzt.attribute, stand->attribute);
             vorlage->modus &= (s.st_mode & 07000) | 0777;
         } else {
             vorlage = vorlageAus(jetzt);

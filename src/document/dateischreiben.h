@@ -26,7 +26,9 @@
 // the file, as readers take it. Each save also holds a lock on its own new file until it
 // is renamed, so another save never takes it for a leftover; where the file system keeps
 // no locks, only a file under a waiting name that no one has written to for ten minutes
-// counts as left over.
+// counts as left over, and a save renames (or removes) a waiting name only while it still
+// holds the save's own new file, so a stalled save never puts another save's half-written
+// file in the target's place.
 
 #include <QByteArray>
 #include <QList>
@@ -110,8 +112,10 @@ int LesendOeffnen(const QString &pfad, Dateiort *ort);
 // class by class no more than the file found now gives: the owner's stay as they were, the
 // group class (the group and every entry of an access list, whose mask the group bits are)
 // gets no more than the file found gives its group class, and others no more than it gives
-// others. An access list of another kind on the file found, which cannot be told class by
-// class, gives no one but the owner anything. Nothing is written into the file found
+// others. An access list of another kind on the file found (the system.nfs4_acl that an
+// NFSv4 client shows), which cannot be told class by class, counts as no list where it is
+// the same as the program's file had, so the mode found limits as above; any other such
+// list gives no one but the owner anything. Nothing is written into the file found
 // (hindernis Ersetzt). The file found counts as that file only with the same device,
 // number and owner, and with at least one of the marks above that both tell, all of them
 // equal; where the file system tells none, it counts as put in its place. After a

@@ -109,9 +109,11 @@ bool standLesen(int nr, const struct stat &s, const QString &pfad, Dateistand &s
 // Whether two stands are provably of one file (see DateiSchreiben).
 bool dieselbeDatei(const Dateistand &a, const Dateistand &b);
 // What a file grants its group class (its group, or with a POSIX access list every
-// entry of it, which the mask limits) and others: those bits of its mode (077). 0 where an
-// access list of another kind, or one that cannot be read, may grant more.
-mode_t fremdeKlassen(mode_t modus, const Attribute &attribute);
+// entry of it, which the mask limits) and others: those bits of its mode (077). An access
+// list of another kind counts only where it is the same as the project's own list of that
+// kind (eigene: the attributes of the file the program read or last wrote); 0 where such a
+// list differs, or a POSIX list cannot be read, as it may grant more.
+mode_t fremdeKlassen(mode_t modus, const Attribute &attribute, const Attribute &eigene);
 // Gives the file exactly the attributes soll; false with errno where one that limits
 // access cannot be carried over or removed. A security label that the saver may not give
 // sets hindernis.

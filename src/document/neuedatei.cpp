@@ -133,11 +133,13 @@ public:
 
     int nr() const { return m_nr; }
 
-    // Closes and removes it at once.
+    // Closes and removes it at once: its name only where that still holds it, never
+    // another save's new file that took the name after a clean-up removed this one.
     void verwerfen()
     {
-        if (!m_name.isEmpty())
-            ::unlinkat(m_ordner, std::exchange(m_name, {}).constData(), 0);
+        const QByteArray name = std::exchange(m_name, {});
+        if (!name.isEmpty() && !nameGewechselt(m_ordner, name, &m_stand))
+            ::unlinkat(m_ordner, name.constData(), 0);
         if (m_nr >= 0)
             ::close(std::exchange(m_nr, -1));
         m_halter = Nr();
@@ -150,7 +152,7 @@ public:
         if (unbenannteMoeglich()) {
             m_nr = ::openat(m_ordner, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
             if (m_nr >= 0) {
-                if (sperren() == Sperrung::Gehalten)
+                if (::fstat(m_nr, &m_stand) == 0 && sperren() == Sperrung::Gehalten)
                     return true;
                 const int code = errno;
                 ::close(std::exchange(m_nr, -1));
@@ -169,8 +171,10 @@ public:
             const bool gesehen = ::fstat(m_nr, &s) == 0;
             const Sperrung sperrung = gesehen ? sperren() : Sperrung::Fehler;
             const int code = errno;
-            if (sperrung == Sperrung::Gehalten && !nameGewechselt(m_ordner, name, &s))
+            if (sperrung == Sperrung::Gehalten && !nameGewechselt(m_ordner, name, &s)) {
+                m_stand = s;
                 return true;
+            }
             if (sperrung == Sperrung::Fehler && gesehen && !nameGewechselt(m_ordner, name, &s))
                 ::unlinkat(m_ordner, name.constData(), 0);
             ::close(std::exchange(m_nr, -1));
@@ -214,6 +218,19 @@ public:
         return schliessen(nr) == 0;
     }
 
+    // Whether its name still holds it, right before the rename. Where the file system
+    // keeps no locks, a save that stalled long enough (a laptop suspended in the middle,
+    // a hung share) may have lost it to another save's clean-up, and a third save's new
+    // file may wait under the same name now: that one is not its to rename. Its time is
+    // set to now first there, so no clean-up that looks at it from then on takes it for
+    // left over.
+    bool nochDa()
+    {
+        if (m_ohneSperren)
+            ::futimens(m_halter.nr(), nullptr);
+        return !nameGewechselt(m_ordner, m_name, &m_stand);
+    }
+
     bool umbenennen(const QByteArray &ziel)
     {
         if (schreiber::umbenennen(m_ordner, m_name.constData(), ziel.constData()) != 0)
@@ -229,8 +246,12 @@ private:
     Sperrung sperren()
     {
         struct ::flock sperre = ganzeDatei(F_WRLCK);
-        if (schreiber::sperren(m_nr, F_OFD_SETLK, &sperre) == 0 || keineSperren(errno))
+        if (schreiber::sperren(m_nr, F_OFD_SETLK, &sperre) == 0)
             return Sperrung::Gehalten;
+        if (keineSperren(errno)) {
+            m_ohneSperren = true;
+            return Sperrung::Gehalten;
+        }
         return errno == EAGAIN || errno == EACCES ? Sperrung::Vergeben : Sperrung::Fehler;
     }
 
@@ -255,6 +276,8 @@ private:
     QByteArray m_eigen;
     QByteArray m_name; // the name it has while it waits; "" for none
     int m_nr = -1;
+    struct stat m_stand {}; // which file it is (device and number)
+    bool m_ohneSperren = false; // the file system keeps no locks
     Nr m_halter; // holds its lock from its close to the rename
 };
 
@@ -319,7 +342,15 @@ Ausgang ueberNeueDatei(int ordner, const QByteArray &name, const QByteArray &byt
     Dateistand geschrieben;
     if (neuerStand && !standLesen(neu.nr(), neuStand, pfad, geschrieben))
         return scheitern(errno);
-    if (!neu.benennen() || !neu.zumachen() || !neu.umbenennen(name))
+    if (!neu.benennen() || !neu.zumachen())
+        return scheitern(errno);
+    // Only its own new file takes the target's place; where another save's file waits
+    // under its name now, nothing is renamed and that file is left alone.
+    if (!neu.nochDa()) {
+        ersetzt(fehler);
+        return Ausgang::Gescheitert;
+    }
+    if (!neu.umbenennen(name))
         return scheitern(errno);
     // The rename is made lasting too; a file system that cannot sync a folder is no error.
     const Nr lesbar(::openat(ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));

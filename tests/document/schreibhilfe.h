@@ -15,7 +15,9 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <chrono>
 #include <fcntl.h>
+#include <future>
 #include <optional>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -24,6 +26,18 @@
 namespace orvtest {
 
 using namespace orv;
+
+// What a save that the test runs in a thread of its own (std::async) gave, waited for
+// 20 seconds at most. A save still running then waits for good, and as it uses what the
+// test holds, the program ends at once with that message rather than hang until the
+// run's timeout.
+template <typename T>
+T binnen(std::future<T> &f)
+{
+    if (f.wait_for(std::chrono::seconds(20)) != std::future_status::ready)
+        qFatal("a save in a thread of the test did not end within 20 seconds");
+    return f.get();
+}
 
 inline QByteArray muster(qsizetype n)
 {

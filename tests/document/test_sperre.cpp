@@ -9,6 +9,7 @@
 #include "document/zielname.h"
 
 #include "ersetzt.h"
+#include "netzfreigabe.h"
 #include "schreibhilfe.h"
 #include "sonderdateien.h"
 #include "testhilfe.h"
@@ -24,6 +25,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <future>
+#include <optional>
 #include <semaphore>
 #include <sys/file.h>
 #include <sys/inotify.h>
@@ -135,7 +137,7 @@ struct Zwei {
         if (std::this_thread::get_id() == erster.load() && !gehalten.exchange(true)) {
             const qint64 n = ::write(nr, daten, size_t(qMin<qint64>(laenge, 7)));
             inDerMitte.release();
-            weiter.acquire();
+            (void)weiter.try_acquire_for(20s);
             return n;
         }
         return ::write(nr, daten, size_t(laenge));
@@ -224,6 +226,31 @@ struct OhneSperren {
             return -1;
         }
         return ::openat(ordner, name, flags);
+    }
+};
+
+// A save that begins to wait for another program's lock tells the test, and waits there
+// until the test lets it go on.
+struct WartetAufLeser {
+    static inline const Zeichen *wartet = nullptr;
+    static inline const Zeichen *weiter = nullptr;
+    static inline bool einmal = false;
+    static void anzeigen(bool beginnt)
+    {
+        if (beginnt && !std::exchange(einmal, true)) {
+            wartet->geben();
+            weiter->abwarten();
+        }
+    }
+};
+
+// The file system answers a flock with that error (one without a lock service for them).
+struct OhneDateisperren {
+    static inline int code = 0;
+    static int sperren(int, int)
+    {
+        errno = code;
+        return -1;
     }
 };
 
@@ -410,7 +437,7 @@ struct Anhalten {
     {
         if (std::this_thread::get_id() == erster.load() && wo == QLatin1String(schritt) && !gehalten.exchange(true)) {
             erreicht.release();
-            weiter.acquire();
+            (void)weiter.try_acquire_for(20s);
         }
     }
     static qint64 schreiben(int nr, const char *daten, qint64 laenge)
@@ -447,6 +474,65 @@ QString wartename(const QString &ziel, bool frisch)
               .left(16);
     return QFileInfo(ziel).absolutePath() + u'/' + QFile::decodeName(frisch ? eigen + "-00000000deadbeef" : eigen);
 }
+
+// Sets the times of the file at pfad to so many minutes ago, as when no one has written
+// to it since: by the clock of its file system, which runs versatz seconds ahead of this
+// machine's (behind where negative).
+bool zurueckdatieren(const QString &pfad, int minuten, int versatz = 0)
+{
+    struct timespec zeiten[2] {};
+    if (::clock_gettime(CLOCK_REALTIME, &zeiten[1]) != 0)
+        return false;
+    zeiten[1].tv_sec += versatz - minuten * 60;
+    zeiten[0] = zeiten[1];
+    return ::utimensat(AT_FDCWD, QFile::encodeName(pfad).constData(), zeiten, 0) == 0;
+}
+
+// Saves in threads of the test that stall after their first bytes until the test lets
+// them go on, as on a laptop suspended in the middle of a save or on a hung share: each
+// thread named in a Stockung stops at its first write. As a file system that keeps no locks,
+// where ohneSperren is set.
+struct Stockung {
+    std::atomic<std::thread::id> faden;
+    std::atomic<bool> gehalten{false};
+    std::binary_semaphore erreicht{0};
+    std::binary_semaphore weiter{0};
+};
+struct Liegen {
+    static inline Stockung halt[2];
+    static inline std::atomic<bool> ohneSperren{false};
+    static void anfangen(bool ohne)
+    {
+        ohneSperren = ohne;
+        for (Stockung &h : halt) {
+            h.faden = std::thread::id();
+            h.gehalten = false;
+            while (h.erreicht.try_acquire()) {
+            }
+            while (h.weiter.try_acquire()) {
+            }
+        }
+    }
+    static qint64 schreiben(int nr, const char *daten, qint64 laenge)
+    {
+        for (Stockung &h : halt)
+            if (std::this_thread::get_id() == h.faden.load() && !h.gehalten.exchange(true)) {
+                const qint64 n = ::write(nr, daten, size_t(qMin<qint64>(laenge, 7)));
+                h.erreicht.release();
+                (void)h.weiter.try_acquire_for(20s);
+                return n;
+            }
+        return ::write(nr, daten, size_t(laenge));
+    }
+    static int sperren(int nr, int befehl, struct flock *sperre)
+    {
+        if (ohneSperren) {
+            errno = ENOLCK;
+            return -1;
+        }
+        return ::fcntl(nr, befehl, sperre);
+    }
+};
 
 // The lock call says another save holds the file while the query says no one does, for
 // as long as the test lets it (a lock given up and taken again between the two, each time).
@@ -550,12 +636,13 @@ private slots:
             DateisperrSchrittSetzen(&LeserGibtAuf::sperren);
             if (!leser)
                 SperrWartezeitSetzen(wartet ? 60000 : 200);
-            bool ersteOk = false;
-            std::thread eins([&] {
+            auto eins = std::async(std::launch::async, [&] {
                 Zwei::erster = std::this_thread::get_id();
-                ersteOk = DateiSchreiben(a.datei, erste);
+                return DateiSchreiben(a.datei, erste);
             });
-            Zwei::inDerMitte.acquire();
+            // The first one never got to its bytes (it gave up at once).
+            if (!Zwei::inDerMitte.try_acquire_for(20s))
+                return binnen(eins) ? 12 : 13;
             Schreibfehler grund;
             auto zwei = std::async(std::launch::async, [&] { return DateiSchreiben(a.datei, zweite, &grund); });
             // The first one goes on once the second one gave up, or met its lock; or
@@ -563,11 +650,10 @@ private slots:
             const bool halt = wartet ? Zwei::gewartet.try_acquire_for(20s)
                                      : zwei.wait_for(20s) == std::future_status::ready;
             Zwei::weiter.release();
-            const bool zweiteOk = zwei.get();
-            eins.join();
-            const int code = halt ? 0 : 10;
-            if (code)
-                return code;
+            const bool zweiteOk = binnen(zwei);
+            const bool ersteOk = binnen(eins);
+            if (!halt)
+                return 10;
             if (!ersteOk)
                 return 1;
             if (leser != LeserGibtAuf::getroffen)
@@ -691,7 +777,7 @@ private slots:
         auto speichern = std::async(std::launch::async, [&] { return ProjektSchreiben(e); });
         const bool beendet = speichern.wait_for(20s) == std::future_status::ready;
         ::close(andere); // lets a save go on that would wait for good
-        const bool ok = speichern.get();
+        const bool ok = binnen(speichern);
         QVERIFY2(beendet, "the save waited without a bound");
         QVERIFY(!ok);
         QCOMPARE(host.meldungen, QStringList{meldung.arg(a.datei)});
@@ -704,20 +790,24 @@ private slots:
     }
 
     // Only another save's lock is waited for: a reader's lock, or a lock of another kind,
-    // does not keep a file from being saved.
+    // does not keep a file from being saved. A flock, which conflicts with no record lock,
+    // does not cost the save its own lock either: it holds it while it writes, syncs and
+    // renames, so another save still waits for it.
     void leserHaeltNichtAuf_data()
     {
         QTest::addColumn<QString>("art");
-        QTest::newRow("reader's lock") << "read";
-        QTest::newRow("reader's lock on one byte") << "byte";
-        QTest::newRow("reader's lock on byte 100") << "byte 100";
-        QTest::newRow("reader's lock of its process") << "process";
-        QTest::newRow("whole-file lock of another kind") << "flock";
-        QTest::newRow("reader's shared flock") << "shared flock";
+        QTest::addColumn<bool>("gesperrt"); // the save holds its lock throughout
+        QTest::newRow("reader's lock") << "read" << false;
+        QTest::newRow("reader's lock on one byte") << "byte" << false;
+        QTest::newRow("reader's lock on byte 100") << "byte 100" << false;
+        QTest::newRow("reader's lock of its process") << "process" << false;
+        QTest::newRow("whole-file lock of another kind") << "flock" << true;
+        QTest::newRow("reader's shared flock") << "shared flock" << true;
     }
     void leserHaeltNichtAuf()
     {
         QFETCH(QString, art);
+        QFETCH(bool, gesperrt);
         Ablage a;
         QVERIFY(a.anlegen(false, "alt"));
         const int leser = ::open(QFile::encodeName(a.datei).constData(), O_RDONLY | O_CLOEXEC);
@@ -738,13 +828,22 @@ private slots:
         } else {
             QVERIFY(::flock(leser, LOCK_EX) == 0);
         }
+        const int probe = ::open(QFile::encodeName(a.datei).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(probe >= 0);
+        Sperrprobe::anfangen(probe);
         const Schritte schritte(false);
         SperrWartezeitSetzen(300);
+        SchreibSchrittSetzen(&Geschaut::schreiben);
+        SyncSchrittSetzen(&Geschaut::sync);
+        UmbenennSchrittSetzen(&Geschaut::umbenennen);
         Schreibfehler grund;
         const bool ok = DateiSchreiben(a.datei, "neu", &grund);
         ::close(leser);
+        ::close(probe);
         QVERIFY2(ok, qPrintable(SchreibGrund(grund, true)));
         QCOMPARE(bytes(a.datei), QByteArray("neu"));
+        if (gesperrt)
+            QVERIFY(Sperrprobe::immer());
     }
 
     // Where the file system keeps no locks, or the file cannot be opened for one for a
@@ -977,18 +1076,21 @@ private slots:
     {
         QTest::addColumn<QString>("art");
         QTest::addColumn<bool>("deutsch");
-        QTest::newRow("reader's lock") << "whole" << false;
-        QTest::newRow("reader's lock on one byte") << "byte" << true;
-        QTest::newRow("reader's lock of its process") << "process" << false;
-        QTest::newRow("same, on one byte") << "process byte" << true;
-        QTest::newRow("reader's lock on byte 100") << "byte 100" << false;
-        QTest::newRow("reader's shared flock") << "flock" << true;
-        QTest::newRow("lease of another program") << "lease" << false;
+        QTest::addColumn<bool>("satzsperren"); // the file system keeps record locks
+        QTest::newRow("reader's lock") << "whole" << false << true;
+        QTest::newRow("reader's lock on one byte") << "byte" << true << true;
+        QTest::newRow("reader's lock of its process") << "process" << false << true;
+        QTest::newRow("same, on one byte") << "process byte" << true << true;
+        QTest::newRow("reader's lock on byte 100") << "byte 100" << false << true;
+        QTest::newRow("reader's shared flock") << "flock" << true << true;
+        QTest::newRow("reader's shared flock where no record locks are kept") << "flock" << false << false;
+        QTest::newRow("lease of another program") << "lease" << false << true;
     }
     void leserHaeltOrtAuf()
     {
         QFETCH(QString, art);
         QFETCH(bool, deutsch);
+        QFETCH(bool, satzsperren);
         Ablage a;
         if (!a.anlegen(true, muster(3000)))
             QSKIP("needs root");
@@ -1002,6 +1104,9 @@ private slots:
         const int ergebnis = a.alsSpeicherer([&] {
             const Schritte schritte(false);
             SperrWartezeitSetzen(200);
+            OhneSperren::code = ENOLCK;
+            if (!satzsperren)
+                SperrSchrittSetzen(&OhneSperren::sperren);
             MerkHost host;
             Editor e(&host);
             geaendertesProjekt(e, a.datei);
@@ -1019,6 +1124,113 @@ private slots:
         QCOMPARE(inhalt(a.ordner), QStringList{"projekt.gpf"});
         QCOMPARE(a.alsSpeicherer([&] { return DateiSchreiben(a.datei, "neu") ? 0 : 1; }), 0);
         QCOMPARE(bytes(a.datei), QByteArray("neu"));
+    }
+
+    // While a write in place waits for a reader's flock it holds no lock of its own: the
+    // file's owner saves by a new file meanwhile and does not wait for it. The write in
+    // place then finds another file at the name and is refused as replaced. Beside it,
+    // with no reader: the write in place goes through at once, and the owner's save after it.
+    void ortWartetOhneSatzsperre_data()
+    {
+        QTest::addColumn<bool>("leser");
+        QTest::newRow("a reader's shared flock holds the colleague's save") << true;
+        QTest::newRow("no reader") << false;
+    }
+    void ortWartetOhneSatzsperre()
+    {
+        QFETCH(bool, leser);
+        Ablage a;
+        if (!a.anlegen(true, muster(3000)))
+            QSKIP("needs root");
+        const int lesend = leser ? ::open(QFile::encodeName(a.datei).constData(), O_RDONLY | O_CLOEXEC) : -1;
+        QVERIFY(!leser || (lesend >= 0 && ::flock(lesend, LOCK_SH | LOCK_NB) == 0));
+        const Zeichen wartet, weiter;
+        WartetAufLeser::wartet = &wartet;
+        WartetAufLeser::weiter = &weiter;
+        WartetAufLeser::einmal = false;
+        const uid_t kollege = andererBenutzer();
+        const pid_t inPlace = alsBenutzerStarten(kollege, kollege, [&] {
+            if (lesend >= 0)
+                ::close(lesend); // the reader's flock is the test's alone
+            const Schritte schritte(false);
+            SperrWartezeitSetzen(20000);
+            WarteAnzeigeSetzen(&WartetAufLeser::anzeigen);
+            Schreibfehler grund;
+            if (DateiSchreiben(a.datei, "vom Kollegen", &grund))
+                return 0;
+            return grund.hindernis == Schreibhindernis::Ersetzt ? 10 : 11;
+        });
+        QVERIFY(inPlace > 0);
+        int kollegenErgebnis = -2;
+        const bool gewartet = leser ? wartet.abwarten() : (kollegenErgebnis = kindErgebnis(inPlace)) >= 0;
+        // The owner (the test) saves by a new file, with a short bound.
+        const Schritte schritte(false);
+        SperrWartezeitSetzen(300);
+        Schreibfehler grund;
+        const bool ok = DateiSchreiben(a.datei, "vom Besitzer", &grund);
+        if (leser) {
+            weiter.geben();
+            ::close(lesend);
+            kollegenErgebnis = kindErgebnis(inPlace);
+        }
+        QVERIFY(gewartet);
+        QVERIFY2(ok, qPrintable(SchreibGrund(grund, true)));
+        QCOMPARE(kollegenErgebnis, leser ? 10 : 0);
+        QCOMPARE(bytes(a.datei), QByteArray("vom Besitzer"));
+        const struct stat s = statVon(a.datei);
+        QCOMPARE(s.st_uid, kKollege);
+        QCOMPARE(s.st_gid, gid_t(kollege));
+        QCOMPARE(mode_t(s.st_mode & 07777), mode_t(0660));
+        QCOMPARE(inhalt(a.ordner), QStringList{"projekt.gpf"});
+    }
+
+    // Where the file system keeps no flocks (a share without a lock service for them), the
+    // record lock decides alone: a write in place goes through and holds it throughout.
+    // Where it keeps no record locks, the flock still keeps readers' flocks out (see
+    // leserHaeltOrtAuf), and with no reader the write goes through; so it does where the
+    // file system keeps neither.
+    void ortOhneSperrenGeschrieben_data()
+    {
+        QTest::addColumn<int>("satzsperre");  // what the record lock answers; 0: as the system does
+        QTest::addColumn<int>("dateisperre"); // the same for the flock
+        QTest::newRow("no flocks kept") << 0 << ENOLCK;
+        QTest::newRow("flocks not supported") << 0 << EOPNOTSUPP;
+        QTest::newRow("no record locks kept") << ENOLCK << 0;
+        QTest::newRow("neither kept") << ENOLCK << EOPNOTSUPP;
+    }
+    void ortOhneSperrenGeschrieben()
+    {
+        QFETCH(int, satzsperre);
+        QFETCH(int, dateisperre);
+        Ablage a;
+        if (!a.anlegen(true, muster(3000)))
+            QSKIP("needs root");
+        const int probe = ::open(QFile::encodeName(a.datei).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(probe >= 0);
+        Sperrprobe::anfangen(probe);
+        const int ergebnis = a.alsSpeicherer([&] {
+            const Schritte schritte(false);
+            SperrWartezeitSetzen(200);
+            OhneSperren::code = satzsperre;
+            OhneDateisperren::code = dateisperre;
+            if (satzsperre)
+                SperrSchrittSetzen(&OhneSperren::sperren);
+            if (dateisperre)
+                DateisperrSchrittSetzen(&OhneDateisperren::sperren);
+            SchreibSchrittSetzen(&Geschaut::schreiben);
+            SyncSchrittSetzen(&Geschaut::sync);
+            const ino_t vorher = statVon(a.datei).st_ino;
+            Schreibfehler grund;
+            if (!DateiSchreiben(a.datei, muster(20000), &grund))
+                return grund.hindernis == Schreibhindernis::Belegt ? 2 : 1;
+            if (statVon(a.datei).st_ino != vorher)
+                return 3; // not written in place
+            return satzsperre || Sperrprobe::immer() ? 0 : 4;
+        });
+        ::close(probe);
+        QCOMPARE(ergebnis, 0);
+        QCOMPARE(bytes(a.datei), muster(20000));
+        QCOMPARE(inhalt(a.ordner), QStringList{"projekt.gpf"});
     }
 
     // A write in place reports success only where the name still holds the file once its
@@ -1110,16 +1322,15 @@ private slots:
         UmbenennSchrittSetzen(&Anhalten::umbenennen);
         SperrSchrittSetzen(&Anhalten::sperren);
         Schreibfehler ersterGrund;
-        bool ersteOk = false;
-        std::thread eins([&] {
+        auto eins = std::async(std::launch::async, [&] {
             Anhalten::erster = std::this_thread::get_id();
-            ersteOk = DateiSchreiben(p, erste, &ersterGrund);
+            return DateiSchreiben(p, erste, &ersterGrund);
         });
         const bool angehalten = Anhalten::erreicht.try_acquire_for(20s);
         Schreibfehler zweiterGrund;
         const bool zweiteOk = angehalten && DateiSchreiben(p, zweite, &zweiterGrund);
         Anhalten::weiter.release();
-        eins.join();
+        const bool ersteOk = binnen(eins);
         if (leser >= 0)
             ::close(leser);
         QVERIFY(angehalten);
@@ -1129,51 +1340,162 @@ private slots:
         QCOMPARE(inhalt(dir.path()), QStringList{"ziel.gpf"});
     }
 
-    // Where the file system keeps no locks, a file left under a waiting name is removed by
-    // the next save only once no one has written to it for ten minutes: a younger one may
-    // be another save's, still being written. The save goes through either way.
-    void altlastOhneSperren_data()
+    // A file left under a waiting name is removed by the next save only where it is not
+    // another save's: where the file system keeps locks, only where no save holds its lock,
+    // however long no one wrote to it (a save on a slow share); where it keeps none, only
+    // once no one has written to it for ten minutes, as a younger one may be another
+    // save's, still being written. Its age is told by the file system's clock, also on a
+    // share whose clock runs a quarter of an hour behind this machine's. The save goes
+    // through either way.
+    void altlastEntfernt_data()
     {
+        QTest::addColumn<bool>("freigabe"); // on a share whose clock is 15 minutes behind
         QTest::addColumn<bool>("benannt");
         QTest::addColumn<bool>("frisch"); // under a fresh waiting name, else the program's own
         QTest::addColumn<int>("minuten"); // since it was last written to
+        QTest::addColumn<QString>("sperren"); // "none" kept, "held" by another save, "free"
         QTest::addColumn<bool>("entfernt");
         for (const bool benannt : {false, true}) {
             const char *art = benannt ? "named" : "unnamed";
-            QTest::addRow("%s, own name, eleven minutes", art) << benannt << false << 11 << true;
-            QTest::addRow("%s, fresh name, eleven minutes", art) << benannt << true << 11 << true;
-            QTest::addRow("%s, own name, just now", art) << benannt << false << 0 << false;
-            QTest::addRow("%s, fresh name, nine minutes", art) << benannt << true << 9 << false;
+            QTest::addRow("%s, no locks kept, own name, eleven minutes", art)
+                << false << benannt << false << 11 << "none" << true;
+            QTest::addRow("%s, no locks kept, fresh name, eleven minutes", art)
+                << false << benannt << true << 11 << "none" << true;
+            QTest::addRow("%s, no locks kept, own name, just now", art)
+                << false << benannt << false << 0 << "none" << false;
+            QTest::addRow("%s, no locks kept, fresh name, nine minutes", art)
+                << false << benannt << true << 9 << "none" << false;
+            QTest::addRow("%s, another save's lock, own name, eleven minutes", art)
+                << false << benannt << false << 11 << "held" << false;
+            QTest::addRow("%s, another save's lock, fresh name, eleven minutes", art)
+                << false << benannt << true << 11 << "held" << false;
+            QTest::addRow("%s, no one's lock, own name, just now", art)
+                << false << benannt << false << 0 << "free" << true;
         }
+        // A share has no unnamed files.
+        QTest::newRow("share's clock behind, no locks kept, own name, just now")
+            << true << false << false << 0 << "none" << false;
+        QTest::newRow("share's clock behind, no locks kept, fresh name, nine minutes")
+            << true << false << true << 9 << "none" << false;
+        QTest::newRow("share's clock behind, no locks kept, own name, eleven minutes")
+            << true << false << false << 11 << "none" << true;
     }
-    void altlastOhneSperren()
+    void altlastEntfernt()
     {
+        QFETCH(bool, freigabe);
         QFETCH(bool, benannt);
         QFETCH(bool, frisch);
         QFETCH(int, minuten);
+        QFETCH(QString, sperren);
         QFETCH(bool, entfernt);
         QTemporaryDir dir;
-        const QString p = dir.filePath(QStringLiteral("ziel.gpf"));
+        constexpr int versatz = -15 * 60;
+        std::optional<Netzfreigabe> netz;
+        if (freigabe) {
+            netz.emplace(dir.path(), versatz);
+            if (!netz->eingehaengt())
+                QSKIP(qPrintable(netz->grund()));
+        }
+        const QString ordner = netz ? netz->pfad() : dir.path();
+        const QString p = ordner + QStringLiteral("/ziel.gpf");
         QVERIFY(dateiAnlegen(p, "alt", 0644));
         const QString rest = wartename(p, frisch);
         QVERIFY(dateiAnlegen(rest, "halb", 0600));
-        struct timespec zeiten[2] {};
-        QVERIFY(::clock_gettime(CLOCK_REALTIME, &zeiten[1]) == 0);
-        zeiten[1].tv_sec -= minuten * 60;
-        zeiten[0] = zeiten[1];
-        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(rest).constData(), zeiten, 0) == 0);
+        const int andere = ::open(QFile::encodeName(rest).constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(andere >= 0);
+        QVERIFY(sperren != u"held" || ganzSperren(andere, F_WRLCK));
+        QVERIFY(zurueckdatieren(rest, minuten, freigabe ? versatz : 0));
         const Schritte schritte(benannt);
         OhneSperren::code = ENOLCK;
-        SperrSchrittSetzen(&OhneSperren::sperren);
+        if (sperren == u"none")
+            SperrSchrittSetzen(&OhneSperren::sperren);
         Schreibfehler grund;
-        QVERIFY2(DateiSchreiben(p, "neu", &grund), qPrintable(SchreibGrund(grund, true)));
+        const bool ok = DateiSchreiben(p, "neu", &grund);
+        ::close(andere);
+        QVERIFY2(ok, qPrintable(SchreibGrund(grund, true)));
         QCOMPARE(bytes(p), QByteArray("neu"));
         QStringList soll{QStringLiteral("ziel.gpf")};
         if (!entfernt)
             soll.prepend(QFileInfo(rest).fileName());
-        QCOMPARE(inhalt(dir.path()), soll);
+        QCOMPARE(inhalt(ordner), soll);
         if (!entfernt)
             QCOMPARE(bytes(rest), QByteArray("halb"));
+    }
+
+    // A save renames only its own new file. Where the file system keeps no locks, a save
+    // that stalls while writing its new file (named, as on a share without unnamed files)
+    // loses it, once it stood unwritten for ten minutes, to the clean-up of a second save,
+    // and a third save makes its own new file under the same waiting name. When the
+    // stalled save goes on, it renames nothing: it is refused as replaced, in the user's
+    // words, and the document stays modified; the third save goes through and the file
+    // holds its bytes whole. Beside it: the stalled save whose new file no one took goes
+    // through, and so does an unnamed one, which has no name to lose while it is written.
+    void nurEigeneNeueDateiUmbenannt_data()
+    {
+        QTest::addColumn<bool>("benannt");
+        QTest::addColumn<bool>("andere"); // a second and a third save run while it stalls
+        QTest::addColumn<bool>("ersteOk");
+        QTest::newRow("named, a third save's new file took its name") << true << true << false;
+        QTest::newRow("named, no one took its name") << true << false << true;
+        QTest::newRow("unnamed, a second and a third save meanwhile") << false << true << true;
+    }
+    void nurEigeneNeueDateiUmbenannt()
+    {
+        QFETCH(bool, benannt);
+        QFETCH(bool, andere);
+        QFETCH(bool, ersteOk);
+        QTemporaryDir dir;
+        const QString p = dir.filePath(QStringLiteral("ziel.gpf"));
+        QVERIFY(dateiAnlegen(p, "alt", 0644));
+        const QByteArray zweite = muster(5000);
+        const QByteArray dritte = muster(7000).toUpper();
+        const Schritte schritte(benannt);
+        Liegen::anfangen(true);
+        SchreibSchrittSetzen(&Liegen::schreiben);
+        SperrSchrittSetzen(&Liegen::sperren);
+        MerkHost host;
+        Editor e(&host);
+        geaendertesProjekt(e, p);
+        auto eins = std::async(std::launch::async, [&] {
+            Liegen::halt[0].faden = std::this_thread::get_id();
+            return ProjektSchreiben(e);
+        });
+        const bool gestockt = Liegen::halt[0].erreicht.try_acquire_for(20s);
+        const QString warte = wartename(p, false);
+        bool zweiteOk = true, dritteOk = true, gehalten = true;
+        Schreibfehler zweiterGrund, dritterGrund;
+        std::future<bool> drei;
+        if (gestockt && benannt)
+            QVERIFY(zurueckdatieren(warte, 11));
+        if (gestockt && andere) {
+            zweiteOk = DateiSchreiben(p, zweite, &zweiterGrund);
+            drei = std::async(std::launch::async, [&] {
+                Liegen::halt[1].faden = std::this_thread::get_id();
+                return DateiSchreiben(p, dritte, &dritterGrund);
+            });
+            gehalten = Liegen::halt[1].erreicht.try_acquire_for(20s);
+        }
+        Liegen::halt[0].weiter.release();
+        const bool ersterErfolg = binnen(eins);
+        Liegen::halt[1].weiter.release();
+        if (drei.valid())
+            dritteOk = binnen(drei);
+        QVERIFY(gestockt && gehalten);
+        QVERIFY2(zweiteOk, qPrintable(SchreibGrund(zweiterGrund, true)));
+        QVERIFY2(dritteOk, qPrintable(SchreibGrund(dritterGrund, true)));
+        QCOMPARE(ersterErfolg, ersteOk);
+        if (ersteOk) {
+            QCOMPARE(host.meldungen, QStringList());
+            if (andere)
+                QCOMPARE(bytes(p), dritte);
+            else
+                QVERIFY(bytes(p).startsWith("[DEFAULT]"));
+        } else {
+            QCOMPARE(host.meldungen, QStringList{ersetztMeldung(p, false, true)});
+            QVERIFY(e.ProjektGeaendert);
+            QCOMPARE(bytes(p), dritte);
+        }
+        QCOMPARE(inhalt(dir.path()), QStringList{"ziel.gpf"});
     }
 
     // A lease holder that gives its lease up when asked lets a write in place go on: the
@@ -1296,7 +1618,7 @@ private slots:
         auto speichern = std::async(std::launch::async, [&] { return DateiSchreiben(a.datei, "neu", &grund); });
         const bool beendet = speichern.wait_for(20s) == std::future_status::ready;
         ImmerBesetzt::aufhoeren = true; // lets a save go on that would wait for good
-        const bool ok = speichern.get();
+        const bool ok = binnen(speichern);
         QVERIFY2(beendet, "the save waited without a bound");
         QVERIFY(!ok);
         QCOMPARE(grund.hindernis, Schreibhindernis::Gesperrt);
