@@ -501,9 +501,11 @@ struct Stockung {
 struct Liegen {
     static inline Stockung halt[2];
     static inline std::atomic<bool> ohneSperren{false};
+    static inline std::atomic<bool> syncFehlt{false}; // the first one's sync fails (a full disk)
     static void anfangen(bool ohne)
     {
         ohneSperren = ohne;
+        syncFehlt = false;
         for (Stockung &h : halt) {
             h.faden = std::thread::id();
             h.gehalten = false;
@@ -531,6 +533,14 @@ struct Liegen {
             return -1;
         }
         return ::fcntl(nr, befehl, sperre);
+    }
+    static int sync(int nr)
+    {
+        if (syncFehlt && std::this_thread::get_id() == halt[0].faden.load()) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return ::fsync(nr);
     }
 };
 
@@ -1428,21 +1438,26 @@ private slots:
     // and a third save makes its own new file under the same waiting name. When the
     // stalled save goes on, it renames nothing: it is refused as replaced, in the user's
     // words, and the document stays modified; the third save goes through and the file
-    // holds its bytes whole. Beside it: the stalled save whose new file no one took goes
-    // through, and so does an unnamed one, which has no name to lose while it is written.
+    // holds its bytes whole. A stalled save that then fails (a full disk) removes nothing
+    // of the third one's either. Beside it: the stalled save whose new file no one took
+    // goes through, and so does an unnamed one, which has no name to lose while it is
+    // written.
     void nurEigeneNeueDateiUmbenannt_data()
     {
         QTest::addColumn<bool>("benannt");
         QTest::addColumn<bool>("andere"); // a second and a third save run while it stalls
+        QTest::addColumn<bool>("syncFehlt");
         QTest::addColumn<bool>("ersteOk");
-        QTest::newRow("named, a third save's new file took its name") << true << true << false;
-        QTest::newRow("named, no one took its name") << true << false << true;
-        QTest::newRow("unnamed, a second and a third save meanwhile") << false << true << true;
+        QTest::newRow("named, a third save's new file took its name") << true << true << false << false;
+        QTest::newRow("same, and the stalled save then fails") << true << true << true << false;
+        QTest::newRow("named, no one took its name") << true << false << false << true;
+        QTest::newRow("unnamed, a second and a third save meanwhile") << false << true << false << true;
     }
     void nurEigeneNeueDateiUmbenannt()
     {
         QFETCH(bool, benannt);
         QFETCH(bool, andere);
+        QFETCH(bool, syncFehlt);
         QFETCH(bool, ersteOk);
         QTemporaryDir dir;
         const QString p = dir.filePath(QStringLiteral("ziel.gpf"));
@@ -1451,8 +1466,10 @@ private slots:
         const QByteArray dritte = muster(7000).toUpper();
         const Schritte schritte(benannt);
         Liegen::anfangen(true);
+        Liegen::syncFehlt = syncFehlt;
         SchreibSchrittSetzen(&Liegen::schreiben);
         SperrSchrittSetzen(&Liegen::sperren);
+        SyncSchrittSetzen(&Liegen::sync);
         MerkHost host;
         Editor e(&host);
         geaendertesProjekt(e, p);
@@ -1491,7 +1508,9 @@ private slots:
             else
                 QVERIFY(bytes(p).startsWith("[DEFAULT]"));
         } else {
-            QCOMPARE(host.meldungen, QStringList{ersetztMeldung(p, false, true)});
+            if (!syncFehlt)
+                QCOMPARE(host.meldungen, QStringList{ersetztMeldung(p, false, true)});
+            QCOMPARE(host.meldungen.size(), 1);
             QVERIFY(e.ProjektGeaendert);
             QCOMPARE(bytes(p), dritte);
         }
