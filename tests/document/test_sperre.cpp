@@ -490,8 +490,9 @@ bool zurueckdatieren(const QString &pfad, int minuten, int versatz = 0)
 
 // Saves in threads of the test that stall after their first bytes until the test lets
 // them go on, as on a laptop suspended in the middle of a save or on a hung share: each
-// thread named in a Stockung stops at its first write. As a file system that keeps no locks,
-// where ohneSperren is set.
+// thread named in a Stockung stops at its first write; where umbenennenHalten is set, the
+// first one stops at its sync instead, after its last byte, and again at its rename. As a file system that keeps no locks, where
+// ohneSperren is set.
 struct Stockung {
     std::atomic<std::thread::id> faden;
     std::atomic<bool> gehalten{false};
@@ -500,28 +501,36 @@ struct Stockung {
 };
 struct Liegen {
     static inline Stockung halt[2];
+    static inline Stockung amUmbenennen;
+    static inline std::atomic<bool> umbenennenHalten{false};
     static inline std::atomic<bool> ohneSperren{false};
     static inline std::atomic<bool> syncFehlt{false}; // the first one's sync fails (a full disk)
     static void anfangen(bool ohne)
     {
         ohneSperren = ohne;
         syncFehlt = false;
-        for (Stockung &h : halt) {
-            h.faden = std::thread::id();
-            h.gehalten = false;
-            while (h.erreicht.try_acquire()) {
+        umbenennenHalten = false;
+        for (Stockung *h : {&halt[0], &halt[1], &amUmbenennen}) {
+            h->faden = std::thread::id();
+            h->gehalten = false;
+            while (h->erreicht.try_acquire()) {
             }
-            while (h.weiter.try_acquire()) {
+            while (h->weiter.try_acquire()) {
             }
         }
+    }
+    static void stocken(Stockung &h)
+    {
+        h.erreicht.release();
+        (void)h.weiter.try_acquire_for(20s);
     }
     static qint64 schreiben(int nr, const char *daten, qint64 laenge)
     {
         for (Stockung &h : halt)
-            if (std::this_thread::get_id() == h.faden.load() && !h.gehalten.exchange(true)) {
+            if (std::this_thread::get_id() == h.faden.load() && !(&h == halt && umbenennenHalten)
+                && !h.gehalten.exchange(true)) {
                 const qint64 n = ::write(nr, daten, size_t(qMin<qint64>(laenge, 7)));
-                h.erreicht.release();
-                (void)h.weiter.try_acquire_for(20s);
+                stocken(h);
                 return n;
             }
         return ::write(nr, daten, size_t(laenge));
@@ -534,8 +543,18 @@ struct Liegen {
         }
         return ::fcntl(nr, befehl, sperre);
     }
+    static int umbenennen(int ordner, const char *von, const char *nach)
+    {
+        if (umbenennenHalten && std::this_thread::get_id() == halt[0].faden.load()
+            && !amUmbenennen.gehalten.exchange(true))
+            stocken(amUmbenennen);
+        return ::renameat(ordner, von, ordner, nach);
+    }
     static int sync(int nr)
     {
+        if (umbenennenHalten && std::this_thread::get_id() == halt[0].faden.load()
+            && !halt[0].gehalten.exchange(true))
+            stocken(halt[0]);
         if (syncFehlt && std::this_thread::get_id() == halt[0].faden.load()) {
             errno = ENOSPC;
             return -1;
@@ -1159,11 +1178,11 @@ private slots:
         WartetAufLeser::weiter = &weiter;
         WartetAufLeser::einmal = false;
         const uid_t kollege = andererBenutzer();
+        // Both saves with the program's own bound.
         const pid_t inPlace = alsBenutzerStarten(kollege, kollege, [&] {
             if (lesend >= 0)
                 ::close(lesend); // the reader's flock is the test's alone
             const Schritte schritte(false);
-            SperrWartezeitSetzen(20000);
             WarteAnzeigeSetzen(&WartetAufLeser::anzeigen);
             Schreibfehler grund;
             if (DateiSchreiben(a.datei, "vom Kollegen", &grund))
@@ -1173,9 +1192,8 @@ private slots:
         QVERIFY(inPlace > 0);
         int kollegenErgebnis = -2;
         const bool gewartet = leser ? wartet.abwarten() : (kollegenErgebnis = kindErgebnis(inPlace)) >= 0;
-        // The owner (the test) saves by a new file, with a short bound.
+        // The owner (the test) saves by a new file.
         const Schritte schritte(false);
-        SperrWartezeitSetzen(300);
         Schreibfehler grund;
         const bool ok = DateiSchreiben(a.datei, "vom Besitzer", &grund);
         if (leser) {
@@ -1441,35 +1459,58 @@ private slots:
     // holds its bytes whole. A stalled save that then fails (a full disk) removes nothing
     // of the third one's either. Beside it: the stalled save whose new file no one took
     // goes through, and so does an unnamed one, which has no name to lose while it is
-    // written.
+    // written. The same on a network share, where new files are always named. A save that
+    // stalled after its last byte (in its sync, on a hung share) and went on holds its new
+    // file once it looked at its name: a second save's clean-up while it is about to rename
+    // does not take it for old, and both go through, the later one last.
     void nurEigeneNeueDateiUmbenannt_data()
     {
+        QTest::addColumn<bool>("freigabe");
         QTest::addColumn<bool>("benannt");
         QTest::addColumn<bool>("andere"); // a second and a third save run while it stalls
         QTest::addColumn<bool>("syncFehlt");
+        QTest::addColumn<bool>("amUmbenennen"); // a second save runs while it is about to rename
         QTest::addColumn<bool>("ersteOk");
-        QTest::newRow("named, a third save's new file took its name") << true << true << false << false;
-        QTest::newRow("same, and the stalled save then fails") << true << true << true << false;
-        QTest::newRow("named, no one took its name") << true << false << false << true;
-        QTest::newRow("unnamed, a second and a third save meanwhile") << false << true << false << true;
+        QTest::newRow("named, a third save's new file took its name")
+            << false << true << true << false << false << false;
+        QTest::newRow("same, and the stalled save then fails") << false << true << true << true << false << false;
+        QTest::newRow("named, no one took its name") << false << true << false << false << false << true;
+        QTest::newRow("named, stalled in its sync, a second save while it is about to rename")
+            << false << true << false << false << true << true;
+        QTest::newRow("unnamed, a second and a third save meanwhile")
+            << false << false << true << false << false << true;
+        QTest::newRow("on a share, a third save's new file took its name")
+            << true << true << true << false << false << false;
+        QTest::newRow("on a share, no one took its name") << true << true << false << false << false << true;
     }
     void nurEigeneNeueDateiUmbenannt()
     {
+        QFETCH(bool, freigabe);
         QFETCH(bool, benannt);
         QFETCH(bool, andere);
         QFETCH(bool, syncFehlt);
+        QFETCH(bool, amUmbenennen);
         QFETCH(bool, ersteOk);
         QTemporaryDir dir;
-        const QString p = dir.filePath(QStringLiteral("ziel.gpf"));
+        std::optional<Netzfreigabe> netz;
+        if (freigabe) {
+            netz.emplace(dir.path());
+            if (!netz->eingehaengt())
+                QSKIP(qPrintable(netz->grund()));
+        }
+        const QString ordner = netz ? netz->pfad() : dir.path();
+        const QString p = ordner + QStringLiteral("/ziel.gpf");
         QVERIFY(dateiAnlegen(p, "alt", 0644));
         const QByteArray zweite = muster(5000);
         const QByteArray dritte = muster(7000).toUpper();
         const Schritte schritte(benannt);
         Liegen::anfangen(true);
         Liegen::syncFehlt = syncFehlt;
+        Liegen::umbenennenHalten = amUmbenennen;
         SchreibSchrittSetzen(&Liegen::schreiben);
         SperrSchrittSetzen(&Liegen::sperren);
         SyncSchrittSetzen(&Liegen::sync);
+        UmbenennSchrittSetzen(&Liegen::umbenennen);
         MerkHost host;
         Editor e(&host);
         geaendertesProjekt(e, p);
@@ -1482,8 +1523,8 @@ private slots:
         bool zweiteOk = true, dritteOk = true, gehalten = true;
         Schreibfehler zweiterGrund, dritterGrund;
         std::future<bool> drei;
-        if (gestockt && benannt)
-            QVERIFY(zurueckdatieren(warte, 11));
+        // Checked once every save is done: the saves use what the test holds.
+        const bool datiert = !(gestockt && benannt) || zurueckdatieren(warte, 11);
         if (gestockt && andere) {
             zweiteOk = DateiSchreiben(p, zweite, &zweiterGrund);
             drei = std::async(std::launch::async, [&] {
@@ -1493,11 +1534,16 @@ private slots:
             gehalten = Liegen::halt[1].erreicht.try_acquire_for(20s);
         }
         Liegen::halt[0].weiter.release();
+        if (amUmbenennen) {
+            gehalten = Liegen::amUmbenennen.erreicht.try_acquire_for(20s);
+            zweiteOk = gehalten && DateiSchreiben(p, zweite, &zweiterGrund);
+            Liegen::amUmbenennen.weiter.release();
+        }
         const bool ersterErfolg = binnen(eins);
         Liegen::halt[1].weiter.release();
         if (drei.valid())
             dritteOk = binnen(drei);
-        QVERIFY(gestockt && gehalten);
+        QVERIFY(gestockt && gehalten && datiert);
         QVERIFY2(zweiteOk, qPrintable(SchreibGrund(zweiterGrund, true)));
         QVERIFY2(dritteOk, qPrintable(SchreibGrund(dritterGrund, true)));
         QCOMPARE(ersterErfolg, ersteOk);
@@ -1514,7 +1560,7 @@ private slots:
             QVERIFY(e.ProjektGeaendert);
             QCOMPARE(bytes(p), dritte);
         }
-        QCOMPARE(inhalt(dir.path()), QStringList{"ziel.gpf"});
+        QCOMPARE(inhalt(ordner), QStringList{"ziel.gpf"});
     }
 
     // A lease holder that gives its lease up when asked lets a write in place go on: the
