@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <functional>
+#include <memory>
 #ifdef QT_GUI_LIB
 #include <QImage>
 #include <QPoint>
@@ -37,6 +39,33 @@ inline QByteArray bytes(const QString &pfad)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+// Cases that together take longer than QtTest lets one test function take under the
+// sanitizers on a busy machine (its watchdog times a function with all its data rows as
+// one) run in parts, each a test function of its own. Part teil (1 to teile) of n cases
+// holds the cases from von to before bis; the parts together hold every case once.
+struct Teil {
+    int von = 0;
+    int bis = 0;
+};
+
+inline Teil teilDerFaelle(int n, int teil, int teile)
+{
+    return {n * (teil - 1) / teile, n * teil / teile};
+}
+
+// A single case that takes that long runs its steps in parts in the same way, each part
+// going on with what the part before it left in fall (fall->teil, the last part passed).
+// Returns the case as the part before teil left it; where it is not left so (part teil
+// runs by itself, or the part before it failed), runs that part first (teilDavor), and
+// returns nullptr where it fails again.
+template <class Fall>
+Fall *nachTeil(std::unique_ptr<Fall> &fall, int teil, const std::function<void()> &teilDavor)
+{
+    if (!fall || fall->teil != teil - 1)
+        teilDavor();
+    return fall && fall->teil == teil - 1 ? fall.get() : nullptr;
 }
 
 #ifdef QT_GUI_LIB

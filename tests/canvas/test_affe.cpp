@@ -5,8 +5,14 @@
 // A second walk runs the same steps twice, once drawing the page at every repaint request
 // and once drawing it once per user action as the main window does: the documents, the
 // editor state and the pages must agree after every step.
+//
+// The walks run in parts, each a test function of its own: a part takes the next steps of
+// every walk from where the part before it stopped, the walks kept in the test object in
+// between. Where a walk is not left where the part's own steps begin (the part runs by
+// itself, or the part before it failed), the part walks it anew from its start.
 
 #include "leinwand_testhilfe.h"
+#include "testhilfe.h"
 
 #include "document/bearbeiten.h"
 #include "document/loeschen.h"
@@ -21,6 +27,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
+#include <memory>
 
 using namespace orv;
 using namespace orvtest;
@@ -416,16 +424,76 @@ struct Affe {
 
 } // namespace
 
+namespace {
+
+constexpr int kTeileZufallsgang = 8;
+constexpr int kTeileGesammeltWieSofort = 3;
+
+// A walk with the folder of its files, and how many steps of it are walked and checked.
+struct Gang {
+    explicit Gang(quint32 seed) : a(seed) {}
+    Affe a;
+    QTemporaryDir ordner;
+    int gegangen = 0;
+};
+
+// The same walk twice, drawing at every repaint request and once per user action.
+struct Doppelgang {
+    explicit Doppelgang(quint32 seed) : sofort(seed), gesammelt(seed) { gesammelt.host.sammeln = true; }
+    Affe sofort, gesammelt;
+    QTemporaryDir ordner;
+    int gegangen = 0;
+};
+
+// The walk of the current row that the part before stopped at step von; a new one, with
+// no step walked, where there is none.
+template <class G>
+G &gangAb(std::map<QString, std::unique_ptr<G>> &gaenge, int von, quint32 seed)
+{
+    std::unique_ptr<G> &g = gaenge[QString::fromLatin1(QTest::currentDataTag())];
+    if (von == 0 || !g || g->gegangen != von)
+        g = std::make_unique<G>(seed);
+    return *g;
+}
+
+} // namespace
+
 class TestAffe : public QObject {
     Q_OBJECT
 private slots:
-    void zufallsgang_data();
-    void zufallsgang();
-    void gesammeltWieSofort_data() { zufallsgang_data(); }
-    void gesammeltWieSofort();
+    void zufallsgang_teil1_data() { gaenge(); }
+    void zufallsgang_teil1() { zufallsgang(1); }
+    void zufallsgang_teil2_data() { gaenge(); }
+    void zufallsgang_teil2() { zufallsgang(2); }
+    void zufallsgang_teil3_data() { gaenge(); }
+    void zufallsgang_teil3() { zufallsgang(3); }
+    void zufallsgang_teil4_data() { gaenge(); }
+    void zufallsgang_teil4() { zufallsgang(4); }
+    void zufallsgang_teil5_data() { gaenge(); }
+    void zufallsgang_teil5() { zufallsgang(5); }
+    void zufallsgang_teil6_data() { gaenge(); }
+    void zufallsgang_teil6() { zufallsgang(6); }
+    void zufallsgang_teil7_data() { gaenge(); }
+    void zufallsgang_teil7() { zufallsgang(7); }
+    void zufallsgang_teil8_data() { gaenge(); }
+    void zufallsgang_teil8() { zufallsgang(8); }
+    void gesammeltWieSofort_teil1_data() { gaenge(); }
+    void gesammeltWieSofort_teil1() { gesammeltWieSofort(1); }
+    void gesammeltWieSofort_teil2_data() { gaenge(); }
+    void gesammeltWieSofort_teil2() { gesammeltWieSofort(2); }
+    void gesammeltWieSofort_teil3_data() { gaenge(); }
+    void gesammeltWieSofort_teil3() { gesammeltWieSofort(3); }
+
+private:
+    static void gaenge();
+    void zufallsgang(int teil);
+    void gesammeltWieSofort(int teil);
+
+    std::map<QString, std::unique_ptr<Gang>> m_gaenge;
+    std::map<QString, std::unique_ptr<Doppelgang>> m_doppelgaenge;
 };
 
-void TestAffe::zufallsgang_data()
+void TestAffe::gaenge()
 {
     QTest::addColumn<QString>("datei");
     QTest::addColumn<quint32>("seed");
@@ -508,21 +576,23 @@ int affeSchritte(quint32 &seed)
 
 } // namespace
 
-void TestAffe::gesammeltWieSofort()
+void TestAffe::gesammeltWieSofort(int teil)
 {
     QFETCH(QString, datei);
     QFETCH(quint32, seed);
     const int schritte = affeSchritte(seed);
-    Affe sofort(seed), gesammelt(seed);
-    gesammelt.host.sammeln = true;
-    QTemporaryDir ordner;
-    QVERIFY(ordner.isValid());
-    QVERIFY(Laden(sofort, datei, ordner));
-    QVERIFY(Laden(gesammelt, datei, ordner));
-    sofort.ProjektDatei = ordner.filePath(QStringLiteral("sofort.gpf"));
-    gesammelt.ProjektDatei = ordner.filePath(QStringLiteral("gesammelt.gpf"));
     const int anzahl = datei == QLatin1String("*voll") ? qMax(1, schritte / 20) : schritte;
-    for (int schritt = 1; schritt <= anzahl; ++schritt) {
+    const Teil dieSchritte = teilDerFaelle(anzahl, teil, kTeileGesammeltWieSofort);
+    Doppelgang &g = gangAb(m_doppelgaenge, dieSchritte.von, seed);
+    Affe &sofort = g.sofort, &gesammelt = g.gesammelt;
+    if (g.gegangen == 0) {
+        QVERIFY(g.ordner.isValid());
+        QVERIFY(Laden(sofort, datei, g.ordner));
+        QVERIFY(Laden(gesammelt, datei, g.ordner));
+        sofort.ProjektDatei = g.ordner.filePath(QStringLiteral("sofort.gpf"));
+        gesammelt.ProjektDatei = g.ordner.filePath(QStringLiteral("gesammelt.gpf"));
+    }
+    for (int schritt = g.gegangen + 1; schritt <= dieSchritte.bis; ++schritt) {
         sofort.schritt = gesammelt.schritt = schritt;
         sofort.schrittAusfuehren();
         gesammelt.schrittAusfuehren();
@@ -536,34 +606,44 @@ void TestAffe::gesammeltWieSofort()
             QVERIFY2(gesammelt.e.undoSlots[i] == sofort.e.undoSlots[i], qPrintable(wo));
         QVERIFY2(gesammelt.host.bild == sofort.host.bild, qPrintable(wo));
         QVERIFY2(gesammelt.host.vorschauen <= sofort.host.vorschauen, qPrintable(wo));
+        g.gegangen = schritt;
     }
+    if (dieSchritte.bis == anzahl)
+        m_doppelgaenge.erase(QString::fromLatin1(QTest::currentDataTag()));
 }
 
-void TestAffe::zufallsgang()
+void TestAffe::zufallsgang(int teil)
 {
     QFETCH(QString, datei);
     QFETCH(quint32, seed);
     const int schritte = affeSchritte(seed);
-    Affe a(seed);
-    QTemporaryDir ordner;
-    QVERIFY(ordner.isValid());
-    if (datei == QLatin1String("*voll")) {
-        FastVollesDokument(a.e);
-    } else if (!datei.isEmpty()) {
-        const QString ziel = ordner.filePath(datei);
-        QVERIFY(QFile::copy(QStringLiteral(ORVENDA_FIXTURES "/") + datei, ziel));
-        QFile::setPermissions(ziel, QFile::ReadOwner | QFile::WriteOwner);
-        QVERIFY(ProjektLaden(a.e, ziel));
-    }
-    a.ProjektDatei = ordner.filePath(QStringLiteral("zwischen.gpf"));
-    QVERIFY(a.invariantenPruefen());
     // the nearly full document draws slowly: fewer steps there
     const int anzahl = datei == QLatin1String("*voll") ? qMax(1, schritte / 10) : schritte;
-    for (a.schritt = 1; a.schritt <= anzahl; ++a.schritt) {
+    const Teil dieSchritte = teilDerFaelle(anzahl, teil, kTeileZufallsgang);
+    Gang &g = gangAb(m_gaenge, dieSchritte.von, seed);
+    Affe &a = g.a;
+    const QTemporaryDir &ordner = g.ordner;
+    if (g.gegangen == 0) {
+        QVERIFY(ordner.isValid());
+        if (datei == QLatin1String("*voll")) {
+            FastVollesDokument(a.e);
+        } else if (!datei.isEmpty()) {
+            const QString ziel = ordner.filePath(datei);
+            QVERIFY(QFile::copy(QStringLiteral(ORVENDA_FIXTURES "/") + datei, ziel));
+            QFile::setPermissions(ziel, QFile::ReadOwner | QFile::WriteOwner);
+            QVERIFY(ProjektLaden(a.e, ziel));
+        }
+        a.ProjektDatei = ordner.filePath(QStringLiteral("zwischen.gpf"));
+        QVERIFY(a.invariantenPruefen());
+    }
+    for (a.schritt = g.gegangen + 1; a.schritt <= dieSchritte.bis; ++a.schritt) {
         a.schrittAusfuehren();
         if (!a.invariantenPruefen())
             QFAIL(qPrintable(QStringLiteral("invariant broken: seed %1 step %2").arg(seed).arg(a.schritt)));
+        g.gegangen = a.schritt;
     }
+    if (dieSchritte.bis < anzahl)
+        return;
     // the document saves and loads back to the same lists
     a.e.ProjektDatei = ordner.filePath(QStringLiteral("affe.gpf"));
     QVERIFY(ProjektSchreiben(a.e));
@@ -587,6 +667,7 @@ void TestAffe::zufallsgang()
     QCOMPARE(zurueck.doc.cboFreehandlines, kreislinien);
     QCOMPARE(zurueck.doc.cboPfeile, a.e.doc.cboPfeile);
     QCOMPARE(zurueck.doc.cboTextboxen, a.e.doc.cboTextboxen);
+    m_gaenge.erase(QString::fromLatin1(QTest::currentDataTag()));
 }
 
 QTEST_MAIN(TestAffe)

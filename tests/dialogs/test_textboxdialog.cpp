@@ -97,12 +97,19 @@ private slots:
     void standardschriftDialog_data();
     void standardschriftDialog();
     void abbrechenUndSchliessen();
-    void tooltips_data();
-    void tooltips();
+    // The tips of the buttons, in German and in English: every tip waits for its timer.
+    void tooltipsDeutsch_data() { tooltipZeilen(QStringLiteral("de")); }
+    void tooltipsDeutsch() { tooltips(); }
+    void tooltipsEnglisch_data() { tooltipZeilen(QStringLiteral("en")); }
+    void tooltipsEnglisch() { tooltips(); }
     void tooltipVerschwindetUeberFenster();
     void groesseAendern();
     void modalMitStandardschrift();
     void bilder();
+
+private:
+    static void tooltipZeilen(const QString &sprache);
+    void tooltips();
 };
 
 void TestTextboxDialog::neueBoxMitStandardwerten()
@@ -462,17 +469,21 @@ void TestTextboxDialog::abbrechenUndSchliessen()
     }
 }
 
-void TestTextboxDialog::tooltips_data()
+void TestTextboxDialog::tooltipZeilen(const QString &sprache)
 {
     QTest::addColumn<QString>("sprache");
     QTest::addColumn<int>("knopf");
     QTest::addColumn<QString>("text");
-    QTest::newRow("kursiv de") << "de" << 5 << "Kursiv";
-    QTest::newRow("kursiv en") << "en" << 5 << "Italic";
-    QTest::newRow("gross") << "de" << 2 << "Große Schriftgröße";
-    QTest::newRow("farbe") << "en" << 3 << "Font Color";
-    QTest::newRow("rechts") << "de" << 9 << "Rechtsbündig";
-    QTest::newRow("einstellungen en") << "en" << 10 << "Einstellungen";
+    const auto zeile = [&](const char *name, const char *inSprache, int knopf, const char *text) {
+        if (sprache == QLatin1String(inSprache))
+            QTest::newRow(name) << inSprache << knopf << text;
+    };
+    zeile("kursiv de", "de", 5, "Kursiv");
+    zeile("kursiv en", "en", 5, "Italic");
+    zeile("gross", "de", 2, "Große Schriftgröße");
+    zeile("farbe", "en", 3, "Font Color");
+    zeile("rechts", "de", 9, "Rechtsbündig");
+    zeile("einstellungen en", "en", 10, "Einstellungen");
 }
 
 void TestTextboxDialog::tooltips()

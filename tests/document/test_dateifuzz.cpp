@@ -1,6 +1,7 @@
 // Mutated project files: loading never crashes or hangs, leaves no duplicate numbers and
 // no number in use on a free list, reports what it skipped, and a save of what was
-// loaded loads back to the same lists.
+// loaded loads back to the same lists. The cases run in parts, each a test function of
+// its own.
 
 #include "document/editor.h"
 #include "document/inidatei.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr quint32 kStandardSeed = 20261214;
 constexpr int kStandardFaelle = 2000;
+constexpr int kTeile = 6;
 
 struct MerkHost : EditorHost {
     QStringList meldungen;
@@ -117,22 +119,18 @@ class TestDateifuzz : public QObject {
 private:
     QTemporaryDir m_tmp;
 
-private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(m_tmp.isValid());
-    }
-
-    void mutierteDateien()
+    // The cases of one part: more than half of them load.
+    void mutierteDateien(int teil)
     {
         const QByteArrayList vorlagen = fuzzVorlagen();
         const quint32 kSeed = fuzzSeed(kStandardSeed);
-        const int kFaelle = fuzzFaelle(kStandardFaelle);
+        const Teil faelle = teilDerFaelle(fuzzFaelle(kStandardFaelle), teil, kTeile);
+        if (faelle.von == faelle.bis)
+            QSKIP("a run of fewer cases than parts leaves this part without one");
         QVERIFY(!vorlagen.isEmpty());
         const QString pfad = m_tmp.filePath(QStringLiteral("fall.gpf"));
         int geladen = 0;
-        for (int i = 0; i < kFaelle; ++i) {
+        for (int i = faelle.von; i < faelle.bis; ++i) {
             const QByteArray b = fuzzFall(vorlagen, kSeed, i);
             QString fehler;
             QVERIFY(fuzzFallSchreiben(pfad, b));
@@ -180,8 +178,22 @@ private slots:
                                      .arg(i)
                                      .arg(fehler, fuzzFallAblegen(b, kSeed, i))));
         }
-        QVERIFY(geladen > kFaelle / 2);
+        QVERIFY(geladen > (faelle.bis - faelle.von) / 2);
     }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_tmp.isValid());
+    }
+
+    void mutierteDateien_teil1() { mutierteDateien(1); }
+    void mutierteDateien_teil2() { mutierteDateien(2); }
+    void mutierteDateien_teil3() { mutierteDateien(3); }
+    void mutierteDateien_teil4() { mutierteDateien(4); }
+    void mutierteDateien_teil5() { mutierteDateien(5); }
+    void mutierteDateien_teil6() { mutierteDateien(6); }
 };
 
 QTEST_GUILESS_MAIN(TestDateifuzz)

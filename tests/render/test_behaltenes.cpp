@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 using namespace orv;
 using namespace orv::bench;
@@ -96,7 +97,8 @@ void textDokument(Editor &e)
         << QStringLiteral("4_16_Arial_40_0_1_0_0_0_Groß Äy_6_1.6");
 }
 
-// The documents the page is checked with: every fixture, the text page, the bench page.
+// The documents the page is checked with: every fixture and the text page; the bench
+// page on its own.
 struct Dokument {
     QString name;
     std::function<bool(Editor &)> laden;
@@ -109,9 +111,10 @@ QVector<Dokument> dokumente()
     for (const QString &datei : ordner.entryList({QStringLiteral("*.gpf")}, QDir::Files, QDir::Name))
         d.append({datei, [pfad = ordner.filePath(datei)](Editor &e) { return ProjektLaden(e, pfad); }});
     d.append({QStringLiteral("texte"), [](Editor &e) { textDokument(e); return true; }});
-    d.append({QStringLiteral("bench"), [](Editor &e) { grossesGenogramm(e); return true; }});
     return d;
 }
+
+const Dokument benchDokument{QStringLiteral("bench"), [](Editor &e) { grossesGenogramm(e); return true; }};
 
 QImage seite(Editor &e, Zeichenzustand &zustand, QSize flaeche)
 {
@@ -214,50 +217,127 @@ private slots:
 
     // Every fixture, the text page and the bench page at 100 % and 250 %: the first
     // repaint and the one after it, with what the first one kept, are the page drawn
-    // without anything kept.
-    void wieOhneBehaltenes_data()
+    // without anything kept. The fixtures and the text page run in parts, a document
+    // each; the bench page at each zoom is a part of its own, at 250 % in two parts, the
+    // second going on with the page and state the first left (orvtest::nachTeil).
+    void wieOhneBehaltenes_teil1_data() { zeilenWieOhneBehaltenes(1); }
+    void wieOhneBehaltenes_teil1() { zeileWieOhneBehaltenes(); }
+    void wieOhneBehaltenes_teil2_data() { zeilenWieOhneBehaltenes(2); }
+    void wieOhneBehaltenes_teil2() { zeileWieOhneBehaltenes(); }
+    void wieOhneBehaltenes_teil3_data() { zeilenWieOhneBehaltenes(3); }
+    void wieOhneBehaltenes_teil3() { zeileWieOhneBehaltenes(); }
+    void wieOhneBehaltenes_teil4_data() { zeilenWieOhneBehaltenes(4); }
+    void wieOhneBehaltenes_teil4() { zeileWieOhneBehaltenes(); }
+    void wieOhneBehaltenes_teil5_data() { zeilenWieOhneBehaltenes(5); }
+    void wieOhneBehaltenes_teil5() { zeileWieOhneBehaltenes(); }
+    void wieOhneBehaltenes_teil6_data() { zeilenWieOhneBehaltenes(6); }
+    void wieOhneBehaltenes_teil6() { zeileWieOhneBehaltenes(); }
+    void wieOhneBehaltenes_teil7_data() { zeilenWieOhneBehaltenes(7); }
+    void wieOhneBehaltenes_teil7() { zeileWieOhneBehaltenes(); }
+    void wieOhneBehaltenes_teil8_data() { zeilenWieOhneBehaltenes(8); }
+    void wieOhneBehaltenes_teil8() { zeileWieOhneBehaltenes(); }
+    void wieOhneBehaltenes_teil9_data() { zeilenWieOhneBehaltenes(9); }
+    void wieOhneBehaltenes_teil9() { zeileWieOhneBehaltenes(); }
+    void wieOhneBehaltenes_teil10_data() { zeilenWieOhneBehaltenes(10); }
+    void wieOhneBehaltenes_teil10() { zeileWieOhneBehaltenes(); }
+    void benchWieOhneBehaltenes100() { wieOhneBehaltenes(benchDokument, Flaeche100, 0); }
+    void benchWieOhneBehaltenes250_teil1() { ersteWiederholung(m_bench250, benchDokument, Flaeche250, 0); }
+    void benchWieOhneBehaltenes250_teil2()
+    {
+        const auto teil1 = [this] { benchWieOhneBehaltenes250_teil1(); };
+        if (Wiederholung *w = orvtest::nachTeil(m_bench250, 2, teil1))
+            zweiteWiederholung(*w);
+        m_bench250.reset();
+    }
+
+private:
+    static constexpr int kTeileWieOhneBehaltenes = 10;
+
+    // A document after its first repaint, with what that repaint kept.
+    struct Wiederholung {
+        int teil = 0;
+        Editor e;
+        QSize flaeche;
+        QImage soll;
+        Zeichenzustand zustand;
+    };
+    std::unique_ptr<Wiederholung> m_bench250;
+
+    // The rows of the documents of one part: every age display at 100 %, the first one
+    // at 250 %.
+    void zeilenWieOhneBehaltenes(int teil)
     {
         QTest::addColumn<int>("dokument");
         QTest::addColumn<QSize>("flaeche");
         QTest::addColumn<int>("anzeige");
         const QVector<Dokument> d = dokumente();
-        // every age display at 100 %; the bench page and 250 % in the first one
-        for (int i = 0; i < d.size(); ++i) {
-            const bool gross = d[i].name == QLatin1String("bench");
+        const orvtest::Teil t = orvtest::teilDerFaelle(int(d.size()), teil, kTeileWieOhneBehaltenes);
+        for (int i = t.von; i < t.bis; ++i)
             for (const QSize &f : {Flaeche100, Flaeche250})
-                for (int anzeige = 0; anzeige < (gross || f == Flaeche250 ? 1 : 3); ++anzeige)
+                for (int anzeige = 0; anzeige < (f == Flaeche250 ? 1 : 3); ++anzeige)
                     QTest::addRow("%s %s age display %d", qPrintable(d[i].name),
                                   f == Flaeche100 ? "100 %" : "250 %", anzeige)
                         << i << f << anzeige;
-        }
     }
-    void wieOhneBehaltenes()
+    void zeileWieOhneBehaltenes()
     {
         QFETCH(int, dokument);
         QFETCH(QSize, flaeche);
         QFETCH(int, anzeige);
-        const Dokument d = dokumente().at(dokument);
-        Editor e;
+        wieOhneBehaltenes(dokumente().at(dokument), flaeche, anzeige);
+    }
+    void wieOhneBehaltenes(const Dokument &d, QSize flaeche, int anzeige)
+    {
+        std::unique_ptr<Wiederholung> w;
+        ersteWiederholung(w, d, flaeche, anzeige);
+        if (w)
+            zweiteWiederholung(*w);
+    }
+    // The first repaint is the page drawn without anything kept; where it is, w gets the
+    // document and state as that repaint left them.
+    void ersteWiederholung(std::unique_ptr<Wiederholung> &w, const Dokument &d, QSize flaeche, int anzeige)
+    {
+        auto neu = std::make_unique<Wiederholung>();
+        Editor &e = neu->e;
         QVERIFY(d.laden(e));
         e.AktAltersanzeige = anzeige;
         if (d.name == QLatin1String("bench"))
             e.Strichstaerke = flaeche == Flaeche100 ? 1 : 2;
-        const QImage soll = ohneBehaltenes(e, flaeche);
-        Zeichenzustand zustand;
-        const QImage erste = seite(e, zustand, flaeche);
-        ORV_GLEICHE_BILDER(erste, soll);
-        const QImage zweite = seite(e, zustand, flaeche);
-        ORV_GLEICHE_BILDER(zweite, soll);
+        neu->flaeche = flaeche;
+        neu->soll = ohneBehaltenes(e, flaeche);
+        const QImage erste = seite(e, neu->zustand, flaeche);
+        ORV_GLEICHE_BILDER(erste, neu->soll);
+        neu->teil = 1;
+        w = std::move(neu);
+    }
+    // The repaint after it, with what the first one kept, is that page too.
+    void zweiteWiederholung(Wiederholung &w)
+    {
+        const QImage zweite = seite(w.e, w.zustand, w.flaeche);
+        ORV_GLEICHE_BILDER(zweite, w.soll);
         // the texts really came from kept glyphs
-        if (!e.doc.cboPersonen.isEmpty() || !e.doc.cboTextboxen.isEmpty())
-            QVERIFY(!BehalteneTexte(zustand).isEmpty());
+        if (!w.e.doc.cboPersonen.isEmpty() || !w.e.doc.cboTextboxen.isEmpty())
+            QVERIFY(!BehalteneTexte(w.zustand).isEmpty());
     }
 
-    // Whatever changes between two repaints, the second one draws the changed page.
-    void aenderungZwischenRepaints_data()
+private slots:
+    // Whatever changes between two repaints, the second one draws the changed page. The
+    // changes run in parts.
+    void aenderungZwischenRepaints_teil1_data() { zeilenAenderungen(1); }
+    void aenderungZwischenRepaints_teil1() { aenderungZwischenRepaints(); }
+    void aenderungZwischenRepaints_teil2_data() { zeilenAenderungen(2); }
+    void aenderungZwischenRepaints_teil2() { aenderungZwischenRepaints(); }
+    void aenderungZwischenRepaints_teil3_data() { zeilenAenderungen(3); }
+    void aenderungZwischenRepaints_teil3() { aenderungZwischenRepaints(); }
+
+private:
+    static constexpr int kTeileAenderungen = 3;
+
+    void zeilenAenderungen(int teil)
     {
         QTest::addColumn<int>("aenderung");
-        for (int i = 0; i < aenderungen().size(); ++i)
+        const orvtest::Teil t = orvtest::teilDerFaelle(int(aenderungen().size()), teil, kTeileAenderungen);
+        for (int i = t.von; i < t.bis; ++i)
             QTest::newRow(aenderungen().at(i).name) << i;
     }
     void aenderungZwischenRepaints()
@@ -276,6 +356,7 @@ private slots:
         ORV_GLEICHE_BILDER(ist, soll);
     }
 
+private slots:
     // Texts of blanks draw nothing and do not reach the painter, unless underlined; the
     // white box behind a blank name is still drawn, since it covers the lines behind it.
     void leereTexteNichtGemalt()

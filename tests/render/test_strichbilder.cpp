@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 using namespace orv;
 using namespace orv::bench;
@@ -123,6 +124,36 @@ struct Wechsel {
     QPoint verschiebungErste, verschiebungZweite; // the painter's shift, whole pixels
 };
 
+// Draws on a white image of 30 x 30 cm at 100 pixels a cm for the screen, with pens of 3
+// pixels.
+void aufGrossemBild(QImage &bild, Zeichenzustand &z, const std::function<void(Zeichenflaeche &)> &f)
+{
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    Zeichenflaeche ziel(p, z, 100, 1.0, 30, 30);
+    ziel.setBildschirm(true);
+    ziel.z().DrawWidth = 3;
+    f(ziel);
+}
+
+// Many middling circles, more than 64 MB of pictures, shifted by versatz cm.
+void mittlereKreise(QImage &bild, Zeichenzustand &z, double versatz)
+{
+    aufGrossemBild(bild, z, [&](Zeichenflaeche &ziel) {
+        for (int i = 0; i < 2000; ++i)
+            ziel.Circle(5 + (i % 40) * 0.5 + versatz, 5 + (i / 40) * 0.4, 2.4);
+    });
+}
+
+// The pictures a new state keeps after one repaint of the page.
+Strichbilanz frischeStrichbilanz(Editor &e, QSize flaeche)
+{
+    Zeichenzustand neu;
+    QImage bild;
+    VorschauZeichnen(e, bild, neu, flaeche);
+    return BehalteneStriche(neu);
+}
+
 QImage wechselseite(const std::function<void(Zeichenflaeche &)> &zeichnen, QPoint verschiebung,
                     Zeichenzustand &z)
 {
@@ -143,7 +174,6 @@ QStringList fixturen()
     QStringList d;
     for (const QString &datei : ordner.entryList({QStringLiteral("*.gpf")}, QDir::Files, QDir::Name))
         d << ordner.filePath(datei);
-    d << QStringLiteral("bench");
     return d;
 }
 
@@ -188,17 +218,24 @@ private slots:
 
     // Random shapes at several scales and pen factors (pens of 0.75 to 8 pixels): drawn
     // from new pictures and then from the kept ones, each page is the page stroked
-    // directly.
-    void zufallsformenWieGestrichen_data()
+    // directly. Each seed is a part of its own.
+    void zufallsformenWieGestrichen_teil1_data() { zeilenZufallsformen(1); }
+    void zufallsformenWieGestrichen_teil1() { zufallsformenWieGestrichen(); }
+    void zufallsformenWieGestrichen_teil2_data() { zeilenZufallsformen(2); }
+    void zufallsformenWieGestrichen_teil2() { zufallsformenWieGestrichen(); }
+    void zufallsformenWieGestrichen_teil3_data() { zeilenZufallsformen(3); }
+    void zufallsformenWieGestrichen_teil3() { zufallsformenWieGestrichen(); }
+
+private:
+    void zeilenZufallsformen(quint32 saat)
     {
         QTest::addColumn<Zufallsseite>("seite");
         QTest::addColumn<quint32>("saat");
         const Zufallsseite seiten[] = {{37.8, 1.5}, {94.5, 1.0}, {94.5, 1.5}, {61.3, 2.0},
                                        {50.17, 1.25}, {120.0, 0.75}};
         for (const Zufallsseite &s : seiten)
-            for (quint32 saat : {1u, 2u, 3u})
-                QTest::addRow("%g px/cm, pen factor %g, seed %u", s.pxProCm, s.pixelFaktor, saat)
-                    << s << saat;
+            QTest::addRow("%g px/cm, pen factor %g, seed %u", s.pxProCm, s.pixelFaktor, saat)
+                << s << saat;
     }
     void zufallsformenWieGestrichen()
     {
@@ -220,6 +257,7 @@ private slots:
         QCOMPARE(BehalteneStriche(z).bytes, bilanz.bytes);
     }
 
+private slots:
     // A picture is drawn again only for the same shape, pen and place: whatever of them
     // changes, the next repaint draws the changed outline.
     void nurGleichesWiederverwendet_data()
@@ -245,21 +283,61 @@ private slots:
     }
 
     // Every fixture and the bench page at 100 % and 250 %: the first repaint and the one
-    // after it are the page with every outline stroked directly.
-    void seitenWieGestrichen_data()
+    // after it are the page with every outline stroked directly. The fixtures run in
+    // parts, each at both zooms; the bench page at each zoom is a part of its own.
+    void seitenWieGestrichen_teil1_data() { zeilenSeitenWieGestrichen(1); }
+    void seitenWieGestrichen_teil1() { zeileSeitenWieGestrichen(); }
+    void seitenWieGestrichen_teil2_data() { zeilenSeitenWieGestrichen(2); }
+    void seitenWieGestrichen_teil2() { zeileSeitenWieGestrichen(); }
+    void seitenWieGestrichen_teil3_data() { zeilenSeitenWieGestrichen(3); }
+    void seitenWieGestrichen_teil3() { zeileSeitenWieGestrichen(); }
+    void seitenWieGestrichen_teil4_data() { zeilenSeitenWieGestrichen(4); }
+    void seitenWieGestrichen_teil4() { zeileSeitenWieGestrichen(); }
+    void seitenWieGestrichen_teil5_data() { zeilenSeitenWieGestrichen(5); }
+    void seitenWieGestrichen_teil5() { zeileSeitenWieGestrichen(); }
+    void benchWieGestrichen100() { seitenWieGestrichen(QStringLiteral("bench"), Flaeche100); }
+    void benchWieGestrichen250() { seitenWieGestrichen(QStringLiteral("bench"), Flaeche250); }
+
+private:
+    static constexpr int kTeileSeitenWieGestrichen = 5;
+
+    // What the parts of a case leave for the next one, and the last part they passed.
+    struct Verschoben {
+        int teil = 0;
+        Editor e;
+        Zeichenzustand zustand;
+        QImage bild;
+        Strichbilanz verschoben;
+    };
+    struct Voll {
+        int teil = 0;
+        QImage bild{3000, 3000, QImage::Format_RGB32};
+        Zeichenzustand z, neu;
+        QImage soll;
+    };
+    std::unique_ptr<Verschoben> m_verschoben;
+    std::unique_ptr<Voll> m_voll;
+
+    void zeilenSeitenWieGestrichen(int teil)
     {
         QTest::addColumn<QString>("dokument");
         QTest::addColumn<QSize>("flaeche");
-        for (const QString &d : fixturen())
+        const QStringList d = fixturen();
+        const orvtest::Teil t = orvtest::teilDerFaelle(int(d.size()), teil, kTeileSeitenWieGestrichen);
+        for (int i = t.von; i < t.bis; ++i)
             for (const QSize &f : {Flaeche100, Flaeche250})
-                QTest::addRow("%s %s", qPrintable(QFileInfo(d).fileName()),
+                QTest::addRow("%s %s", qPrintable(QFileInfo(d[i]).fileName()),
                               f == Flaeche100 ? "100 %" : "250 %")
-                    << d << f;
+                    << d[i] << f;
     }
-    void seitenWieGestrichen()
+    void zeileSeitenWieGestrichen()
     {
         QFETCH(QString, dokument);
         QFETCH(QSize, flaeche);
+        seitenWieGestrichen(dokument, flaeche);
+    }
+    void seitenWieGestrichen(const QString &dokument, QSize flaeche)
+    {
         Editor e;
         QVERIFY(laden(e, dokument, flaeche));
         const QImage soll = direktGestrichen(e, flaeche);
@@ -274,90 +352,104 @@ private slots:
             QVERIFY(BehalteneStriche(zustand).bilder > 500);
     }
 
+private slots:
     // The state keeps the pictures of the last repaint only: after the persons moved,
     // or at another zoom, it holds what a new state holds after one repaint; printing
-    // through the same state neither uses nor drops them.
-    void nurLetzteStrichbilderBehalten()
+    // through the same state neither uses nor drops them. In three parts, each going on
+    // with the page and state the part before it left (orvtest::nachTeil).
+    void nurLetzteStrichbilderBehalten_teil1()
     {
-        Editor e;
+        auto v = std::make_unique<Verschoben>();
+        Editor &e = v->e;
         grossesGenogramm(e);
         e.Strichstaerke = 2;
-        Zeichenzustand zustand;
-        QImage bild;
-        VorschauZeichnen(e, bild, zustand, Flaeche250);
-        const Strichbilanz erste = BehalteneStriche(zustand);
+        VorschauZeichnen(e, v->bild, v->zustand, Flaeche250);
+        const Strichbilanz erste = BehalteneStriche(v->zustand);
         QVERIFY(erste.bilder > 0);
-        auto frisch = [&](QSize flaeche) {
-            Zeichenzustand neu;
-            QImage b;
-            VorschauZeichnen(e, b, neu, flaeche);
-            return BehalteneStriche(neu);
-        };
         for (QString &p : e.doc.cboPersonen) {
             const double x = FeldWert(p, PersonFeld::X);
             FeldSetzen(p, PersonFeld::X, QString::number(x + 0.37));
         }
-        VorschauZeichnen(e, bild, zustand, Flaeche250);
-        const Strichbilanz verschoben = frisch(Flaeche250);
-        QCOMPARE(BehalteneStriche(zustand).bilder, verschoben.bilder);
-        QCOMPARE(BehalteneStriche(zustand).bytes, verschoben.bytes);
-        VorschauZeichnen(e, bild, zustand, Flaeche100);
-        const Strichbilanz klein = frisch(Flaeche100);
-        QCOMPARE(BehalteneStriche(zustand).bilder, klein.bilder);
-        QCOMPARE(BehalteneStriche(zustand).bytes, klein.bytes);
-        VorschauZeichnen(e, bild, zustand, Flaeche250);
+        VorschauZeichnen(e, v->bild, v->zustand, Flaeche250);
+        v->teil = 1;
+        m_verschoben = std::move(v);
+    }
+    void nurLetzteStrichbilderBehalten_teil2()
+    {
+        Verschoben *v = orvtest::nachTeil(m_verschoben, 2, [this] { nurLetzteStrichbilderBehalten_teil1(); });
+        if (!v)
+            return;
+        v->verschoben = frischeStrichbilanz(v->e, Flaeche250);
+        QCOMPARE(BehalteneStriche(v->zustand).bilder, v->verschoben.bilder);
+        QCOMPARE(BehalteneStriche(v->zustand).bytes, v->verschoben.bytes);
+        v->teil = 2;
+    }
+    void nurLetzteStrichbilderBehalten_teil3()
+    {
+        if (!orvtest::nachTeil(m_verschoben, 3, [this] { nurLetzteStrichbilderBehalten_teil2(); }))
+            return;
+        const std::unique_ptr<Verschoben> v = std::move(m_verschoben);
+        Editor &e = v->e;
+        VorschauZeichnen(e, v->bild, v->zustand, Flaeche100);
+        const Strichbilanz klein = frischeStrichbilanz(e, Flaeche100);
+        QCOMPARE(BehalteneStriche(v->zustand).bilder, klein.bilder);
+        QCOMPARE(BehalteneStriche(v->zustand).bytes, klein.bytes);
+        VorschauZeichnen(e, v->bild, v->zustand, Flaeche250);
         QImage druck(QSize(2000, 1400), QImage::Format_RGB32);
         {
             QPainter p(&druck);
-            SeiteZeichnen(e, p, zustand, 600 / 2.54, 1.0, 1.0);
+            SeiteZeichnen(e, p, v->zustand, 600 / 2.54, 1.0, 1.0);
         }
-        QCOMPARE(BehalteneStriche(zustand).bilder, verschoben.bilder);
+        QCOMPARE(BehalteneStriche(v->zustand).bilder, v->verschoben.bilder);
     }
 
     // Pictures larger than 512 x 512 pixels are not kept (a long line along an axis is
-    // small), and all pictures together stay within 64 MB; when a repaint runs out of
-    // them, the last repaint's pictures give way to its own.
-    void speicherBegrenzt()
+    // small).
+    void grosseStrichbilderNichtBehalten()
     {
         QImage bild(3000, 3000, QImage::Format_RGB32);
-        auto mitZiel = [&](Zeichenzustand &z, const std::function<void(Zeichenflaeche &)> &f) {
-            bild.fill(Qt::white);
-            QPainter p(&bild);
-            Zeichenflaeche ziel(p, z, 100, 1.0, 30, 30);
-            ziel.setBildschirm(true);
-            ziel.z().DrawWidth = 3;
-            f(ziel);
-        };
         Zeichenzustand gross;
-        mitZiel(gross, [](Zeichenflaeche &ziel) {
+        aufGrossemBild(bild, gross, [](Zeichenflaeche &ziel) {
             ziel.Circle(15, 15, 10);
             ziel.Line(1, 1, 29, 29);
             QCOMPARE(BehalteneStriche(ziel.z()).bilder, 0);
             ziel.Line(1, 1, 1, 29);
             QCOMPARE(BehalteneStriche(ziel.z()).bilder, 1);
         });
-        if (QTest::currentTestFailed())
-            return;
-        // many middling circles: more than 64 MB of pictures
-        auto zeichnen = [&](Zeichenzustand &z, double versatz) {
-            mitZiel(z, [&](Zeichenflaeche &ziel) {
-                for (int i = 0; i < 2000; ++i)
-                    ziel.Circle(5 + (i % 40) * 0.5 + versatz, 5 + (i / 40) * 0.4, 2.4);
-            });
-        };
-        Zeichenzustand z;
-        zeichnen(z, 0);
-        const Strichbilanz b = BehalteneStriche(z);
+    }
+
+    // All pictures together stay within 64 MB; when a repaint runs out of them, the last
+    // repaint's pictures give way to its own. In three parts, as above: the state filled,
+    // the next repaint with a new state, the same repaint with the filled one.
+    void speicherBegrenzt_teil1()
+    {
+        auto v = std::make_unique<Voll>();
+        mittlereKreise(v->bild, v->z, 0);
+        const Strichbilanz b = BehalteneStriche(v->z);
         QVERIFY2(b.bilder > 50 && b.bilder < 2000, qPrintable(QString::number(b.bilder)));
         QVERIFY(b.bytes <= 64ll << 20);
         QVERIFY(b.bytes > 48ll << 20);
-        Zeichenzustand neu;
-        zeichnen(neu, 0.013);
-        const QImage soll = bild;
-        zeichnen(z, 0.013);
-        ORV_GLEICHE_BILDER(bild, soll);
-        QCOMPARE(BehalteneStriche(z).bilder, BehalteneStriche(neu).bilder);
-        QCOMPARE(BehalteneStriche(z).bytes, BehalteneStriche(neu).bytes);
+        v->teil = 1;
+        m_voll = std::move(v);
+    }
+    void speicherBegrenzt_teil2()
+    {
+        Voll *v = orvtest::nachTeil(m_voll, 2, [this] { speicherBegrenzt_teil1(); });
+        if (!v)
+            return;
+        mittlereKreise(v->bild, v->neu, 0.013);
+        v->soll = v->bild;
+        v->teil = 2;
+    }
+    void speicherBegrenzt_teil3()
+    {
+        if (!orvtest::nachTeil(m_voll, 3, [this] { speicherBegrenzt_teil2(); }))
+            return;
+        const std::unique_ptr<Voll> v = std::move(m_voll);
+        mittlereKreise(v->bild, v->z, 0.013);
+        ORV_GLEICHE_BILDER(v->bild, v->soll);
+        QCOMPARE(BehalteneStriche(v->z).bilder, BehalteneStriche(v->neu).bilder);
+        QCOMPARE(BehalteneStriche(v->z).bytes, BehalteneStriche(v->neu).bytes);
     }
 
     // The scratch image new pictures are drawn on grows with them, but never beyond the
