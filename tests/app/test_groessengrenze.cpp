@@ -4,11 +4,11 @@
 #include "app/einstellungen.h"
 #include "app/programmstart.h"
 #include "app/projektbefehle.h"
-#include "document/dateischreiben.h"
 #include "document/projektdatei.h"
 #include "output/ausgabehilfe.h"
 #include "output/bildexport.h"
 #include "output/pdfexport.h"
+#include "writer/dateischreiben.h"
 
 #include "grenze.h"
 #include "testhilfe.h"
