@@ -707,7 +707,8 @@ private slots:
     // His Save As onto the same name, answered Yes, saves his document into the team
     // file, which keeps its owner, group and rights. Where the file at the name would let
     // in someone whom the project did not (another member's file, a file everyone may
-    // write, a second name of another team file), that Save As is refused as the Save was
+    // write, one whose access list lets a stranger in, a second name of another team file),
+    // that Save As is refused as the Save was
     // and nothing is written into it; answered No, nothing is written either. The owner's
     // own Save As onto the file his other window saved goes through.
     void speichernUnterInsTeamdatei_data()
@@ -715,7 +716,7 @@ private slots:
         QTest::addColumn<bool>("freigabe"); // on a share whose lists follow the mode
         QTest::addColumn<bool>("mitglied"); // the member saves, else the owner
         QTest::addColumn<QString>("was");    // at the name: "owner's save", "member's file", "0666",
-                                             // "hard link"
+                                             // "stranger's entry", "hard link"
         QTest::addColumn<bool>("ja");
         QTest::addColumn<bool>("deutsch");
         QTest::addColumn<bool>("gespeichert");
@@ -729,6 +730,9 @@ private slots:
                 << freigabe << true << "member's file" << true << false << false;
             QTest::addRow("member, a file everyone may write at the name%s", ort)
                 << freigabe << true << "0666" << true << false << false;
+            if (!freigabe) // a share keeps no POSIX lists
+                QTest::addRow("member, a file whose access list lets a stranger in at the name")
+                    << freigabe << true << "stranger's entry" << true << false << false;
             QTest::addRow("member, another team file's second name at the name%s", ort)
                 << freigabe << true << "hard link" << true << true << false;
             QTest::addRow("member, answered No%s", ort) << freigabe << true << "owner's save" << false << false << false;
@@ -744,8 +748,8 @@ private slots:
         QFETCH(bool, ja);
         QFETCH(bool, deutsch);
         QFETCH(bool, gespeichert);
-        constexpr uid_t kEigner = 4250, kMitglied = 4253, kAnderesMitglied = 4255;
-        constexpr gid_t kTeam = 4260;
+        constexpr uid_t kEigner = 4250, kMitglied = 4253, kFremder = 4254, kAnderesMitglied = 4255;
+        constexpr gid_t kTeam = 4260, kAndereGruppe = 4264;
         if (::geteuid() != 0)
             QSKIP("needs root to act as the owner and the team's members");
         QTemporaryDir dir;
@@ -824,7 +828,14 @@ private slots:
                         ? 0
                         : 3;
                 }
-                return dateiHinlegen(p, bytes(andere), was == u"0666" ? 0666 : 0660) ? 0 : 4;
+                if (!dateiHinlegen(p, bytes(andere), was == u"0666" ? 0666 : 0660))
+                    return 4;
+                return was != u"stranger's entry"
+                        || attributSetzen(p, kListe,
+                                          zugriffsliste({{kBesitzer, 6}, {kBenutzer, 6, kFremder}, {kGruppe, 6},
+                                                         {kMaske, 6}, {kAndere, 0}}))
+                    ? 0
+                    : 5;
             }));
         };
         if (bereit)
@@ -857,7 +868,7 @@ private slots:
         if (gespeichert) {
             QCOMPARE(darf(kMitglied, kTeam, p, O_RDWR), 1);
             QCOMPARE(darf(kAnderesMitglied, kTeam, p, O_RDWR), 1);
-            QCOMPARE(darf(4254, 4264, p, O_RDONLY), 0);
+            QCOMPARE(darf(kFremder, kAndereGruppe, p, O_RDONLY), 0);
         }
     }
 

@@ -245,6 +245,72 @@ private slots:
         QCOMPARE(darf(kFremder, kAndereGruppe, p, O_RDONLY), 0);
     }
 
+    // What a network share's list that differs from the project's own gives each class, on
+    // a file put in the place of the project (0664, with the list every file there gets):
+    // the group class no more than its entries allow anyone but OWNER@, others no more than
+    // they allow the names for everyone, and no class more than the file's mode. An entry
+    // that refuses, or that only logs, grants nothing, nor does one only for later files; a
+    // list that cannot be read, or has an entry of an unknown kind, gives no one anything.
+    void netzlisteKlassenweise_data()
+    {
+        using netzfs::Eintrag;
+        const auto r = netzfs::kImmer | netzfs::kLesen;
+        const auto rw = netzfs::kImmer | netzfs::zugriff(6);
+        const Eintrag besitzer{netzfs::kErlauben, 0, netzfs::kBesitzerImmer | netzfs::zugriff(6), "OWNER@"};
+        const Eintrag gruppeLiest{netzfs::kErlauben, netzfs::kGruppenname, r, "GROUP@"};
+        const Eintrag alleNichts{netzfs::kErlauben, 0, netzfs::kImmer, "EVERYONE@"};
+        const auto liste = [](const std::vector<Eintrag> &e) { return netzliste(netzfs::liste(e)); };
+        QTest::addColumn<QByteArray>("gefunden");
+        QTest::addColumn<int>("gefundenModus");
+        QTest::addColumn<int>("modus");
+        QTest::newRow("the group may write, everyone read")
+            << liste({besitzer, {netzfs::kErlauben, netzfs::kGruppenname, rw, "GROUP@"}, {netzfs::kErlauben, 0, r, "EVERYONE@"}})
+            << 0666 << 0664;
+        QTest::newRow("a colleague named") << liste({besitzer, {netzfs::kErlauben, 0, rw, "4251"}, alleNichts}) << 0666
+                                           << 0660;
+        QTest::newRow("a group named") << liste({besitzer, {netzfs::kErlauben, netzfs::kGruppenname, r, "team@example.org"}})
+                                       << 0666 << 0640;
+        QTest::newRow("only the owner") << liste({besitzer}) << 0666 << 0600;
+        QTest::newRow("everyone refused, then allowed to read")
+            << liste({besitzer, {netzfs::kVerbieten, 0, netzfs::zugriff(6), "EVERYONE@"}, gruppeLiest,
+                      {netzfs::kErlauben, 0, r, "EVERYONE@"}})
+            << 0666 << 0644;
+        QTest::newRow("writing allowed only for later files")
+            << liste({besitzer, gruppeLiest, {netzfs::kErlauben, netzfs::kNurVererbt | 0x3, rw, "EVERYONE@"}})
+            << 0666 << 0640;
+        QTest::newRow("entries that only log") << liste({besitzer, gruppeLiest, {2, 0, rw, "EVERYONE@"}, {3, 0, rw, "GROUP@"}})
+                                               << 0666 << 0640;
+        QTest::newRow("authenticated users may read") << liste({besitzer, {netzfs::kErlauben, 0, r, "AUTHENTICATED@"}})
+                                                      << 0666 << 0644;
+        QTest::newRow("a mode narrower than the list")
+            << liste({besitzer, {netzfs::kErlauben, netzfs::kGruppenname, rw, "GROUP@"}, {netzfs::kErlauben, 0, r, "EVERYONE@"}})
+            << 0640 << 0640;
+        QTest::newRow("an entry of an unknown kind") << liste({besitzer, gruppeLiest, {7, 0, 0, "EVERYONE@"}}) << 0666
+                                                     << 0600;
+        QTest::newRow("cut short") << netzliste().chopped(4) << 0666 << 0600;
+        QTest::newRow("bytes after it") << netzliste() + QByteArray(4, '\0') << 0666 << 0600;
+        QTest::newRow("no entries") << QByteArray(4, '\0') << 0666 << 0600;
+    }
+    void netzlisteKlassenweise()
+    {
+        QFETCH(QByteArray, gefunden);
+        QFETCH(int, gefundenModus);
+        QFETCH(int, modus);
+        QTemporaryDir dir;
+        Netzfreigabe netz(dir.path());
+        if (!netz.eingehaengt())
+            QSKIP(qPrintable(netz.grund()));
+        const QString p = netz.pfad() + QStringLiteral("/projekt.gpf");
+        Dateistand stand;
+        QVERIFY(dateiAnlegen(p, "alt", 0664));
+        QVERIFY(DateiSchreiben(p, "eins", nullptr, &stand));
+        QVERIFY(dateiHinlegen(p, "gefunden", mode_t(gefundenModus)) && attributSetzen(p, kNetzliste, gefunden));
+        Schreibfehler fehler;
+        QVERIFY2(DateiSchreiben(p, "zwei", &fehler, &stand), qPrintable(SchreibGrund(fehler, true)));
+        QCOMPARE(rechte(p), mode_t(modus));
+        QCOMPARE(attribut(p, kNetzliste), std::optional<QByteArray>(netzliste()));
+    }
+
     // A team member opens the team's file: it opens where the team may read it; where the
     // owner made it private, the member is told why it could not be read, in his language.
     void mitgliedErfaehrtGrund_data()
