@@ -114,13 +114,16 @@ int LesendOeffnen(const QString &pfad, Dateiort *ort);
 // class by class no more than the file found now gives: the owner's stay as they were, the
 // group class (the group and every entry of an access list, whose mask the group bits are)
 // gets no more than the file found gives its group class, and others no more than it gives
-// others. An access list of another kind on the file found (the system.nfs4_acl that an
-// NFSv4 client shows), which cannot be told class by class, counts as no list where it is
-// the same as the program's file had, so the mode found limits as above; any other such
-// list gives no one but the owner anything. Nothing is written into the file found
-// (hindernis Ersetzt). The file found counts as that file only with the same device,
-// number and owner, and with at least one of the marks above that both tell, all of them
-// equal; where the file system tells none, it counts as put in its place. After a
+// others. A network share's access list on the file found (the system.nfs4_acl that an
+// NFSv4 client shows) counts as no list where it is the same as the program's file had,
+// so the mode found limits as above; one that differs (a Linux server makes each file's
+// list from its mode) limits each class further to what its entries allow, as a POSIX
+// list's mask does: the group class to what they allow anyone but OWNER@, others to what
+// they allow EVERYONE@ and the other names for everyone. A list that cannot be read, and
+// any other kind of list, gives no one but the owner anything. Nothing is written into
+// the file found (hindernis Ersetzt). The file found counts as that file only with the
+// same device, number and owner, and with at least one of the marks above that both tell,
+// all of them equal; where the file system tells none, it counts as put in its place. After a
 // successful write stand holds the file written and its place.
 // ersetzen: the user agreed to replace the file now at pfad (Save As onto the name of the
 // file stand holds, answered Yes). A file put in the place of the stand's is then taken as
