@@ -4,7 +4,7 @@
 // new one (of the same user, with the bytes "fremd" and mode 0666) just after the writer
 // looked at it, as another program or user replaces it in a folder both may write to.
 
-#include "document/dateischreiben.h"
+#include "writer/dateischreiben.h"
 
 #include <QByteArray>
 #include <QFile>

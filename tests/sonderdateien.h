@@ -43,18 +43,10 @@ inline bool knotenAnlegen(const QString &art, const QString &pfad)
         return QDir().mkdir(pfad);
     if (art == u"device")
         return ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
-    if (art == u"socket") {
-        sockaddr_un adresse {};
-        adresse.sun_family = AF_UNIX;
-        if (size_t(name.size()) >= sizeof adresse.sun_path)
-            return false;
-        std::memcpy(adresse.sun_path, name.constData(), size_t(name.size()));
-        const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        const bool ok = s >= 0 && ::bind(s, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) == 0;
-        if (s >= 0)
-            ::close(s);
-        return ok;
-    }
+    // The node a socket bound there and closed leaves, made without an address, which
+    // would hold no more than 107 bytes of the path.
+    if (art == u"socket")
+        return ::mknod(name.constData(), S_IFSOCK | 0777, 0) == 0;
     return false;
 }
 

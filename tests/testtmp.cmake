@@ -1,9 +1,10 @@
 # The temporary and runtime folders of the tests (see tests/CMakeLists.txt), one pair for
 # each test in the comma-separated list TESTS, below WURZEL:
-#   cmake -DSCHRITT=anlegen -DWURZEL=... -DTESTS=a,b,... [-DABLAGE=...] -P testtmp.cmake
+#   cmake -DSCHRITT=anlegen -DWURZEL=... -DTESTS=a,b,... [-DABLAGE=...] [-DPROTOKOLLE=...] -P testtmp.cmake
 # anlegen: removes whatever an earlier run left there and makes the folders anew, empty
 #          (the runtime folders with mode 0700, as a desktop session has them), and
-#          ABLAGE, the folder of what tests keep for looking at.
+#          ABLAGE, the folder of what tests keep for looking at, and PROTOKOLLE, the
+#          folder of what the tests report, empty.
 # leer:    fails, naming test and file, when a test left anything in its folders.
 string(REPLACE "," ";" tests "${TESTS}")
 if(SCHRITT STREQUAL "anlegen")
@@ -16,6 +17,10 @@ if(SCHRITT STREQUAL "anlegen")
   endforeach()
   if(ABLAGE)
     file(MAKE_DIRECTORY "${ABLAGE}")
+  endif()
+  if(PROTOKOLLE)
+    file(REMOVE_RECURSE "${PROTOKOLLE}")
+    file(MAKE_DIRECTORY "${PROTOKOLLE}")
   endif()
 elseif(SCHRITT STREQUAL "leer")
   set(reste "")

@@ -3,7 +3,7 @@
 // of this class lives, every file write of the program stops with "no space left"
 // after that many bytes (the bytes before it are written, as on a real disk).
 
-#include "document/dateischreiben.h"
+#include "writer/dateischreiben.h"
 
 #include <QtGlobal>
 #include <cerrno>

@@ -1,11 +1,11 @@
 #include "einstellungen.h"
 
 #include "document/genogramm.h"
-#include "document/dateischreiben.h"
 #include "document/inidatei.h"
 #include "document/pfade.h"
 #include "document/zahlen.h"
 #include "document/zuletztgeoeffnet.h"
+#include "writer/dateischreiben.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 // written there (a copied program folder carries its settings), else in the user's
 // configuration folder.
 
-#include "document/dateischreiben.h"
 #include "document/editor.h"
+#include "writer/dateischreiben.h"
 
 namespace orv {
 

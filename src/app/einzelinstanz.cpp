@@ -1,4 +1,5 @@
 #include "einzelinstanz.h"
+#include "socketpfad.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -11,10 +12,9 @@
 #include <QTimer>
 
 #include <cerrno>
-#include <cstring>
+#include <memory>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace orv {
@@ -26,19 +26,14 @@ constexpr qint64 kHoechstLaenge = 64;
 // A copy makes its socket under this name and a random number beside the channel.
 constexpr QLatin1StringView kNeuPraefix("orvenda-neu-");
 
-// The longest path a socket address holds (the last byte is the closing zero).
-constexpr qsizetype kHoechstePfadlaenge = qsizetype(sizeof(sockaddr_un::sun_path)) - 1;
-
-bool socketAdresse(const QString &pfad, sockaddr_un &adresse)
-{
-    const QByteArray p = QFile::encodeName(pfad);
-    if (p.isEmpty() || p.size() > kHoechstePfadlaenge)
-        return false;
-    adresse = {};
-    adresse.sun_family = AF_UNIX;
-    std::memcpy(adresse.sun_path, p.constData(), size_t(p.size()));
-    return true;
-}
+// Holds the folder of a server's socket open while the server lives, as its child: the
+// server knows its socket by the path it was bound at, which may lead through that
+// folder's number, and removes the file there when it closes, before its children go.
+class OffenerOrdner : public QObject {
+public:
+    explicit OffenerOrdner(const QString &pfad) : pfad(pfad) {}
+    const SocketPfad pfad;
+};
 
 bool dateiStatus(const QString &pfad, struct stat &st)
 {
@@ -104,7 +99,12 @@ bool gleicherBenutzer(int fd, const QString &name)
 // Someone else's listener gets not a word.
 bool verbinden(QLocalSocket &s, const QString &name, int wartezeitMs)
 {
-    s.connectToServer(name, QIODevice::ReadWrite);
+    // The socket tries again while the listener's queue is full: the folder stays open
+    // until it is connected.
+    const SocketPfad pfad(name);
+    if (pfad.kurz().isEmpty())
+        return false;
+    s.connectToServer(pfad.kurz(), QIODevice::ReadWrite);
     if (!s.waitForConnected(wartezeitMs))
         return false;
     if (!gleicherBenutzer(int(s.socketDescriptor()), name)) {
@@ -125,14 +125,15 @@ enum class Antwort {
 
 Antwort anklopfen(const QString &name)
 {
-    sockaddr_un adresse;
-    if (!socketAdresse(name, adresse))
+    const SocketPfad pfad(name);
+    const sockaddr_un *adresse = pfad.adresse();
+    if (!adresse)
         return Antwort::Fehlt;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return Antwort::Unklar;
     Antwort antwort = Antwort::Fehlt;
-    if (::connect(fd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) == 0)
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(adresse), sizeof *adresse) == 0)
         antwort = gleicherBenutzer(fd, name) ? Antwort::Eigener : Antwort::Fremder;
     else if (errno == EAGAIN || errno == EINPROGRESS || errno == EINTR)
         antwort = Antwort::Unklar;
@@ -267,17 +268,21 @@ QString EinzelInstanz::KanalName(const QString &ordner, const QString &display,
 {
     // One instance per user and display session: the window must come to the front on
     // the screen the user looks at.
-    const QString grund = ordner + QStringLiteral("/orvenda-instanz");
+    const QString grund = QStringLiteral("orvenda-instanz");
     const QString s = sitzung(display, waylandDisplay, laufzeitOrdner);
     if (s.isEmpty())
-        return grund;
+        return ordner + u'/' + grund;
+    // The socket is reached through the folder's number where the folder's path is
+    // long: only the name counts, and the same session gives the same name in every
+    // folder.
     const QString name = grund + u'-' + dateinamenTeil(s);
-    if (QFile::encodeName(name).size() <= kHoechstePfadlaenge)
-        return name;
-    // Too long for a socket address: a hash of the session, marked so that it never
+    if (QFile::encodeName(name).size() <= SocketPfad::kHoechsteNamenslaenge)
+        return ordner + u'/' + name;
+    // A name too long to be reached so: a hash of the session, marked so that it never
     // equals a name spelt out above (those begin with 'x' or 'w').
     const QByteArray hash = QCryptographicHash::hash(s.toUtf8(), QCryptographicHash::Sha256);
-    return grund + QStringLiteral("-h") + QString::fromLatin1(hash.toHex().left(32));
+    return ordner + u'/' + grund + QStringLiteral("-h")
+           + QString::fromLatin1(hash.toHex().left(32));
 }
 
 QString EinzelInstanz::StandardKanal()
@@ -309,7 +314,13 @@ bool EinzelInstanz::kanalOeffnen()
 {
     if (m_pruefer)
         return true;
-    if (m_name.isEmpty() || !lauschen())
+    if (m_name.isEmpty()) {
+        m_fehler = QStringLiteral("there is no folder for the channel that only this user "
+                                  "can write to (XDG_RUNTIME_DIR, or one below the "
+                                  "temporary folder)");
+        return false;
+    }
+    if (!lauschen())
         return false;
     m_pruefer = new QTimer(this);
     m_pruefer->setInterval(m_pruefAbstandMs);
@@ -346,14 +357,21 @@ bool EinzelInstanz::ersteInstanz()
 {
     if (andereInstanzNachVorneHolen())
         return false;
-    kanalOeffnen();
+    if (!kanalOeffnen())
+        qWarning("Orvenda: later starts will open windows of their own: %s",
+                 qPrintable(m_fehler));
     return true;
 }
 
 bool EinzelInstanz::lauschen()
 {
-    if (QFile::encodeName(m_name).size() > kHoechstePfadlaenge)
-        return false; // later starts could not reach the channel
+    {
+        const SocketPfad kanal(m_name);
+        if (kanal.kurz().isEmpty()) {
+            m_fehler = kanal.fehler(); // later starts could not reach the channel
+            return false;
+        }
+    }
     const QString ordner = QFileInfo(m_name).path();
     verwaisteNeueEntfernen(ordner);
     // Another copy starting at this moment may take the new socket, before it listens,
@@ -379,14 +397,25 @@ bool EinzelInstanz::lauschenUeber(const QString &neu, bool &weggenommen)
     // server knows only that first name: closing it never removes a file at the
     // channel's name, which may belong to another copy by then.
     weggenommen = false;
-    sockaddr_un adresse;
-    if (!socketAdresse(neu, adresse))
+    auto ordner = std::make_unique<OffenerOrdner>(neu);
+    const sockaddr_un *adresse = ordner->pfad.adresse();
+    if (!adresse) {
+        m_fehler = ordner->pfad.fehler();
         return false;
+    }
     const QByteArray neuPfad = QFile::encodeName(neu);
+    // Why this attempt failed, from the call that failed.
+    const auto grund = [this] {
+        m_fehler = QStringLiteral("the channel %1 cannot be opened: %2")
+                       .arg(m_name, qt_error_string(errno));
+    };
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
+    if (fd < 0) {
+        grund();
         return false;
-    if (::bind(fd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) != 0) {
+    }
+    if (::bind(fd, reinterpret_cast<const sockaddr *>(adresse), sizeof *adresse) != 0) {
+        grund();
         ::close(fd);
         return false;
     }
@@ -404,6 +433,7 @@ bool EinzelInstanz::lauschenUeber(const QString &neu, bool &weggenommen)
     // succeed. Any other failure (the channel's name taken by a folder, say) would only
     // come again, and weggenommen stays false. server, when given, listens on fd.
     const auto aufgeben = [&](QLocalServer *server) {
+        grund();
         weggenommen = !nochDa();
         if (server)
             delete server; // closes fd and removes the file at neu
@@ -422,6 +452,7 @@ bool EinzelInstanz::lauschenUeber(const QString &neu, bool &weggenommen)
         delete server; // it does not hold fd
         return ergebnis;
     }
+    ordner.release()->setParent(server);
     if (::rename(neuPfad.constData(), QFile::encodeName(m_name).constData()) != 0)
         return aufgeben(server);
     m_server = server;

@@ -18,6 +18,9 @@
 // A copy makes its socket under a new name beside the channel and renames it to the
 // channel's name. One killed in between leaves that socket behind: a copy that opens the
 // channel removes such sockets of this user that no one listens on.
+//
+// The channel's folder may have a path of any length: where the path is too long for a
+// socket address, the sockets are reached through the folder's open number (SocketPfad).
 
 #include <QList>
 #include <QObject>
@@ -48,7 +51,9 @@ public:
     // The channel in ordner for the display session named by the values of DISPLAY and
     // WAYLAND_DISPLAY (a relative WAYLAND_DISPLAY lies in laufzeitOrdner). Different
     // displays never share a name; every spelling of one display gives the same
-    // (":1", ":1.0", "unix:01.0"). The name always fits a socket address.
+    // (":1", ":1.0", "unix:01.0"), in every folder. The file name is never longer than
+    // SocketPfad::kHoechsteNamenslaenge, so the socket is reached whatever the length of
+    // ordner's path.
     static QString KanalName(const QString &ordner, const QString &display,
                              const QString &waylandDisplay, const QString &laufzeitOrdner);
     // The folder the channel is put in: laufzeitOrdner when it is a real folder of this
@@ -73,7 +78,9 @@ public:
     // Opens the channel for later starts. False when it cannot be opened (the program
     // then runs without the single-instance guard).
     bool kanalOeffnen();
-    // Does both: true when this start is the first and may open its window.
+    // Does both: true when this start is the first and may open its window. A first start
+    // that cannot open the channel says why on the error output: later starts will not
+    // find it.
     bool ersteInstanz();
 
     // Another check interval than kPruefAbstandMs (for tests).
@@ -124,6 +131,8 @@ private:
     quint64 m_geraet = 0;
     quint64 m_inode = 0;
     bool m_anderer = false;
+    // Why the channel could not be opened last.
+    QString m_fehler;
 };
 
 } // namespace orv

@@ -6,10 +6,10 @@
 #include "canvas/leinwand.h"
 #include "canvas/seitenansicht.h"
 #include "canvas/werkzeugpalette.h"
-#include "output/druckraender.h"
 #include "document/befehlsdienste.h"
-#include "document/dateischreiben.h"
+#include "output/druckraender.h"
 #include "render/seite.h"
+#include "writer/dateischreiben.h"
 #include "zoomstufen.h"
 
 #include <QAction>

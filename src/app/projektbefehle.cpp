@@ -196,6 +196,8 @@ void GenogrammSpeichernUnter(Editor &e)
                             : QStringLiteral("Genogrammprojekt 1");
     const QString ordner = SpezialOrdnerPfad(SpezialOrdner::Desktop);
     QString datei;
+    // Whether the user agreed to replace the file at the name chosen.
+    bool ersetzen = false;
     for (;;) {
         datei = e.host().dateiSpeichernDialog(titel, filter, ordner, name);
         if (datei.isEmpty()) {
@@ -214,15 +216,19 @@ void GenogrammSpeichernUnter(Editor &e)
                : QStringLiteral("Die Datei ") + datei + QStringLiteral(" besteht bereits. ")
                      + u'\n' + QStringLiteral("Möchten Sie sie ersetzen ?");
         if (e.host().meldung(frage, QStringLiteral("Orvenda"), Knoepfe::JaNein, Symbol::Ausruf)
-            == Knopf::Ja)
+            == Knopf::Ja) {
+            ersetzen = true;
             break;
+        }
     }
     const QString bisher = e.ProjektDatei;
     // The name was chosen now: it is written where it leads now, also where that is no
     // longer the place the project was opened from (the project's rights go with it).
     const Dateiort bisherOrt = std::exchange(e.ProjektDateiStand.ort, Dateiort());
     e.ProjektDatei = datei;
-    if (!ProjektSchreiben(e)) {
+    // Onto the project's own name, where another file took its place since it was opened,
+    // that file is replaced as the user chose, where that lets in no one new.
+    if (!ProjektSchreiben(e, ersetzen)) {
         e.ProjektDatei = bisher;
         e.ProjektDateiStand.ort = bisherOrt;
         e.SpeichernAbgebrochen = true;

@@ -5,8 +5,8 @@
 // Everything that needs a window (redraw, messages, enabling commands) goes through
 // EditorHost, so the commands run headless in tests.
 
-#include "dateischreiben.h"
 #include "genogramm.h"
+#include "writer/dateischreiben.h"
 
 #include <QLineF>
 #include <QRectF>

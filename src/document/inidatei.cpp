@@ -1,6 +1,6 @@
 #include "inidatei.h"
 
-#include "dateischreiben.h"
+#include "writer/dateischreiben.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -487,9 +487,9 @@ QByteArray IniDatei::zuBytes() const
     return ProfilTextKodieren(text);
 }
 
-bool IniDatei::speichern(const QString &pfad, Schreibfehler *fehler, Dateistand *stand) const
+bool IniDatei::speichern(const QString &pfad, Schreibfehler *fehler, Dateistand *stand, bool ersetzen) const
 {
-    return DateiSchreiben(pfad, zuBytes(), fehler, stand);
+    return DateiSchreiben(pfad, zuBytes(), fehler, stand, ersetzen);
 }
 
 QString IniLesen(const QString &datei, const QString &abschnitt, const QString &schluessel)

@@ -10,7 +10,7 @@
 // Windows-1252. Files are written whole or not at all (DateiSchreiben): a failed write
 // leaves the old file as it was.
 
-#include "dateischreiben.h"
+#include "writer/dateischreiben.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -61,8 +61,10 @@ public:
 
     QByteArray zuBytes() const;
     // Atomic write; false (and the old file untouched) when the file cannot be written.
-    // stand: what was read or last written under that name (see DateiSchreiben).
-    bool speichern(const QString &pfad, Schreibfehler *fehler = nullptr, Dateistand *stand = nullptr) const;
+    // stand: what was read or last written under that name; ersetzen: the user agreed to
+    // replace the file now there (see DateiSchreiben).
+    bool speichern(const QString &pfad, Schreibfehler *fehler = nullptr, Dateistand *stand = nullptr,
+                   bool ersetzen = false) const;
 
 private:
     // A section or key name as the index compares it: case-insensitively, without a

@@ -1,6 +1,6 @@
 #include "projektdatei.h"
 
-#include "dateischreiben.h"
+#include "writer/dateischreiben.h"
 #include "zahlen.h"
 #include "zielname.h"
 #include "zuletztgeoeffnet.h"
@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QSet>
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -188,9 +189,15 @@ namespace {
 // How the bytes of a file stand as a project file.
 enum class DateiArt { Projekt, Unlesbar, Fremd, ZuGross };
 
-// Files far larger than any genogram are not read into memory at all.
-DateiArt dateiLesen(const QString &pfad, IniDatei &ini, Dateistand *stand = nullptr)
+// Files far larger than any genogram are not read into memory at all. grund gets the
+// system's error code where the file could not be read.
+DateiArt dateiLesen(const QString &pfad, IniDatei &ini, Dateistand *stand = nullptr, int *grund = nullptr)
 {
+    const auto unlesbar = [grund](int code) {
+        if (grund)
+            *grund = code ? code : EIO;
+        return DateiArt::Unlesbar;
+    };
     constexpr qint64 kGroessteProjektdatei = 64LL * 1024 * 1024;
     // Only a regular file is read: a pipe would wait for a writer for good, and opening
     // a device may do something. Opened by the walk a save takes, so the stand holds the
@@ -198,19 +205,19 @@ DateiArt dateiLesen(const QString &pfad, IniDatei &ini, Dateistand *stand = null
     Dateiort ort;
     const int nr = LesendOeffnen(pfad, &ort);
     if (nr < 0)
-        return DateiArt::Unlesbar;
+        return unlesbar(errno);
     struct stat s {};
     QFile f;
     if (::fstat(nr, &s) != 0 || !S_ISREG(s.st_mode)
         || !f.open(nr, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(nr);
-        return DateiArt::Unlesbar;
+        return unlesbar(EIO);
     }
     if (f.size() > kGroessteProjektdatei)
         return DateiArt::ZuGross;
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        return DateiArt::Unlesbar;
+        return unlesbar(EIO);
     if (stand)
         *stand = DateistandLesen(nr, pfad, ort);
     return ProjektBytes(bytes, ini) ? DateiArt::Projekt : DateiArt::Fremd;
@@ -367,7 +374,7 @@ LeseBericht ProjektAusIniLesen(Editor &e, const IniDatei &ini)
     return bericht;
 }
 
-bool ProjektSchreiben(Editor &e)
+bool ProjektSchreiben(Editor &e, bool ersetzen)
 {
     // the file holds the document as drawn (measured text boxes, the legend's place)
     e.VorschauNachholen();
@@ -383,18 +390,20 @@ bool ProjektSchreiben(Editor &e)
         fehler = ZielGrund(zielart, en);
     // Foreign keys and sections of a project file survive; a file that is no project
     // file (the user agreed to replace it) is written anew.
-    const DateiArt art = zielart == Zielart::Datei ? dateiLesen(pfad, ini) : DateiArt::Projekt;
+    int lesegrund = 0;
+    const DateiArt art = zielart == Zielart::Datei ? dateiLesen(pfad, ini, nullptr, &lesegrund) : DateiArt::Projekt;
     if (art == DateiArt::Fremd || art == DateiArt::ZuGross)
         ini = IniDatei();
     if (ok && art == DateiArt::Unlesbar) {
         ok = false;
-        fehler = en ? QStringLiteral("The existing file could not be read.")
-                    : QStringLiteral("Die vorhandene Datei konnte nicht gelesen werden.");
+        fehler = (en ? QStringLiteral("The existing file could not be read.")
+                     : QStringLiteral("Die vorhandene Datei konnte nicht gelesen werden."))
+            + u'\n' + Systemgrund(lesegrund, en);
     }
     if (ok) {
         ProjektInIniSchreiben(e, ini);
         Schreibfehler grund;
-        ok = ini.speichern(pfad, &grund, &e.ProjektDateiStand);
+        ok = ini.speichern(pfad, &grund, &e.ProjektDateiStand, ersetzen);
         fehler = SchreibGrund(grund, en);
     }
     if (!ok) {
@@ -426,25 +435,31 @@ bool ProjektLaden(Editor &e, const QString &pfad)
     const bool en = englisch(e);
     IniDatei ini;
     Dateistand stand;
-    const DateiArt art = dateiLesen(pfad, ini, &stand);
+    int grund = 0;
+    const DateiArt art = dateiLesen(pfad, ini, &stand, &grund);
     if (art != DateiArt::Projekt) {
         // Nothing changes: a later Save can never overwrite that file with an empty
         // document.
         QString text;
-        if (art == DateiArt::Unlesbar)
-            text = en ? QStringLiteral("The file ") + pfad + QStringLiteral(" could not be read.")
-                      : QStringLiteral("Die Datei ") + pfad
-                            + QStringLiteral(" konnte nicht gelesen werden.");
-        else if (art == DateiArt::ZuGross)
+        if (art == DateiArt::Unlesbar) {
+            // Why: what the name stands for where it is no file to read, else the system's
+            // reason (a member who may no longer read the team's file is told so).
+            const QString warum = ZielGrund(ZielartPruefen(pfad), en);
+            text = (en ? QStringLiteral("The file ") + pfad + QStringLiteral(" could not be read.")
+                       : QStringLiteral("Die Datei ") + pfad
+                             + QStringLiteral(" konnte nicht gelesen werden."))
+                + u'\n' + (warum.isEmpty() ? Systemgrund(grund, en) : warum);
+        } else if (art == DateiArt::ZuGross) {
             text = en ? QStringLiteral("The file ") + pfad
                             + QStringLiteral(" is too large to be opened.")
                       : QStringLiteral("Die Datei ") + pfad
                             + QStringLiteral(" ist zu groß, um geöffnet zu werden.");
-        else
+        } else {
             text = en ? QStringLiteral("The file ") + pfad
                             + QStringLiteral(" is not an Orvenda project file.")
                       : QStringLiteral("Die Datei ") + pfad
                             + QStringLiteral(" ist keine Orvenda-Projektdatei.");
+        }
         e.host().meldung(text, en ? QStringLiteral("Error") : QStringLiteral("Fehler"),
                          Knoepfe::Ok, Symbol::Ausruf);
         return false;

@@ -44,7 +44,10 @@ bool ProjektBytes(const QByteArray &bytes, IniDatei &ini);
 // file is replaced as a whole, not merged into. On success the document counts as
 // saved and the path enters the recent list; on failure a message says so and nothing
 // changes (the document stays modified). Returns whether the file was written.
-bool ProjektSchreiben(Editor &e);
+// ersetzen: the user agreed to replace the file now at ProjektDatei (Save As onto an
+// existing name), which may then be another one than the project was read from (see
+// DateiSchreiben).
+bool ProjektSchreiben(Editor &e, bool ersetzen = false);
 
 // Loads a project file: ring reset, lists and settings replaced, free numbers rebuilt,
 // selection and action mode reset, page redrawn, first snapshot, not modified. A file

@@ -1,7 +1,7 @@
 #pragma once
 // Names a save or an export cannot use, and what the user is told of them.
 
-#include "dateischreiben.h"
+#include "writer/dateischreiben.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "bildexport.h"
 
-#include "document/dateischreiben.h"
 #include "document/pfade.h"
 #include "output/ausgabedatei.h"
 #include "output/druckausgabe.h"
 #include "render/seite.h"
+#include "writer/dateischreiben.h"
 
 #include <QGuiApplication>
 #include <QPainter>

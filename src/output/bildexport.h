@@ -1,8 +1,8 @@
 #pragma once
 // Export of the page as an image file (BMP or JPEG) and of a captured area as BMP.
 
-#include "document/dateischreiben.h"
 #include "document/editor.h"
+#include "writer/dateischreiben.h"
 
 #include <QImage>
 #include <QRectF>

@@ -1,8 +1,8 @@
 #include "pdfexport.h"
 
-#include "document/dateischreiben.h"
 #include "output/ausgabedatei.h"
 #include "output/druckausgabe.h"
+#include "writer/dateischreiben.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 // Export of the page as a PDF file: the print job of the page written by the built-in
 // PDF printer into a file that the user chooses.
 
-#include "document/dateischreiben.h"
 #include "document/editor.h"
+#include "writer/dateischreiben.h"
 
 #include <QByteArray>
 #include <QString>

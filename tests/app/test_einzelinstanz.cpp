@@ -1,14 +1,18 @@
 // One running program per user: a second start asks the first to come to the front and
 // ends; the channel ignores everything but that request, cannot be blocked by peers that
-// stay silent, and is never handed to a listener of another user.
+// stay silent, and is never handed to a listener of another user. All of it holds in a
+// folder whose path is too long for a socket address as well.
 
 #include "app/einzelinstanz.h"
+#include "app/socketpfad.h"
+#include "gebautesprogramm.h"
 #include "grenze.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -64,38 +68,53 @@ QStringList eintraege(const QString &ordner)
                                   | QDir::NoDotAndDotDot);
 }
 
-// The address of a socket file (the path must fit).
-sockaddr_un adresseVon(const QByteArray &pfad)
+// Connects the socket fd to the socket file at pfad, as ::connect does.
+int verbinden(int fd, const SocketPfad &pfad)
 {
-    sockaddr_un adresse = {};
-    adresse.sun_family = AF_UNIX;
-    memcpy(adresse.sun_path, pfad.constData(),
-           std::min(size_t(pfad.size()), sizeof adresse.sun_path - 1));
-    return adresse;
+    const sockaddr_un *adresse = pfad.adresse();
+    return adresse ? ::connect(fd, reinterpret_cast<const sockaddr *>(adresse), sizeof *adresse)
+                   : -1;
 }
 
 // A socket of the given type bound at pfad, or -1. Only system calls, so a forked child
 // may use it.
-int gebundenerSocket(const QByteArray &pfad, int typ = SOCK_STREAM)
+int gebundenerSocket(const SocketPfad &pfad, int typ = SOCK_STREAM)
 {
-    sockaddr_un adresse = adresseVon(pfad);
-    const int fd = ::socket(AF_UNIX, typ | SOCK_CLOEXEC, 0);
-    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) != 0) {
+    const sockaddr_un *adresse = pfad.adresse();
+    const int fd = adresse ? ::socket(AF_UNIX, typ | SOCK_CLOEXEC, 0) : -1;
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr *>(adresse), sizeof *adresse) != 0) {
         ::close(fd);
         return -1;
     }
     return fd;
 }
 
-// Listens at ziel as another copy of the program does: a socket bound beside it and
-// renamed to it. Only system calls, so a forked child may use it. The socket, or -1.
-int rohLauschen(const QByteArray &neben, const QByteArray &ziel, int warteschlange)
+// Listens at ziel as another copy of the program does: a socket bound at neben, the file
+// at nebenPfad, and renamed to ziel. Only system calls, so a forked child may use it. The
+// socket, or -1.
+int rohLauschen(const SocketPfad &neben, const QByteArray &nebenPfad, const QByteArray &ziel,
+                int warteschlange)
 {
     const int fd = gebundenerSocket(neben);
     if (fd < 0 || ::listen(fd, warteschlange) != 0
-        || ::rename(neben.constData(), ziel.constData()) != 0)
+        || ::rename(nebenPfad.constData(), ziel.constData()) != 0)
         return -1;
     return fd;
+}
+
+// Whether a socket file stands at pfad.
+bool istSocket(const QString &pfad)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 && S_ISSOCK(st.st_mode);
+}
+
+// The warning of a start that runs without the channel, with the reason it names.
+QRegularExpression ohneKanalWarnung(const QString &grund)
+{
+    return QRegularExpression(QStringLiteral("^Orvenda: later starts will open windows of "
+                                             "their own: .*")
+                              + QRegularExpression::escape(grund));
 }
 
 // Sockets that are closed when the test ends, however it ends.
@@ -197,16 +216,27 @@ private:
 
 class TestEinzelInstanz : public QObject {
     Q_OBJECT
-    // A short name: sockets are made below it, and a socket's path is short.
     QTemporaryDir m_tmp{QDir::tempPath() + QStringLiteral("/ei-XXXXXX")};
+    // A folder below it whose path is 200 characters long, or longer where m_tmp's path
+    // leaves no room.
+    const QString m_lang = m_tmp.path() + u'/'
+                           + QString(std::max<qsizetype>(199 - m_tmp.path().size(), 8), u'l');
 
-    QString kanal(const char *name) const { return m_tmp.filePath(QLatin1String(name)); }
+    // The folder each test of a row makes its channels and folders in (see
+    // initTestCase_data).
+    static QString basis()
+    {
+        QFETCH_GLOBAL(QString, ordner);
+        return ordner;
+    }
+    static QString kanal(const char *name) { return basis() + u'/' + QLatin1String(name); }
 
     // Sends raw bytes on the channel as another program could.
     static void senden(const QString &name, const QByteArray &bytes)
     {
+        const SocketPfad pfad(name);
         QLocalSocket s;
-        s.connectToServer(name);
+        s.connectToServer(pfad.kurz());
         QVERIFY(s.waitForConnected(2000));
         if (!bytes.isEmpty()) {
             s.write(bytes);
@@ -216,14 +246,21 @@ class TestEinzelInstanz : public QObject {
     }
 
 private slots:
+    // Every test runs twice: in the test's temporary folder, whose sockets fit a socket
+    // address where the build tree's path is short, and in a folder whose path is 200
+    // characters long (more below a longer temporary folder), whose sockets do not.
+    void initTestCase_data()
+    {
+        QTest::addColumn<QString>("ordner");
+        QTest::newRow("kurzer Pfad") << m_tmp.path();
+        QTest::newRow("Pfad von 200 Zeichen") << m_lang;
+    }
+
     void initTestCase()
     {
         QVERIFY(m_tmp.isValid());
-        // The longest socket path below it: "/verwaist-XXXXXX/orvenda-neu-" and 16 digits.
-        QVERIFY2(QFile::encodeName(m_tmp.path()).size() + 45 < qsizetype(sizeof(sockaddr_un::sun_path)),
-                 qPrintable(QStringLiteral("%1 is too long a path for the sockets of this test: "
-                                           "give it a shorter temporary folder (TMPDIR)")
-                                .arg(m_tmp.path())));
+        // Private as the test's folder: the program takes it as its runtime folder.
+        QVERIFY(::mkdir(QFile::encodeName(m_lang).constData(), 0700) == 0);
     }
 
     void ersterStartOeffnetDenKanal()
@@ -300,8 +337,8 @@ private slots:
     {
         // The user's runtime folder and temporary folder are this test's own: the folder
         // made below the temporary one without a runtime folder goes with the test.
-        QTemporaryDir laufzeit(m_tmp.filePath(QStringLiteral("laufzeit-XXXXXX")));
-        QTemporaryDir temp(m_tmp.filePath(QStringLiteral("temp-XXXXXX")));
+        QTemporaryDir laufzeit(basis() + QStringLiteral("/laufzeit-XXXXXX"));
+        QTemporaryDir temp(basis() + QStringLiteral("/temp-XXXXXX"));
         QVERIFY(laufzeit.isValid() && temp.isValid());
         const QString laufzeitPfad = laufzeit.path();
         const QString tempPfad = temp.path();
@@ -328,8 +365,9 @@ private slots:
         EinzelInstanz erste(kanal("f"));
         QVERIFY(erste.kanalOeffnen());
         QSignalSpy vorne(&erste, &EinzelInstanz::nachVorneGewuenscht);
+        const SocketPfad pfad(kanal("f"));
         QLocalSocket still;
-        still.connectToServer(kanal("f"));
+        still.connectToServer(pfad.kurz());
         QVERIFY(still.waitForConnected(2000));
         if (!bytes.isEmpty()) {
             still.write(bytes);
@@ -350,12 +388,13 @@ private slots:
         EinzelInstanz erste(name);
         QVERIFY(erste.kanalOeffnen());
         QSignalSpy vorne(&erste, &EinzelInstanz::nachVorneGewuenscht);
+        const SocketPfad pfad(name); // the peers connect through it: opened before the limit
         DateiGrenze grenze(rlim_t(naechsteDateinummer() + kStille + 40));
         QVERIFY(grenze.ok());
         std::vector<std::unique_ptr<QLocalSocket>> stille;
         for (int i = 0; i < kStille; ++i) {
             stille.push_back(std::make_unique<QLocalSocket>());
-            stille.back()->connectToServer(name);
+            stille.back()->connectToServer(pfad.kurz());
             QCoreApplication::processEvents();
         }
         QTest::qWait(200);
@@ -383,8 +422,9 @@ private slots:
         QSignalSpy vorne(&erste, &EinzelInstanz::nachVorneGewuenscht);
         if (annahmeScheitert) {
             // No file may be opened when the connection comes in: taking it fails.
+            const SocketPfad pfad(name);
             QLocalSocket s;
-            s.connectToServer(name);
+            s.connectToServer(pfad.kurz());
             QVERIFY(s.waitForConnected(2000));
             {
                 DateiGrenze grenze{rlim_t(naechsteDateinummer())};
@@ -454,7 +494,7 @@ private slots:
     void verdraengteKopieLaesstDenKanalStehen()
     {
         QFETCH(bool, nachgegeben);
-        QTemporaryDir ordner(m_tmp.filePath(QStringLiteral("verdraengt-XXXXXX")));
+        QTemporaryDir ordner(basis() + QStringLiteral("/verdraengt-XXXXXX"));
         QVERIFY(ordner.isValid());
         const QString name = ordner.filePath(QStringLiteral("kanal"));
         auto erste = std::make_unique<EinzelInstanz>(name);
@@ -484,11 +524,9 @@ private slots:
     // sockets that no one listens on, and nothing else in the folder.
     void verwaisteNeueSocketsWerdenEntfernt()
     {
-        QTemporaryDir ordner(m_tmp.filePath(QStringLiteral("verwaist-XXXXXX")));
+        QTemporaryDir ordner(basis() + QStringLiteral("/verwaist-XXXXXX"));
         QVERIFY(ordner.isValid());
-        const auto pfad = [&](const QString &name) {
-            return QFile::encodeName(ordner.filePath(name));
-        };
+        const auto pfad = [&](const QString &name) { return SocketPfad(ordner.filePath(name)); };
         Sockets sockets;
         // A socket that was bound there by a program that has ended since.
         const auto verlassen = [&](const QString &name) {
@@ -516,13 +554,12 @@ private slots:
         const int v = sockets.behalten(gebundenerSocket(pfad(voll)));
         QVERIFY(v >= 0 && ::listen(v, 0) == 0);
         bool ueberlastet = false;
+        const SocketPfad vollPfad = pfad(voll);
         for (int i = 0; i < 16 && !ueberlastet; ++i) {
             const int fd = sockets.behalten(
                 ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
             QVERIFY(fd >= 0);
-            sockaddr_un adresse = adresseVon(pfad(voll));
-            ueberlastet = ::connect(fd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) != 0
-                          && errno == EAGAIN;
+            ueberlastet = verbinden(fd, vollPfad) != 0 && errno == EAGAIN;
         }
         QVERIFY(ueberlastet);
         bleiben << lauschend << voll;
@@ -534,15 +571,17 @@ private slots:
         QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("orvenda-neu-7d")));
         QVERIFY(QFile::link(QStringLiteral("ziel"),
                             ordner.filePath(QStringLiteral("orvenda-neu-7e"))));
-        const QByteArray datagramm = pfad(QStringLiteral("orvenda-neu-7f"));
-        QVERIFY(sockets.behalten(gebundenerSocket(datagramm, SOCK_DGRAM)) >= 0);
+        const int datagramm = sockets.behalten(
+            gebundenerSocket(pfad(QStringLiteral("orvenda-neu-7f")), SOCK_DGRAM));
+        QVERIFY(datagramm >= 0);
         bleiben << QStringLiteral("orvenda-neu-7c") << QStringLiteral("orvenda-neu-7d")
                 << QStringLiteral("orvenda-neu-7e") << QStringLiteral("orvenda-neu-7f");
         // A socket of another user.
         if (::geteuid() == 0) {
             const QString fremd = QStringLiteral("orvenda-neu-8a");
             QVERIFY(verlassen(fremd));
-            QVERIFY(::lchown(pfad(fremd).constData(), kFremderBenutzer, kFremderBenutzer) == 0);
+            QVERIFY(::lchown(QFile::encodeName(ordner.filePath(fremd)).constData(),
+                             kFremderBenutzer, kFremderBenutzer) == 0);
             bleiben << fremd;
         }
 
@@ -569,11 +608,12 @@ private slots:
     void kanalVonBeendeterKopieWirdUebernommen()
     {
         QFETCH(QString, ende);
-        QTemporaryDir ordner(m_tmp.filePath(QStringLiteral("halter-XXXXXX")));
+        QTemporaryDir ordner(basis() + QStringLiteral("/halter-XXXXXX"));
         QVERIFY(ordner.isValid());
         const QString name = ordner.filePath(QStringLiteral("kanal"));
         const QByteArray ziel = QFile::encodeName(name);
-        const QByteArray neben = QFile::encodeName(ordner.filePath(QStringLiteral("neben")));
+        const QByteArray nebenPfad = QFile::encodeName(ordner.filePath(QStringLiteral("neben")));
+        const SocketPfad neben(ordner.filePath(QStringLiteral("neben")));
         EinzelInstanz wartende(name);
         wartende.setPruefAbstand(kKurzerAbstandMs);
         QSignalSpy vorne(&wartende, &EinzelInstanz::nachVorneGewuenscht);
@@ -590,7 +630,7 @@ private slots:
             QVERIFY(kind.pid >= 0);
             if (kind.pid == 0) {
                 ::close(rohr[0]);
-                const char bereit = rohLauschen(neben, ziel, 50) >= 0 ? 'b' : 'f';
+                const char bereit = rohLauschen(neben, nebenPfad, ziel, 50) >= 0 ? 'b' : 'f';
                 if (::write(rohr[1], &bereit, 1) != 1)
                     ::_exit(1);
                 for (;;)
@@ -604,7 +644,7 @@ private slots:
             QVERIFY(gelesen);
             QCOMPARE(bereit, 'b');
         } else {
-            halter = rohLauschen(neben, ziel, ende == u"ueberlastet" ? 0 : 50);
+            halter = rohLauschen(neben, nebenPfad, ziel, ende == u"ueberlastet" ? 0 : 50);
             QVERIFY(halter >= 0);
         }
         const ino_t inode = inodeVon(name);
@@ -613,12 +653,12 @@ private slots:
         std::vector<int> wartend;
         if (ende == u"ueberlastet") {
             // The holder's queue is full: no one can connect now, yet it is there.
+            const SocketPfad zielPfad(name);
             for (int i = 0; i < 4; ++i) {
                 const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
                 QVERIFY(fd >= 0);
                 wartend.push_back(fd);
-                sockaddr_un adresse = adresseVon(ziel);
-                ::connect(fd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse);
+                verbinden(fd, zielPfad);
             }
             QTest::qWait(kKurzerAbstandMs * 10);
             QVERIFY(wartende.ueberlaesstKanal());
@@ -657,7 +697,7 @@ private slots:
     void blockierterKanalEinVersuch()
     {
         QFETCH(bool, laufend);
-        QTemporaryDir ordner(m_tmp.filePath(QStringLiteral("blockiert-XXXXXX")));
+        QTemporaryDir ordner(basis() + QStringLiteral("/blockiert-XXXXXX"));
         QVERIFY(ordner.isValid());
         const QString name = ordner.filePath(QStringLiteral("kanal"));
         EinzelInstanz kopie(name);
@@ -676,7 +716,8 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(versuche.anzahl() > 0, EinzelInstanz::kPruefAbstandMs * 5);
             kopie.setPruefAbstand(3600 * 1000);
         } else {
-            QVERIFY(kopie.ersteInstanz()); // runs without the channel
+            QTest::ignoreMessage(QtWarningMsg, ohneKanalWarnung(qt_error_string(EISDIR)));
+            QVERIFY(kopie.ersteInstanz()); // runs without the channel, and says why
         }
         QCOMPARE(versuche.anzahl(), 1);
         QVERIFY(!kopie.haeltKanal());
@@ -740,17 +781,25 @@ private slots:
         QFETCH(QString, displayB);
         QFETCH(QString, waylandB);
         QFETCH(bool, gleich);
+        // The channel lies in the row's folder; a relative Wayland display lies in the
+        // runtime folder the rows name.
         const QString laufzeit = QStringLiteral("/run/user/1000");
-        const QString a = EinzelInstanz::KanalName(laufzeit, displayA, waylandA, laufzeit);
-        const QString b = EinzelInstanz::KanalName(laufzeit, displayB, waylandB, laufzeit);
+        const QString a = EinzelInstanz::KanalName(basis(), displayA, waylandA, laufzeit);
+        const QString b = EinzelInstanz::KanalName(basis(), displayB, waylandB, laufzeit);
         QCOMPARE(a == b, gleich);
-        // Each is a plain file name in the folder that fits a socket address.
-        const QRegularExpression form(
-            QStringLiteral("^/run/user/1000/orvenda-instanz(-[A-Za-z0-9._-]+)?$"));
+        // Each is a plain file name in the folder, the same in every folder, and a socket
+        // there is reached whatever the length of the folder's path.
+        const QRegularExpression form(QStringLiteral("^%1/orvenda-instanz(-[A-Za-z0-9._-]+)?$")
+                                          .arg(QRegularExpression::escape(basis())));
         for (const QString &k : {a, b}) {
             QVERIFY2(form.match(k).hasMatch(), qPrintable(k));
-            QVERIFY(size_t(QFile::encodeName(k).size()) < sizeof(sockaddr_un::sun_path));
+            QVERIFY(QFile::encodeName(QFileInfo(k).fileName()).size()
+                    <= SocketPfad::kHoechsteNamenslaenge);
+            QVERIFY(SocketPfad(k).adresse());
         }
+        QCOMPARE(QFileInfo(a).fileName(),
+                 QFileInfo(EinzelInstanz::KanalName(laufzeit, displayA, waylandA, laufzeit))
+                     .fileName());
     }
 
     void kanalOrdner_data()
@@ -788,8 +837,7 @@ private slots:
         QFETCH(QString, erwartet);
         if ((laufzeit == u"fremd" || ausweich == u"fremd") && ::geteuid() != 0)
             QSKIP("a folder of another user needs root to make");
-        // A short name: the channel's sockets are made three folders below it.
-        QTemporaryDir wurzel(QDir::tempPath() + QStringLiteral("/ko-XXXXXX"));
+        QTemporaryDir wurzel(basis() + QStringLiteral("/ko-XXXXXX"));
         QVERIFY(wurzel.isValid());
         const QString privat = wurzel.filePath(QStringLiteral("privat"));
         QVERIFY(QDir().mkdir(privat));
@@ -832,8 +880,10 @@ private slots:
         if (erwartet.isEmpty()) {
             QCOMPARE(ordner, QString());
             QCOMPARE(kanalName, QString());
-            // Without a channel every start runs as the first.
+            // Without a channel every start runs as the first, and says why.
             EinzelInstanz ohne(kanalName);
+            QTest::ignoreMessage(QtWarningMsg, ohneKanalWarnung(QStringLiteral(
+                                                   "there is no folder for the channel")));
             QVERIFY(ohne.ersteInstanz());
             QVERIFY(!ohne.andereInstanzNachVorneHolen(100));
             return;
@@ -855,20 +905,90 @@ private slots:
         QTRY_COMPARE(vorne.count(), 1);
     }
 
+    // A start that cannot open the channel runs as the first and says why: later starts
+    // will open windows of their own.
+    void ohneKanalSagtDerStartWarum_data()
+    {
+        QTest::addColumn<QString>("name"); // below the row's folder
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("Name zu lang fuer eine Socketadresse")
+            << QString(100, u'n') << "is too long for a socket address";
+        QTest::newRow("Ordner fehlt") << "fehlt/kanal" << qt_error_string(ENOENT);
+    }
+
+    void ohneKanalSagtDerStartWarum()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, grund);
+        EinzelInstanz start(basis() + u'/' + name);
+        QTest::ignoreMessage(QtWarningMsg, ohneKanalWarnung(grund));
+        QVERIFY(start.ersteInstanz());
+        QVERIFY(!start.haeltKanal());
+        QCOMPARE(eintraege(basis()).filter(QStringLiteral("orvenda")), QStringList());
+    }
+
+    // The built program, started twice with the row's folder as its runtime folder: the
+    // second start hands over to the first and ends. Either the program runs first, or
+    // this test's copy, which tells that the request to come to the front arrived.
+    void gebautesProgrammHoltErstesNachVorne_data()
+    {
+        QTest::addColumn<bool>("programmZuerst");
+        QTest::newRow("Programm zuerst") << true;
+        QTest::newRow("Test zuerst") << false;
+    }
+
+    void gebautesProgrammHoltErstesNachVorne()
+    {
+        QFETCH(bool, programmZuerst);
+        const QString laufzeit = basis();
+        QTemporaryDir heim(m_tmp.filePath(QStringLiteral("heim-XXXXXX")));
+        QVERIFY(heim.isValid());
+        // The program's channel: in its runtime folder, without a display.
+        const QString name = EinzelInstanz::KanalName(laufzeit, {}, {}, laufzeit);
+        QCOMPARE(EinzelInstanz::KanalOrdner(laufzeit, m_tmp.path()), laufzeit);
+        // A program start takes some seconds under the sanitizers.
+        constexpr int kStartMs = 30000;
+        QProcess erstes;
+        EinzelInstanz test(name);
+        QSignalSpy vorne(&test, &EinzelInstanz::nachVorneGewuenscht);
+        if (programmZuerst) {
+            orvtest::programmStarten(erstes, laufzeit, heim.path());
+            QVERIFY(erstes.waitForStarted());
+            QTRY_VERIFY_WITH_TIMEOUT(istSocket(name) || erstes.state() == QProcess::NotRunning,
+                                     kStartMs);
+            QVERIFY2(istSocket(name), "the program opened no channel");
+        } else {
+            QVERIFY(test.kanalOeffnen());
+        }
+        QProcess zweites;
+        orvtest::programmStarten(zweites, laufzeit, heim.path());
+        // A start that finds no one opens a window of its own and keeps running.
+        QVERIFY2(zweites.waitForFinished(kStartMs), "the second start did not hand over");
+        QCOMPARE(zweites.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(zweites.exitCode(), 0);
+        if (programmZuerst) {
+            QCOMPARE(erstes.state(), QProcess::Running);
+            erstes.kill();
+            QVERIFY(erstes.waitForFinished(kStartMs));
+            QVERIFY(QFile::remove(name)); // the killed program's
+        } else {
+            QTRY_COMPARE(vorne.count(), 1);
+        }
+    }
+
     void fremderLauscherBekommtNichts()
     {
         if (::geteuid() != 0)
             QSKIP("a listener of another user needs root to start");
         // A folder everyone may write to, and a listener there that runs as another user.
-        QTemporaryDir offen(QDir::tempPath() + QStringLiteral("/orvenda-test-XXXXXX"));
+        QTemporaryDir offen(basis() + QStringLiteral("/orvenda-test-XXXXXX"));
         QVERIFY(offen.isValid());
         QVERIFY(::chmod(QFile::encodeName(offen.path()).constData(), 0777) == 0);
         const QString name = offen.filePath(QStringLiteral("orvenda-instanz"));
         const QByteArray ordner = QFile::encodeName(offen.path());
-        QVERIFY(size_t(QFile::encodeName(name).size()) < sizeof(sockaddr_un::sun_path));
         // The other user binds in the folder it is in: it need not be able to enter the
         // folders above (a build tree in a private home folder).
-        sockaddr_un adresse = adresseVon("orvenda-instanz");
+        const SocketPfad hier(QStringLiteral("orvenda-instanz"));
         int rohr[2];
         QVERIFY(::pipe(rohr) == 0);
         const pid_t kind = ::fork();
@@ -880,9 +1000,8 @@ private slots:
             if (::chdir(ordner.constData()) != 0 || ::setgid(kFremderBenutzer) != 0
                 || ::setuid(kFremderBenutzer) != 0)
                 ::_exit(1);
-            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) != 0
-                || ::listen(fd, 5) != 0)
+            const int fd = gebundenerSocket(hier);
+            if (fd < 0 || ::listen(fd, 5) != 0)
                 ::_exit(2);
             char bereit = 'b';
             if (::write(rohr[1], &bereit, 1) != 1)

@@ -4,12 +4,13 @@
 #include "app/einstellungen.h"
 #include "app/programmstart.h"
 #include "app/projektbefehle.h"
-#include "document/dateischreiben.h"
 #include "document/projektdatei.h"
 #include "output/ausgabehilfe.h"
 #include "output/bildexport.h"
 #include "output/pdfexport.h"
+#include "writer/dateischreiben.h"
 
+#include "gebautesprogramm.h"
 #include "grenze.h"
 #include "testhilfe.h"
 
@@ -122,20 +123,12 @@ private slots:
         QTemporaryDir heim;
         QVERIFY(::chmod(QFile::encodeName(laufzeit.path()).constData(), 0700) == 0);
         QProcess programm;
-        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());
-        umgebung.insert(QStringLiteral("HOME"), heim.path());
-        umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), heim.filePath(QStringLiteral("config")));
-        umgebung.remove(QStringLiteral("DISPLAY"));
-        umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        programm.setProcessEnvironment(umgebung);
         programm.setChildProcessModifier([] {
             std::signal(SIGXFSZ, SIG_DFL);
             const rlimit grenze{kGrenze, kGrenze};
             ::setrlimit(RLIMIT_FSIZE, &grenze);
         });
-        programm.start(QStringLiteral(ORVENDA_PROGRAMM), {});
+        programmStarten(programm, laufzeit.path(), heim.path());
         QVERIFY(programm.waitForStarted());
         // Running once its channel for later starts is there.
         const auto laeuft = [&] {

@@ -1,10 +1,10 @@
 #include "app/hauptfenster.h"
-#include "document/dateischreiben.h"
 #include "document/inidatei.h"
 #include "document/projektdatei.h"
+#include "writer/dateischreiben.h"
 
-#include "document/schreibhilfe.h"
 #include "meldungen.h"
+#include "writer/schreibhilfe.h"
 
 #include <QAbstractButton>
 #include <QAction>

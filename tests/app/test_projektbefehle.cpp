@@ -6,11 +6,17 @@
 #include "ersetzt.h"
 #include "sonderdateien.h"
 #include "testhilfe.h"
+#include "writer/netzfreigabe.h"
+#include "writer/schreibhilfe.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace orv;
 using namespace orvtest;
@@ -693,6 +699,177 @@ private slots:
         QCOMPARE(bytes(notizen), QByteArray("Notizen"));
         QFile::remove(p);
         QFile::remove(notizen);
+    }
+
+    // A team file (the owner's, 0660 to the team, in the team's folder) is open in the
+    // owner's window and in a team member's. The owner saves first, by a new file; the
+    // member's Save is then refused, as another file took the place of the one he opened.
+    // His Save As onto the same name, answered Yes, saves his document into the team
+    // file, which keeps its owner, group and rights. Where the file at the name would let
+    // in someone whom the project did not (another member's file, a file everyone may
+    // write, one whose access list lets a stranger in, a second name of another team file),
+    // that Save As is refused as the Save was
+    // and nothing is written into it; answered No, nothing is written either. The owner's
+    // own Save As onto the file his other window saved goes through.
+    void speichernUnterInsTeamdatei_data()
+    {
+        QTest::addColumn<bool>("freigabe"); // on a share whose lists follow the mode
+        QTest::addColumn<bool>("mitglied"); // the member saves, else the owner
+        QTest::addColumn<QString>("was");    // at the name: "owner's save", "member's file", "0666",
+                                             // "stranger's entry", "hard link"
+        QTest::addColumn<bool>("ja");
+        QTest::addColumn<bool>("deutsch");
+        QTest::addColumn<bool>("gespeichert");
+        for (const bool freigabe : {false, true}) {
+            const char *ort = freigabe ? ", on a share" : "";
+            QTest::addRow("member, after the owner's save%s", ort)
+                << freigabe << true << "owner's save" << true << false << true;
+            QTest::addRow("member, after the owner's save, German%s", ort)
+                << freigabe << true << "owner's save" << true << true << true;
+            QTest::addRow("member, another member's file at the name%s", ort)
+                << freigabe << true << "member's file" << true << false << false;
+            QTest::addRow("member, a file everyone may write at the name%s", ort)
+                << freigabe << true << "0666" << true << false << false;
+            if (!freigabe) // a share keeps no POSIX lists
+                QTest::addRow("member, a file whose access list lets a stranger in at the name")
+                    << freigabe << true << "stranger's entry" << true << false << false;
+            QTest::addRow("member, another team file's second name at the name%s", ort)
+                << freigabe << true << "hard link" << true << true << false;
+            QTest::addRow("member, answered No%s", ort) << freigabe << true << "owner's save" << false << false << false;
+            QTest::addRow("owner, after his other window's save%s", ort)
+                << freigabe << false << "owner's save" << true << false << true;
+        }
+    }
+    void speichernUnterInsTeamdatei()
+    {
+        QFETCH(bool, freigabe);
+        QFETCH(bool, mitglied);
+        QFETCH(QString, was);
+        QFETCH(bool, ja);
+        QFETCH(bool, deutsch);
+        QFETCH(bool, gespeichert);
+        constexpr uid_t kEigner = 4250, kMitglied = 4253, kFremder = 4254, kAnderesMitglied = 4255;
+        constexpr gid_t kTeam = 4260, kAndereGruppe = 4264;
+        if (::geteuid() != 0)
+            QSKIP("needs root to act as the owner and the team's members");
+        QTemporaryDir dir;
+        QVERIFY(durchgaengig(dir));
+        std::optional<Netzfreigabe> netz;
+        if (freigabe) {
+            netz.emplace(dir.path(), 0, Netzfreigabe::Listen::NachModus);
+            if (!netz->eingehaengt())
+                QSKIP(qPrintable(netz->grund()));
+        }
+        const QString ordner = (netz ? netz->pfad() : dir.path()) + QStringLiteral("/team");
+        const QString p = ordner + QStringLiteral("/projekt.gpf");
+        const QString andere = ordner + QStringLiteral("/andere.gpf");
+        QVERIFY(QDir().mkdir(ordner));
+        QVERIFY(::chown(QFile::encodeName(ordner).constData(), 0, kTeam) == 0
+                && ::chmod(QFile::encodeName(ordner).constData(), 02771) == 0);
+        for (const QString &datei : {p, andere}) {
+            QVERIFY(QFile::copy(fixture("projekt_vollstaendig.gpf"), datei));
+            QVERIFY(::chown(QFile::encodeName(datei).constData(), kEigner, kTeam) == 0
+                    && ::chmod(QFile::encodeName(datei).constData(), 0660) == 0);
+        }
+        const QByteArray andereVorher = bytes(andere);
+
+        const Zeichen geladen;
+        const Zeichen weiter;
+        // The window that saves as: 0 saved, 1 refused as a file put in its place, 2 not
+        // saved without a word (answered No); above that, something else happened.
+        const pid_t fenster = alsBenutzerStarten(mitglied ? kMitglied : kEigner, kTeam, [&] {
+            SkriptHost host;
+            Editor e(&host);
+            host.e = &e;
+            if (!ProjektLaden(e, p))
+                return 10;
+            geladen.geben();
+            if (!weiter.abwarten())
+                return 11;
+            geaendertesProjekt(e, p);
+            e.ProgLanguage = deutsch ? QStringLiteral("de") : QStringLiteral("en");
+            const QString abgelehnt = abgelehntMeldung(p, deutsch, true, Schreibhindernis::Ausgetauscht);
+            if (mitglied) {
+                GenogrammSpeichern(e);
+                if (!e.SpeichernAbgebrochen || host.fragen.size() != 1 || host.fragen[0].text != abgelehnt)
+                    return 12;
+                host.fragen.clear();
+                e.SpeichernAbgebrochen = false;
+            }
+            host.dateien = {p};
+            host.antworten = {ja ? Knopf::Ja : Knopf::Nein};
+            GenogrammSpeichernUnter(e);
+            if (host.fragen.isEmpty() || host.fragen[0].knoepfe != Knoepfe::JaNein)
+                return 13;
+            if (host.fragen.size() == 1)
+                return !e.ProjektGeaendert && !e.SpeichernAbgebrochen ? 0
+                    : e.ProjektGeaendert && e.SpeichernAbgebrochen && !ja ? 2
+                                                                          : 14;
+            return host.fragen.size() == 2 && host.fragen[1].text == abgelehnt && e.ProjektGeaendert ? 1 : 15;
+        });
+        QVERIFY(fenster > 0);
+        const bool bereit = geladen.abwarten();
+        // What is put at the name meanwhile, by whom.
+        const auto hinlegen = [&](uid_t wer) {
+            return kindErgebnis(alsBenutzerStarten(wer, kTeam, [&] {
+                if (was == u"owner's save") {
+                    SkriptHost host;
+                    Editor anderes(&host);
+                    host.e = &anderes;
+                    if (!ProjektLaden(anderes, p))
+                        return 1;
+                    anderes.doc.cboPfeile.append(QStringLiteral("1_1_1_2_2"));
+                    return ProjektSchreiben(anderes) ? 0 : 2;
+                }
+                if (was == u"hard link") {
+                    const QByteArray zweiter = QFile::encodeName(p + QStringLiteral(".zweiter"));
+                    return ::link(QFile::encodeName(andere).constData(), zweiter.constData()) == 0
+                            && ::rename(zweiter.constData(), QFile::encodeName(p).constData()) == 0
+                        ? 0
+                        : 3;
+                }
+                if (!dateiHinlegen(p, bytes(andere), was == u"0666" ? 0666 : 0660))
+                    return 4;
+                return was != u"stranger's entry"
+                        || attributSetzen(p, kListe,
+                                          zugriffsliste({{kBesitzer, 6}, {kBenutzer, 6, kFremder}, {kGruppe, 6},
+                                                         {kMaske, 6}, {kAndere, 0}}))
+                    ? 0
+                    : 5;
+            }));
+        };
+        if (bereit)
+            QCOMPARE(hinlegen(was == u"member's file" ? kAnderesMitglied : kEigner), 0);
+        const struct stat davor = statVon(p);
+        const QByteArray vorher = bytes(p);
+        weiter.geben();
+        const int ergebnis = kindErgebnis(fenster);
+        QVERIFY(bereit);
+        QCOMPARE(ergebnis, gespeichert ? 0 : ja ? 1 : 2);
+
+        const struct stat danach = statVon(p);
+        if (gespeichert) {
+            QVERIFY(bytes(p).startsWith("[DEFAULT]"));
+            QVERIFY(bytes(p) != vorher);
+            QCOMPARE(danach.st_uid, kEigner);
+            QCOMPARE(danach.st_gid, kTeam);
+            QCOMPARE(danach.st_mode & 07777, mode_t(0660));
+            if (mitglied) // into that file, which a new file of his could not be
+                QCOMPARE(danach.st_ino, davor.st_ino);
+        } else {
+            QCOMPARE(bytes(p), vorher);
+            QCOMPARE(danach.st_ino, davor.st_ino);
+            QCOMPARE(danach.st_mode, davor.st_mode);
+            QCOMPARE(danach.st_uid, davor.st_uid);
+        }
+        QCOMPARE(bytes(andere), andereVorher);
+        QStringList soll{QStringLiteral("andere.gpf"), QStringLiteral("projekt.gpf")};
+        QCOMPARE(inhalt(ordner), soll);
+        if (gespeichert) {
+            QCOMPARE(darf(kMitglied, kTeam, p, O_RDWR), 1);
+            QCOMPARE(darf(kAnderesMitglied, kTeam, p, O_RDWR), 1);
+            QCOMPARE(darf(kFremder, kAndereGruppe, p, O_RDONLY), 0);
+        }
     }
 
     // ---------- close question ----------

@@ -14,10 +14,10 @@
 #include "output/bildexport.h"
 #include "output/pdfexport.h"
 
-#include "document/schreibhilfe.h"
 #include "ersetzt.h"
 #include "meldungen.h"
 #include "testhilfe.h"
+#include "writer/schreibhilfe.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -6,8 +6,9 @@
 // name of the program's own (".orvenda-" and 16 hex digits of a hash of the target's
 // name), which an unnamed file also takes just before the rename. Where something holds
 // that name when the new file is made (what the saver may not remove, another save's new
-// file, a leftover), the new file waits under that name followed by "-" and 16 random hex
-// digits instead, which no one can take in advance.
+// file, a leftover), and always where the file system keeps no locks, the new file waits
+// under that name followed by "-" and 16 random hex digits instead, which no one can take
+// in advance.
 // Only when every write succeeded, the new file holds exactly the bytes given, has the
 // target's owner, group, extended attributes (its access control list among them) and
 // mode, and the data reached the disk (fsync) does it replace the target, by a rename,
@@ -26,9 +27,10 @@
 // the file, as readers take it. Each save also holds a lock on its own new file until it
 // is renamed, so another save never takes it for a leftover; where the file system keeps
 // no locks, only a file under a waiting name that no one has written to for ten minutes
-// counts as left over, and a save renames (or removes) a waiting name only while it still
-// holds the save's own new file, so a stalled save never puts another save's half-written
-// file in the target's place.
+// counts as left over, and as each save waits under a fresh name there, a save that
+// stalled until its new file was taken for a leftover renames nothing and is refused
+// (hindernis Ersetzt), and never puts another save's half-written file in the target's
+// place.
 
 #include <QByteArray>
 #include <QList>
@@ -112,14 +114,25 @@ int LesendOeffnen(const QString &pfad, Dateiort *ort);
 // class by class no more than the file found now gives: the owner's stay as they were, the
 // group class (the group and every entry of an access list, whose mask the group bits are)
 // gets no more than the file found gives its group class, and others no more than it gives
-// others. An access list of another kind on the file found (the system.nfs4_acl that an
-// NFSv4 client shows), which cannot be told class by class, counts as no list where it is
-// the same as the program's file had, so the mode found limits as above; any other such
-// list gives no one but the owner anything. Nothing is written into the file found
-// (hindernis Ersetzt). The file found counts as that file only with the same device,
-// number and owner, and with at least one of the marks above that both tell, all of them
-// equal; where the file system tells none, it counts as put in its place. After a
+// others. A network share's access list on the file found (the system.nfs4_acl that an
+// NFSv4 client shows) counts as no list where it is the same as the program's file had,
+// so the mode found limits as above; one that differs (a Linux server makes each file's
+// list from its mode) limits each class further to what its entries allow, as a POSIX
+// list's mask does: the group class to what they allow anyone but OWNER@, others to what
+// they allow EVERYONE@ and the other names for everyone. A list that cannot be read, and
+// any other kind of list, gives no one but the owner anything. Nothing is written into
+// the file found (hindernis Ersetzt). The file found counts as that file only with the
+// same device, number and owner, and with at least one of the marks above that both tell,
+// all of them equal; where the file system tells none, it counts as put in its place. After a
 // successful write stand holds the file written and its place.
+// ersetzen: the user agreed to replace the file now at pfad (Save As onto the name of the
+// file stand holds, answered Yes). A file put in the place of the stand's is then taken as
+// that file, where it lets in no one whom the stand's file did not: the same owner and
+// group, no permission in any class that the stand's file lacks, no access list or label
+// that it lacks (a network share's list that names no one and follows a mode no wider
+// aside), and no other name. It keeps its owner, group, attributes and permissions, and is
+// written in place where a new file could not keep them. Any other file found is treated
+// as without ersetzen.
 // A file locked by another save is waited for a few seconds at most (see
 // SperrWartezeitSetzen), then the write is refused (hindernis Gesperrt). Where the file
 // system keeps no locks it is written without. A reader's lock does not keep a new file
@@ -159,7 +172,7 @@ struct Schreibfehler {
     QString satz;
 };
 bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, Schreibfehler *fehler = nullptr,
-                    Dateistand *stand = nullptr);
+                    Dateistand *stand = nullptr, bool ersetzen = false);
 
 // The steps that hand the bytes to the system. Tests put steps here that fail as a
 // full or failing disk does; each setter takes nullptr for the system's own step and

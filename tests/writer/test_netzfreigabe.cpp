@@ -1,7 +1,7 @@
 // The network share of the writer's tests (netzfreigabe.h): a folder shown as the Linux
 // NFSv4 client shows a share, with the server's access list on every file, the owners,
 // rights, locks and clock of a share, and the program's own save through it.
-#include "document/dateischreiben.h"
+#include "writer/dateischreiben.h"
 
 #include "netzfreigabe.h"
 #include "schreibhilfe.h"
@@ -113,6 +113,38 @@ private slots:
         QVERIFY(attributSetzen(datei, kNotiz, "notiz"));
         QCOMPARE(attribut(netz.unten() + QStringLiteral("/datei"), kNotiz), QByteArray("notiz"));
         QCOMPARE(attributNamen(datei), (QList<QByteArray>{kNotiz, kNfs4}));
+    }
+
+    // Where the lists follow the mode, as a Linux server makes them: a file's list is the one
+    // its mode makes (0644's is the default list every file gets elsewhere), a change of the
+    // mode changes it, and a list given changes the mode, set-id bits kept; one that names
+    // anyone but OWNER@, GROUP@ and EVERYONE@, or is cut short, is refused and changes nothing.
+    void listeNachModus()
+    {
+        FREIGABE(netz, 0, Netzfreigabe::Listen::NachModus);
+        QCOMPARE(netzfs::listeNachModus(0644), std::string(netzfs::kStandardliste));
+        const QString datei = netz.pfad() + QStringLiteral("/datei");
+        QVERIFY(dateiAnlegen(datei, "bytes", 0644));
+        const auto liste = [](mode_t m) {
+            const std::string l = netzfs::listeNachModus(m);
+            return QByteArray(l.data(), qsizetype(l.size()));
+        };
+        QCOMPARE(attribut(datei, kNfs4), liste(0644));
+        const QByteArray d = QFile::encodeName(datei);
+        QVERIFY(::chmod(d.constData(), 02604) == 0);
+        QCOMPARE(attribut(datei, kNfs4), liste(02604));
+        // 0604: the group is refused what everyone else may.
+        QCOMPARE(netzfs::eintraege(liste(0604).toStdString())->size(), size_t(4));
+        QVERIFY(attributSetzen(datei, kNfs4, liste(0750)));
+        QCOMPARE(statVon(datei).st_mode & 07777, mode_t(02750));
+        QCOMPARE(attribut(datei, kNfs4), liste(02750));
+        const std::string kollege = netzfs::liste(
+            {{netzfs::kErlauben, 0, netzfs::kBesitzerImmer, "OWNER@"}, {netzfs::kErlauben, 0, netzfs::kLesen, "4251"}});
+        for (const QByteArray &falsch : {QByteArray(kollege.data(), qsizetype(kollege.size())), liste(0600).chopped(2)}) {
+            QCOMPARE(::lsetxattr(d.constData(), kNfs4, falsch.constData(), size_t(falsch.size()), 0), -1);
+            QCOMPARE(errno, EINVAL);
+            QCOMPARE(statVon(datei).st_mode & 07777, mode_t(02750));
+        }
     }
 
     // What the server does not let a client do with the lists, on a file that has a list of

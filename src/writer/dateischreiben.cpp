@@ -230,7 +230,8 @@ bool NurBenannteDateien(bool nurBenannte) { return g_nurBenannte.exchange(nurBen
 unsigned DateimerkmaleSetzen(unsigned merkmale) { return g_merkmale.exchange(merkmale); }
 WarteAnzeige WarteAnzeigeSetzen(WarteAnzeige anzeige) { return g_anzeige.exchange(anzeige); }
 
-bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, Schreibfehler *fehler, Dateistand *stand)
+bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, Schreibfehler *fehler, Dateistand *stand,
+                    bool ersetzen)
 {
     Schreibfehler stattFehler;
     Schreibfehler &warum = fehler ? *fehler : stattFehler;
@@ -309,6 +310,10 @@ bool DateiSchreiben(const QString &pfad, const QByteArray &bytes, Schreibfehler 
         if (!standLesen(gefunden.nr(), s, pfad, jetzt))
             return scheitern(errno);
         getauscht = bekannt && !dieselbeDatei(jetzt, *stand);
+        // The user chose to replace it (Save As onto the project's own name): it is
+        // written as the project's file where that lets in no one new.
+        if (getauscht && ersetzen && laesstNiemandenHinein(jetzt, s.st_nlink, *stand))
+            getauscht = false;
         if (getauscht) {
             // Class by class: the owner's permissions stay, the group class and others
             // get no more than the file found gives them.

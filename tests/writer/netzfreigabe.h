@@ -1,10 +1,11 @@
 #pragma once
 // A network share as the Linux NFSv4 client shows it, for the writer's tests: the program
-// orvenda_netzfs (tests/netzfs) shows the folder "unten" at the folder "freigabe", both made
+// orvenda_netzfs (tests/writer/netzfs) shows the folder "unten" at the folder "freigabe", both made
 // in the folder given, for as long as the object lives. Every file there lists the access
-// list "system.nfs4_acl" (netzfs::kStandardliste until it is given another), POSIX access
-// lists are not there, no unnamed files can be made, and the share's clock may differ from
-// this machine's by a number of seconds. The kernel checks the mode bits and keeps the
+// list "system.nfs4_acl" (netzfs::kStandardliste until it is given another, or where the
+// lists follow the mode, the one a Linux NFS server makes of each file's mode, which a list
+// given sets), POSIX access lists are not there, no unnamed files can be made, and the
+// share's clock may differ from this machine's by a number of seconds. The kernel checks the mode bits and keeps the
 // locks. Other users may use the share where they may pass through the folder given (a
 // QTemporaryDir made durchgaengig).
 // Mounting needs root and the program, which is built where libfuse3 is there; without
@@ -33,13 +34,15 @@ namespace orvtest {
 
 class Netzfreigabe {
 public:
+    enum class Listen { Gespeichert, NachModus };
     // zeitversatz: seconds the share's clock runs ahead of this machine's (negative:
     // behind); every time the share reports is off by that much.
-    explicit Netzfreigabe(const QString &ordner, int zeitversatz = 0)
+    explicit Netzfreigabe(const QString &ordner, int zeitversatz = 0, Listen listen = Listen::Gespeichert)
         : m_unten(ordner + QStringLiteral("/unten")), m_freigabe(ordner + QStringLiteral("/freigabe"))
     {
 #ifndef ORVENDA_NETZFS
         Q_UNUSED(zeitversatz);
+        Q_UNUSED(listen);
         m_grund = QStringLiteral("orvenda_netzfs was not built (libfuse3 is missing)");
 #else
         if (::geteuid() != 0) {
@@ -58,7 +61,9 @@ public:
             return;
         }
         QByteArray versatz = "--zeitversatz=" + QByteArray::number(zeitversatz);
-        char *argumente[] = {programm.data(), unten.data(), freigabe.data(), versatz.data(), nullptr};
+        QByteArray nachModus = "--liste-nach-modus";
+        char *argumente[] = {programm.data(), unten.data(), freigabe.data(), versatz.data(),
+                             listen == Listen::NachModus ? nachModus.data() : nullptr, nullptr};
         const pid_t test = ::getpid();
         m_programm = ::fork();
         if (m_programm == 0) {

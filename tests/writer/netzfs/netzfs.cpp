@@ -4,8 +4,12 @@
 // default), POSIX access lists are not there, no unnamed files can be made, and the
 // server's clock may run ahead of this machine's or behind it. Everything else passes
 // through to the folder below.
+// With --liste-nach-modus the list is made from each file's mode, as a Linux NFS server
+// makes it (netzfs::listeNachModus), and a list given sets the mode; one that names anyone
+// but OWNER@, GROUP@ and EVERYONE@ is refused (EINVAL), as such a server without POSIX
+// lists below refuses it.
 //
-//   orvenda_netzfs <backing-folder> <mountpoint> [--zeitversatz=<seconds>]
+//   orvenda_netzfs <backing-folder> <mountpoint> [--zeitversatz=<seconds>] [--liste-nach-modus]
 //
 // Runs as root, in the foreground on one thread, until the mountpoint is unmounted (or
 // SIGTERM). Other users may use the mount; the kernel checks the mode bits and keeps the
@@ -39,6 +43,7 @@ namespace {
 int g_unten = -1;          // the folder below, open
 std::string g_untenPfad;   // and its full path, for the calls that take only a path
 long long g_zeitversatz = 0; // seconds the share's clock runs ahead of this machine's
+bool g_nachModus = false;    // lists are made from the mode and set it
 
 constexpr char kListe[] = "system.nfs4_acl";
 constexpr char kVerborgen[] = "trusted.orvenda.";
@@ -448,6 +453,12 @@ int nz_setxattr(const char *pfad, const char *name, const char *wert, size_t lae
     // A list of no entries at all is not one the server could decode.
     if (laenge == 0)
         return -EINVAL;
+    if (g_nachModus) {
+        const std::optional<mode_t> modus = netzfs::modusAusListe(std::string_view(wert, laenge));
+        if (!modus || S_ISLNK(st.st_mode))
+            return -EINVAL;
+        return ergebnis(::fchmodat(g_unten, relativ(pfad), (st.st_mode & 07000) | *modus, 0));
+    }
     return ergebnis(::lsetxattr(weg.c_str(), netzfs::kAblage, wert, laenge, 0));
 }
 
@@ -459,6 +470,13 @@ int nz_getxattr(const char *pfad, const char *name, char *puffer, size_t groesse
     if (std::strcmp(name, kListe) != 0) {
         const ssize_t n = ::lgetxattr(weg.c_str(), name, puffer, groesse);
         return n < 0 ? fehler() : int(n);
+    }
+    if (g_nachModus) {
+        struct stat st {};
+        if (::fstatat(g_unten, relativ(pfad), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return fehler();
+        const std::string liste = netzfs::listeNachModus(st.st_mode);
+        return wertAusgeben(liste.data(), liste.size(), puffer, groesse);
     }
     const ssize_t n = ::lgetxattr(weg.c_str(), netzfs::kAblage, puffer, groesse);
     if (n >= 0)
@@ -571,7 +589,8 @@ fuse_operations operationen()
 
 int gebrauch(const char *programm)
 {
-    std::fprintf(stderr, "usage: %s <backing-folder> <mountpoint> [--zeitversatz=<seconds>]\n", programm);
+    std::fprintf(stderr, "usage: %s <backing-folder> <mountpoint> [--zeitversatz=<seconds>] [--liste-nach-modus]\n",
+                 programm);
     return 2;
 }
 
@@ -589,6 +608,8 @@ int main(int argc, char *argv[])
             g_zeitversatz = std::strtoll(zahl, &ende, 10);
             if (errno != 0 || ende == zahl || *ende != '\0')
                 return gebrauch(argv[0]);
+        } else if (std::strcmp(argv[i], "--liste-nach-modus") == 0) {
+            g_nachModus = true;
         } else {
             ordner.push_back(argv[i]);
         }

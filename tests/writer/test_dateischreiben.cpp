@@ -1,10 +1,10 @@
 // Writing a file whole or not at all: a write that fails part-way or is killed leaves the
 // old file and no stray file behind; no one else can read the new file; names that are
 // no regular file are refused.
-#include "document/dateischreiben.h"
 #include "document/editor.h"
 #include "document/projektdatei.h"
 #include "document/zielname.h"
+#include "writer/dateischreiben.h"
 
 #include "ersetzt.h"
 #include "schreibhilfe.h"
@@ -511,7 +511,8 @@ private slots:
         geladen.ProgLanguage = QStringLiteral("en");
         QVERIFY(!ProjektLaden(geladen, p));
         QCOMPARE(host2.meldungen, QStringList{QStringLiteral("The file ") + p
-                                              + QStringLiteral(" could not be read.")});
+                                              + QStringLiteral(" could not be read.\nIt is not a regular file but "
+                                                               "a folder, a device, a pipe or a socket.")});
         QCOMPARE(knotenArt(knoten), vorher);
         QCOMPARE(knotenArt(p), verweis ? mode_t(S_IFLNK) : vorher);
         QCOMPARE(inhalt(dir.path()), liste);

@@ -110,10 +110,19 @@ bool standLesen(int nr, const struct stat &s, const QString &pfad, Dateistand &s
 bool dieselbeDatei(const Dateistand &a, const Dateistand &b);
 // What a file grants its group class (its group, or with a POSIX access list every
 // entry of it, which the mask limits) and others: those bits of its mode (077). An access
-// list of another kind counts only where it is the same as the project's own list of that
-// kind (eigene: the attributes of the file the program read or last wrote); 0 where such a
-// list differs, or a POSIX list cannot be read, as it may grant more.
+// list of another kind that is the same as the project's own list of that kind (eigene:
+// the attributes of the file the program read or last wrote) grants the same, so the mode
+// tells. A network share's list (system.nfs4_acl) that differs limits each class further
+// to what its entries allow: the group class to what they allow anyone but the owner,
+// others to what they allow the names for everyone. 0 where another kind of list differs,
+// or a list cannot be read, as it may grant more.
 mode_t fremdeKlassen(mode_t modus, const Attribute &attribute, const Attribute &eigene);
+// Whether the file found (its stand, and how many names it has) lets in no one whom the
+// file the program read or last wrote (eigen) did not let in: the same owner and group,
+// no permission in any class that eigen lacks, no access list or label that eigen does not
+// have as it is (but for a share's list that names no one), and no other name that would
+// carry what is written into it elsewhere.
+bool laesstNiemandenHinein(const Dateistand &gefunden, nlink_t namen, const Dateistand &eigen);
 // Gives the file exactly the attributes soll; false with errno where one that limits
 // access cannot be carried over or removed. A security label that the saver may not give
 // sets hindernis.

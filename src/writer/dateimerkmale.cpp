@@ -2,11 +2,13 @@
 // (access lists among them), and the marks that tell it from a later file under its number.
 #include "dateischreiben_intern.h"
 
+#include <QByteArrayView>
 #include <QtEndian>
 
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -23,6 +25,7 @@ bool begrenztZugriff(const QByteArray &name)
 
 constexpr char kZugriffsliste[] = "system.posix_acl_access";
 constexpr char kStandardliste[] = "system.posix_acl_default";
+constexpr char kNetzliste[] = "system.nfs4_acl";
 
 // Attributes that describe the file's bytes themselves (measured hashes and signatures of
 // the kernel's integrity modules): the system writes its own for the new bytes. They are
@@ -116,6 +119,115 @@ bool aclEintraege(const QByteArray &wert, Tun tun)
     return true;
 }
 
+// The entries of an NFSv4 access list as the Linux client shows it in its attribute
+// system.nfs4_acl: the XDR of the list, a count, then per entry its type, flags, access
+// mask and the name of whom it is for (its length, then its bytes padded to four), each
+// number big-endian. tun(typ, flags, maske, name) for each; false where the value is not
+// such a list to its last byte (cut short, or with bytes after it).
+template <typename Tun>
+bool netzlisteEintraege(const QByteArray &wert, Tun tun)
+{
+    const auto zahl = [&](qsizetype &stelle, quint32 &aus) {
+        if (wert.size() - stelle < 4)
+            return false;
+        aus = qFromBigEndian<quint32>(wert.constData() + stelle);
+        stelle += 4;
+        return true;
+    };
+    qsizetype stelle = 0;
+    quint32 anzahl = 0;
+    if (!zahl(stelle, anzahl))
+        return false;
+    for (quint32 i = 0; i < anzahl; ++i) {
+        quint32 typ = 0, flags = 0, maske = 0, laenge = 0;
+        if (!zahl(stelle, typ) || !zahl(stelle, flags) || !zahl(stelle, maske) || !zahl(stelle, laenge))
+            return false;
+        const qint64 belegt = (qint64(laenge) + 3) / 4 * 4;
+        if (belegt > wert.size() - stelle)
+            return false;
+        tun(typ, flags, maske, QByteArrayView(wert.constData() + stelle, qsizetype(laenge)));
+        stelle += qsizetype(belegt);
+    }
+    return stelle == wert.size();
+}
+
+// The kinds, flags and rights of such an entry that tell what it grants.
+enum : quint32 {
+    kNetzErlauben = 0,
+    kNetzVerbieten = 1,
+    kNetzPruefen = 2, // audit and alarm: they log access, granting or refusing nothing
+    kNetzMelden = 3,
+    kNetzNurVererbt = 0x8, // only for files made in the folder later
+    kNetzLesen = 0x1,
+    kNetzSchreiben = 0x2,
+    kNetzAnhaengen = 0x4,
+    kNetzAusfuehren = 0x20,
+};
+
+// Whom an entry is for: the file's owner, its group, or one of the names that stand for
+// everyone of a kind rather than for a user or group.
+enum class NetzWer { Besitzer, Gruppe, Alle, Benannt };
+NetzWer netzWer(QByteArrayView name)
+{
+    if (name == "OWNER@")
+        return NetzWer::Besitzer;
+    if (name == "GROUP@")
+        return NetzWer::Gruppe;
+    for (const char *alle : {"EVERYONE@", "INTERACTIVE@", "NETWORK@", "DIALUP@", "BATCH@", "ANONYMOUS@",
+                             "AUTHENTICATED@", "SERVICE@"})
+        if (name == alle)
+            return NetzWer::Alle;
+    return NetzWer::Benannt;
+}
+
+// An entry's rights as those of a mode's class (rwx).
+mode_t netzRechte(quint32 maske)
+{
+    return ((maske & kNetzLesen) ? 4 : 0) | ((maske & (kNetzSchreiben | kNetzAnhaengen)) ? 2 : 0)
+        | ((maske & kNetzAusfuehren) ? 1 : 0);
+}
+
+// What such a list grants the group class (everyone but the owner it names: the group,
+// named users and groups, and the names for everyone) and others (the names for everyone),
+// as a mode's bits 070 and 007, read as the mask of a POSIX list is: only what its entries
+// allow counts, an entry that refuses only narrows, and one only for later files grants
+// nothing. benannt: whether it allows anything to a named user or group.
+struct NetzKlassen {
+    mode_t rechte = 0;
+    bool benannt = false;
+};
+std::optional<NetzKlassen> netzlisteKlassen(const QByteArray &wert)
+{
+    NetzKlassen klassen;
+    bool verstanden = true;
+    const bool gelesen = netzlisteEintraege(wert, [&](quint32 typ, quint32 flags, quint32 maske, QByteArrayView name) {
+        if (typ > kNetzMelden) {
+            verstanden = false; // a kind that may grant what cannot be told
+            return;
+        }
+        if (typ != kNetzErlauben || (flags & kNetzNurVererbt))
+            return;
+        const mode_t recht = netzRechte(maske);
+        switch (netzWer(name)) {
+        case NetzWer::Besitzer:
+            break;
+        case NetzWer::Alle:
+            klassen.rechte |= recht;
+            [[fallthrough]];
+        case NetzWer::Gruppe:
+            klassen.rechte |= recht << 3;
+            break;
+        case NetzWer::Benannt:
+            klassen.rechte |= recht << 3;
+            klassen.benannt = klassen.benannt || recht != 0;
+            break;
+        }
+    });
+    if (!gelesen || !verstanden)
+        return std::nullopt;
+    return klassen;
+}
+
 // The umask, read without changing it (another thread may create a file meanwhile).
 mode_t umaske()
 {
@@ -181,21 +293,50 @@ bool attributeUebertragen(int nr, const Attribute &soll, Schreibhindernis &hinde
 
 mode_t fremdeKlassen(mode_t modus, const Attribute &attribute, const Attribute &eigene)
 {
+    mode_t klassen = modus & 077;
     for (const auto &[name, wert] : attribute) {
         if (name == kZugriffsliste) {
             if (!aclEintraege(wert, [](quint16, mode_t) {}))
                 return 0;
         } else if (name.startsWith("system.")) {
-            // An access list of another kind (a network share's), which is not read class
-            // by class: the same list as the project's own grants the same, so the mode
-            // tells what the file found gives on top of it; any other list, to be sure,
-            // gives no one anything.
+            // An access list of another kind (a network share's). The same list as the
+            // project's own grants the same, so the mode tells what the file found gives
+            // on top of it. A network share's list that differs (a Linux server makes it
+            // from each file's mode) is read for what it grants each class; any other
+            // list, and one that cannot be read, gives no one anything, to be sure.
             const QByteArray *projekt = attribut(eigene, name);
-            if (!projekt || *projekt != wert)
+            if (projekt && *projekt == wert)
+                continue;
+            const std::optional<NetzKlassen> netz = name == kNetzliste ? netzlisteKlassen(wert) : std::nullopt;
+            if (!netz)
                 return 0;
+            klassen &= netz->rechte;
         }
     }
-    return modus & 077;
+    return klassen;
+}
+
+bool laesstNiemandenHinein(const Dateistand &gefunden, nlink_t namen, const Dateistand &eigen)
+{
+    if (gefunden.besitzer != eigen.besitzer || gefunden.gruppe != eigen.gruppe || namen != 1
+        || (gefunden.modus & ~eigen.modus & 07777) != 0)
+        return false;
+    for (const auto &[name, wert] : gefunden.attribute) {
+        if (!begrenztZugriff(name))
+            continue;
+        const QByteArray *projekt = attribut(eigen.attribute, name);
+        if (projekt && *projekt == wert)
+            continue;
+        // A share's list made from another mode names no one: it grants the group and
+        // others no more than that mode, which is no wider than the project's.
+        if (name == kNetzliste) {
+            const std::optional<NetzKlassen> netz = netzlisteKlassen(wert);
+            if (netz && !netz->benannt)
+                continue;
+        }
+        return false;
+    }
+    return true;
 }
 
 // Those of the folder's default access list, where it has one (the new file has then taken

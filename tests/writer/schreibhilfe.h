@@ -2,8 +2,8 @@
 // What the tests of the writer share: the files and folders they look at, the writer's
 // steps set back, a host that keeps the messages, access lists and attributes.
 
-#include "document/dateischreiben.h"
 #include "document/editor.h"
+#include "writer/dateischreiben.h"
 
 #include "sonderdateien.h"
 

@@ -3,9 +3,9 @@
 // bytes go into the same file, which keeps its owner, group, mode and other names; every
 // failure puts its former bytes back; nothing is written into a file put in its place.
 // Another user is played by a child process switched to "nobody" (needs root).
-#include "document/dateischreiben.h"
 #include "document/editor.h"
 #include "document/projektdatei.h"
+#include "writer/dateischreiben.h"
 
 #include "ersetzt.h"
 #include "schreibhilfe.h"

@@ -17,15 +17,17 @@ namespace orv::schreiber {
 
 namespace {
 
-// The name under which the new file waits for the rename: the same for every write of
-// a target and of fixed length, so a name the file system just accepts still has one.
+// The name under which the new file waits for the rename where the file system keeps
+// locks: the same for every write of a target and of fixed length, so a name the file
+// system just accepts still has one.
 QByteArray eigenerName(const QByteArray &zielName)
 {
     return ".orvenda-" + QCryptographicHash::hash(zielName, QCryptographicHash::Sha256).toHex().left(16);
 }
 
-// The name to wait under when something else holds the program's own: that name, "-"
-// and 16 hex digits no one can guess in advance.
+// The name to wait under when something else holds the program's own, and always where
+// the file system keeps no locks: that name, "-" and 16 hex digits no one can guess in
+// advance, which no other save takes.
 QByteArray frischerName(const QByteArray &eigen)
 {
     return eigen + '-'
@@ -166,16 +168,20 @@ public:
             if (m_nr < 0)
                 return false;
             // Between its making and its lock another save may have taken it for a leftover
-            // and removed it: then it waits under another name.
+            // and removed it: then it waits under another name. Where the file system keeps
+            // no locks, nothing would keep a third save from making its new file under the
+            // program's own name once a clean-up took this one for old: it gives that
+            // name up at once and waits under a fresh one.
             struct stat s {};
             const bool gesehen = ::fstat(m_nr, &s) == 0;
             const Sperrung sperrung = gesehen ? sperren() : Sperrung::Fehler;
             const int code = errno;
-            if (sperrung == Sperrung::Gehalten && !nameGewechselt(m_ordner, name, &s)) {
+            const bool eigenerName = name == m_eigen && m_ohneSperren;
+            if (sperrung == Sperrung::Gehalten && !eigenerName && !nameGewechselt(m_ordner, name, &s)) {
                 m_stand = s;
                 return true;
             }
-            if (sperrung == Sperrung::Fehler && gesehen && !nameGewechselt(m_ordner, name, &s))
+            if ((sperrung == Sperrung::Fehler || eigenerName) && gesehen && !nameGewechselt(m_ordner, name, &s))
                 ::unlinkat(m_ordner, name.constData(), 0);
             ::close(std::exchange(m_nr, -1));
             errno = sperrung == Sperrung::Fehler ? code : EEXIST;
@@ -197,7 +203,8 @@ public:
         return ::fstat(m_nr, &jetzt) == 0 && jetzt.st_uid == besitzer && jetzt.st_gid == gruppe;
     }
 
-    // Gives an unnamed file its name to wait under.
+    // Gives an unnamed file its name to wait under (a fresh one where the file system keeps
+    // no locks).
     bool benennen()
     {
         if (!m_name.isEmpty())
@@ -220,10 +227,10 @@ public:
 
     // Whether its name still holds it, right before the rename. Where the file system
     // keeps no locks, a save that stalled long enough (a laptop suspended in the middle,
-    // a hung share) may have lost it to another save's clean-up, and a third save's new
-    // file may wait under the same name now: that one is not its to rename. Its time is
-    // set to now first there, so no clean-up that looks at it from then on takes it for
-    // left over.
+    // a hung share) may have lost it to another save's clean-up; as it waits under a name
+    // no other save takes, the rename then finds nothing to move, whenever it happens. Its
+    // time is set to now first there, by the file system's own clock, so no clean-up that
+    // looks at it from then on takes it for left over.
     bool nochDa()
     {
         if (m_ohneSperren)
@@ -256,11 +263,12 @@ private:
     }
 
     // Makes the file's name by anlegen, which neither follows nor replaces what stands
-    // there: the program's own name, or where something holds it, fresh ones.
+    // there: the program's own name, or where something holds it or the file system keeps
+    // no locks, fresh ones.
     template <typename Anlegen>
     bool mitName(Anlegen anlegen)
     {
-        QByteArray name = m_eigen;
+        QByteArray name = m_ohneSperren ? frischerName(m_eigen) : m_eigen;
         for (int versuch = 0; versuch < 8; ++versuch, name = frischerName(m_eigen)) {
             if (anlegen(name)) {
                 m_name = name;
@@ -344,14 +352,18 @@ Ausgang ueberNeueDatei(int ordner, const QByteArray &name, const QByteArray &byt
         return scheitern(errno);
     if (!neu.benennen() || !neu.zumachen())
         return scheitern(errno);
-    // Only its own new file takes the target's place; where another save's file waits
-    // under its name now, nothing is renamed and that file is left alone.
+    // Only its own new file takes the target's place; where it is gone from its name, or
+    // another file is there, nothing is renamed and what is there is left alone.
     if (!neu.nochDa()) {
         ersetzt(fehler);
         return Ausgang::Gescheitert;
     }
-    if (!neu.umbenennen(name))
-        return scheitern(errno);
+    if (!neu.umbenennen(name)) {
+        if (errno != ENOENT)
+            return scheitern(errno);
+        ersetzt(fehler); // a clean-up took it between the look and the rename
+        return Ausgang::Gescheitert;
+    }
     // The rename is made lasting too; a file system that cannot sync a folder is no error.
     const Nr lesbar(::openat(ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (lesbar.nr() >= 0)

@@ -3,10 +3,10 @@
 // not kept back by a reader, and writes only where the name still holds the file it
 // locked. The open project is written only at the place it was read from or last written
 // to, and a save that lost a race with another program says the file was replaced.
-#include "document/dateischreiben.h"
 #include "document/editor.h"
 #include "document/projektdatei.h"
 #include "document/zielname.h"
+#include "writer/dateischreiben.h"
 
 #include "ersetzt.h"
 #include "netzfreigabe.h"
@@ -475,6 +475,12 @@ QString wartename(const QString &ziel, bool frisch)
     return QFileInfo(ziel).absolutePath() + u'/' + QFile::decodeName(frisch ? eigen + "-00000000deadbeef" : eigen);
 }
 
+// The names in ordner under which new files wait for their rename.
+QStringList wartendeDateien(const QString &ordner)
+{
+    return QDir(ordner).entryList({QStringLiteral(".orvenda-*")}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
 // Sets the times of the file at pfad to so many minutes ago, as when no one has written
 // to it since: by the clock of its file system, which runs versatz seconds ahead of this
 // machine's (behind where negative).
@@ -490,11 +496,13 @@ bool zurueckdatieren(const QString &pfad, int minuten, int versatz = 0)
 
 // Saves in threads of the test that stall after their first bytes until the test lets
 // them go on, as on a laptop suspended in the middle of a save or on a hung share: each
-// thread named in a Stockung stops at its first write; where umbenennenHalten is set, the
-// first one stops at its sync instead, after its last byte, and again at its rename. As a file system that keeps no locks, where
-// ohneSperren is set.
+// thread named in a Stockung stops at its first write. Where umbenennenHalten is set, the
+// first one stops at its sync instead, after its last byte, and again at its rename; a
+// thread whose Stockung has imUmbenennen set stops only in its rename, once it looked at
+// its waiting name. As a file system that keeps no locks, where ohneSperren is set.
 struct Stockung {
     std::atomic<std::thread::id> faden;
+    std::atomic<bool> imUmbenennen{false};
     std::atomic<bool> gehalten{false};
     std::binary_semaphore erreicht{0};
     std::binary_semaphore weiter{0};
@@ -512,6 +520,7 @@ struct Liegen {
         umbenennenHalten = false;
         for (Stockung *h : {&halt[0], &halt[1], &amUmbenennen}) {
             h->faden = std::thread::id();
+            h->imUmbenennen = false;
             h->gehalten = false;
             while (h->erreicht.try_acquire()) {
             }
@@ -527,7 +536,7 @@ struct Liegen {
     static qint64 schreiben(int nr, const char *daten, qint64 laenge)
     {
         for (Stockung &h : halt)
-            if (std::this_thread::get_id() == h.faden.load() && !(&h == halt && umbenennenHalten)
+            if (std::this_thread::get_id() == h.faden.load() && !(&h == halt && umbenennenHalten) && !h.imUmbenennen
                 && !h.gehalten.exchange(true)) {
                 const qint64 n = ::write(nr, daten, size_t(qMin<qint64>(laenge, 7)));
                 stocken(h);
@@ -548,6 +557,9 @@ struct Liegen {
         if (umbenennenHalten && std::this_thread::get_id() == halt[0].faden.load()
             && !amUmbenennen.gehalten.exchange(true))
             stocken(amUmbenennen);
+        for (Stockung &h : halt)
+            if (h.imUmbenennen && std::this_thread::get_id() == h.faden.load() && !h.gehalten.exchange(true))
+                stocken(h);
         return ::renameat(ordner, von, ordner, nach);
     }
     static int sync(int nr)
@@ -1023,7 +1035,9 @@ private slots:
         ::close(beobachter);
         QCOMPARE(ereignisse, ssize_t(-1));
         QCOMPARE(host.meldungen, QStringList{QStringLiteral("The file ") + verweis
-                                             + QStringLiteral(" could not be read.")});
+                                             + QStringLiteral(" could not be read.\nIt is a link of another user in "
+                                                              "a folder that everyone may write to. Such a link is "
+                                                              "not followed.")});
         QVERIFY(e.ProjektDatei.isEmpty());
     }
 
@@ -1451,50 +1465,74 @@ private slots:
     }
 
     // A save renames only its own new file. Where the file system keeps no locks, a save
-    // that stalls while writing its new file (named, as on a share without unnamed files)
-    // loses it, once it stood unwritten for ten minutes, to the clean-up of a second save,
-    // and a third save makes its own new file under the same waiting name. When the
-    // stalled save goes on, it renames nothing: it is refused as replaced, in the user's
-    // words, and the document stays modified; the third save goes through and the file
-    // holds its bytes whole. A stalled save that then fails (a full disk) removes nothing
-    // of the third one's either. Beside it: the stalled save whose new file no one took
-    // goes through, and so does an unnamed one, which has no name to lose while it is
-    // written. The same on a network share, where new files are always named. A save that
-    // stalled after its last byte (in its sync, on a hung share) and went on holds its new
-    // file once it looked at its name: a second save's clean-up while it is about to rename
-    // does not take it for old, and both go through, the later one last.
+    // that stalls (a laptop suspended in the middle, a hung share) while writing its new
+    // file, or in its rename once it looked at its waiting name, loses that file, once it
+    // stood unwritten for ten minutes, to the clean-up of a second save, while a third save
+    // makes its own new file beside it (and may stall in its rename too). When the stalled
+    // save goes on, it renames nothing: it is refused as replaced, in the user's words, and
+    // the document stays modified; the third save goes through and the file holds its
+    // bytes whole. A stalled save that then fails (a full disk) removes nothing of the
+    // third one's either, and one whose new file was only removed leaves the file as it
+    // was. Beside it: the stalled save whose new file no one took goes through, and so does
+    // an unnamed one stalled while writing, which has no name to lose then. The same on a
+    // network share, where new files are always named. A save that stalled after its last
+    // byte (in its sync) and went on holds its new file once it looked at its name: a
+    // second save's clean-up while it is about to rename does not take it for old, and both
+    // go through, the later one last; also on a share whose clock runs ahead of this
+    // machine's, as its time is set by the share's clock.
     void nurEigeneNeueDateiUmbenannt_data()
     {
         QTest::addColumn<bool>("freigabe");
+        QTest::addColumn<int>("versatz"); // seconds the share's clock runs ahead
         QTest::addColumn<bool>("benannt");
-        QTest::addColumn<bool>("andere"); // a second and a third save run while it stalls
+        QTest::addColumn<QString>("wo"); // where the first save stalls: "write", "sync", "rename"
+        // meanwhile: "saves" a second and a third save run while it stalls, the third
+        // stalling at its first write, or "saves, third in its rename"; "removed" its new
+        // file is removed, as a clean-up does; "" nothing
+        QTest::addColumn<QString>("meanwhile");
         QTest::addColumn<bool>("syncFehlt");
-        QTest::addColumn<bool>("amUmbenennen"); // a second save runs while it is about to rename
         QTest::addColumn<bool>("ersteOk");
-        QTest::newRow("named, a third save's new file took its name")
-            << false << true << true << false << false << false;
-        QTest::newRow("same, and the stalled save then fails") << false << true << true << true << false << false;
-        QTest::newRow("named, no one took its name") << false << true << false << false << false << true;
+        const QString saves = QStringLiteral("saves");
+        QTest::newRow("named, stalled while writing, a clean-up took its new file, a third save meanwhile")
+            << false << 0 << true << "write" << saves << false << false;
+        QTest::newRow("same, and the stalled save then fails") << false << 0 << true << "write" << saves << true << false;
+        QTest::newRow("named, stalled while writing, no one else") << false << 0 << true << "write" << "" << false << true;
         QTest::newRow("named, stalled in its sync, a second save while it is about to rename")
-            << false << true << false << false << true << true;
-        QTest::newRow("unnamed, a second and a third save meanwhile")
-            << false << false << true << false << false << true;
-        QTest::newRow("on a share, a third save's new file took its name")
-            << true << true << true << false << false << false;
-        QTest::newRow("on a share, no one took its name") << true << true << false << false << false << true;
+            << false << 0 << true << "sync" << "" << false << true;
+        QTest::newRow("unnamed, stalled while writing, a second and a third save meanwhile")
+            << false << 0 << false << "write" << saves << false << true;
+        QTest::newRow("named, stalled in its rename, a clean-up took its new file, a third save meanwhile")
+            << false << 0 << true << "rename" << saves << false << false;
+        QTest::newRow("unnamed, stalled in its rename, a clean-up took its new file, a third save meanwhile")
+            << false << 0 << false << "rename" << saves << false << false;
+        QTest::newRow("unnamed, stalled in its rename, a clean-up took its new file, a third save in its rename")
+            << false << 0 << false << "rename" << "saves, third in its rename" << false << false;
+        QTest::newRow("named, stalled in its rename, its new file removed meanwhile")
+            << false << 0 << true << "rename" << "removed" << false << false;
+        QTest::newRow("named, stalled in its rename, no one else") << false << 0 << true << "rename" << "" << false << true;
+        QTest::newRow("on a share, stalled while writing, a clean-up took its new file, a third save meanwhile")
+            << true << 0 << true << "write" << saves << false << false;
+        QTest::newRow("on a share, stalled while writing, no one else") << true << 0 << true << "write" << "" << false
+                                                                         << true;
+        QTest::newRow("on a share, stalled in its rename, a clean-up took its new file, a third save meanwhile")
+            << true << 0 << true << "rename" << saves << false << false;
+        QTest::newRow("on a share whose clock runs ahead, stalled in its sync, a second save while it is about "
+                      "to rename")
+            << true << 15 * 60 << true << "sync" << "" << false << true;
     }
     void nurEigeneNeueDateiUmbenannt()
     {
         QFETCH(bool, freigabe);
+        QFETCH(int, versatz);
         QFETCH(bool, benannt);
-        QFETCH(bool, andere);
+        QFETCH(QString, wo);
+        QFETCH(QString, meanwhile);
         QFETCH(bool, syncFehlt);
-        QFETCH(bool, amUmbenennen);
         QFETCH(bool, ersteOk);
         QTemporaryDir dir;
         std::optional<Netzfreigabe> netz;
         if (freigabe) {
-            netz.emplace(dir.path());
+            netz.emplace(dir.path(), versatz);
             if (!netz->eingehaengt())
                 QSKIP(qPrintable(netz->grund()));
         }
@@ -1503,10 +1541,14 @@ private slots:
         QVERIFY(dateiAnlegen(p, "alt", 0644));
         const QByteArray zweite = muster(5000);
         const QByteArray dritte = muster(7000).toUpper();
+        const bool andere = meanwhile.startsWith(u"saves");
+        const bool amUmbenennen = wo == u"sync";
         const Schritte schritte(benannt);
         Liegen::anfangen(true);
         Liegen::syncFehlt = syncFehlt;
         Liegen::umbenennenHalten = amUmbenennen;
+        Liegen::halt[0].imUmbenennen = wo == u"rename";
+        Liegen::halt[1].imUmbenennen = meanwhile.endsWith(u"in its rename");
         SchreibSchrittSetzen(&Liegen::schreiben);
         SperrSchrittSetzen(&Liegen::sperren);
         SyncSchrittSetzen(&Liegen::sync);
@@ -1519,12 +1561,16 @@ private slots:
             return ProjektSchreiben(e);
         });
         const bool gestockt = Liegen::halt[0].erreicht.try_acquire_for(20s);
-        const QString warte = wartename(p, false);
+        // Its new file has a name while it stalls, but for an unnamed one still being written.
+        const bool mitName = benannt || wo != u"write";
+        const QStringList wartend = gestockt && mitName ? wartendeDateien(ordner) : QStringList();
+        const QString warte = wartend.size() == 1 ? ordner + u'/' + wartend.first() : QString();
         bool zweiteOk = true, dritteOk = true, gehalten = true;
         Schreibfehler zweiterGrund, dritterGrund;
         std::future<bool> drei;
         // Checked once every save is done: the saves use what the test holds.
-        const bool datiert = !(gestockt && benannt) || zurueckdatieren(warte, 11);
+        const bool datiert = !(gestockt && mitName) || (!warte.isEmpty() && zurueckdatieren(warte, 11, versatz));
+        const bool entfernt = meanwhile != u"removed" || (!warte.isEmpty() && QFile::remove(warte));
         if (gestockt && andere) {
             zweiteOk = DateiSchreiben(p, zweite, &zweiterGrund);
             drei = std::async(std::launch::async, [&] {
@@ -1543,10 +1589,11 @@ private slots:
         Liegen::halt[1].weiter.release();
         if (drei.valid())
             dritteOk = binnen(drei);
-        QVERIFY(gestockt && gehalten && datiert);
+        QVERIFY(gestockt && gehalten && entfernt);
+        QVERIFY2(datiert, qPrintable(wartend.join(u' ')));
+        QCOMPARE(ersterErfolg, ersteOk);
         QVERIFY2(zweiteOk, qPrintable(SchreibGrund(zweiterGrund, true)));
         QVERIFY2(dritteOk, qPrintable(SchreibGrund(dritterGrund, true)));
-        QCOMPARE(ersterErfolg, ersteOk);
         if (ersteOk) {
             QCOMPARE(host.meldungen, QStringList());
             if (andere)
@@ -1558,7 +1605,7 @@ private slots:
                 QCOMPARE(host.meldungen, QStringList{ersetztMeldung(p, false, true)});
             QCOMPARE(host.meldungen.size(), 1);
             QVERIFY(e.ProjektGeaendert);
-            QCOMPARE(bytes(p), dritte);
+            QCOMPARE(bytes(p), andere ? dritte : QByteArray("alt"));
         }
         QCOMPARE(inhalt(ordner), QStringList{"ziel.gpf"});
     }
