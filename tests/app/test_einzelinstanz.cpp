@@ -352,16 +352,17 @@ private slots:
         }
     }
 
-    void stilleVerbindungWirdGeschlossen_data()
+    // A peer that connects and sends nothing, or half a request, is let go once the time
+    // a request is given runs out. Each waits for that whole time: a test function each.
+    void stilleVerbindungOhneBytes() { stilleVerbindungWirdGeschlossen(QByteArray()); }
+    void stilleVerbindungMitHalberAnfrage()
     {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("nichts") << QByteArray();
-        QTest::newRow("halbe Anfrage") << EinzelInstanz::NachVorneAnfrage().left(8);
+        stilleVerbindungWirdGeschlossen(EinzelInstanz::NachVorneAnfrage().left(8));
     }
 
-    void stilleVerbindungWirdGeschlossen()
+private:
+    void stilleVerbindungWirdGeschlossen(const QByteArray &bytes)
     {
-        QFETCH(QByteArray, bytes);
         EinzelInstanz erste(kanal("f"));
         QVERIFY(erste.kanalOeffnen());
         QSignalSpy vorne(&erste, &EinzelInstanz::nachVorneGewuenscht);
@@ -379,6 +380,7 @@ private slots:
         QCOMPARE(vorne.count(), 0);
     }
 
+private slots:
     void vieleStilleVerbindungenBlockierenNicht()
     {
         // With this few files allowed, the running instance could never hold a
@@ -404,16 +406,14 @@ private slots:
         QTRY_COMPARE(vorne.count(), 1);
     }
 
-    void kanalWirdWiederGeoeffnet_data()
-    {
-        QTest::addColumn<bool>("annahmeScheitert");
-        QTest::newRow("Annahme scheitert") << true;
-        QTest::newRow("Socketdatei entfernt") << false;
-    }
+    // Where the server gave up accepting, or its socket file was removed, the channel's
+    // check opens it again. Each waits for that check: a test function each.
+    void kanalNachGescheiterterAnnahmeWiederGeoeffnet() { kanalWirdWiederGeoeffnet(true); }
+    void kanalNachEntfernterSocketdateiWiederGeoeffnet() { kanalWirdWiederGeoeffnet(false); }
 
-    void kanalWirdWiederGeoeffnet()
+private:
+    void kanalWirdWiederGeoeffnet(bool annahmeScheitert)
     {
-        QFETCH(bool, annahmeScheitert);
         const QString name = kanal(annahmeScheitert ? "h1" : "h2");
         EinzelInstanz erste(name);
         // No check runs before the fault has happened.
@@ -444,16 +444,21 @@ private slots:
         QTRY_COMPARE(vorne.count(), 1);
     }
 
+private slots:
     // Two copies started at the same moment both find no one and both listen; the
     // second one's socket file replaces the first one's. The channel then stays with the
     // second, and when that one ends, the first takes it over.
     void gleichzeitigeStartsWechselnNicht()
     {
+        // Both check four times a second: each check could hand the channel back.
+        constexpr int kAbstandMs = EinzelInstanz::kPruefAbstandMs / 4;
         const QString name = kanal("g");
         EinzelInstanz erste(name);
+        erste.setPruefAbstand(kAbstandMs);
         QSignalSpy vorneErste(&erste, &EinzelInstanz::nachVorneGewuenscht);
         QVERIFY(erste.kanalOeffnen());
         auto zweite = std::make_unique<EinzelInstanz>(name);
+        zweite->setPruefAbstand(kAbstandMs);
         QSignalSpy vorneZweite(zweite.get(), &EinzelInstanz::nachVorneGewuenscht);
         QVERIFY(zweite->kanalOeffnen());
         const auto inode = [&] {
@@ -463,7 +468,7 @@ private slots:
         const ino_t anfangs = inode();
         QVERIFY(anfangs != 0);
         for (int i = 0; i < 4; ++i) {
-            QTest::qWait(EinzelInstanz::kPruefAbstandMs);
+            QTest::qWait(kAbstandMs);
             QCOMPARE(inode(), anfangs);
         }
         EinzelInstanz spaeter(name);

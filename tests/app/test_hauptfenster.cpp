@@ -254,7 +254,15 @@ private slots:
 
     // ---- captions ----
 
-    void beschriftungen_data()
+    // Every caption in German and in English, a test function each: each row opens a
+    // window.
+    void beschriftungenDeutsch_data() { beschriftungenZeilen(); }
+    void beschriftungenDeutsch() { beschriftungen(true); }
+    void beschriftungenEnglisch_data() { beschriftungenZeilen(); }
+    void beschriftungenEnglisch() { beschriftungen(false); }
+
+private:
+    static void beschriftungenZeilen()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("deutsch");
@@ -312,27 +320,27 @@ private slots:
         zeile("keyZoom80", "  80 %", "  80 %");
     }
 
-    void beschriftungen()
+    void beschriftungen(bool de)
     {
         QFETCH(QString, name);
         QFETCH(QString, deutsch);
         QFETCH(QString, englisch);
-        for (const bool de : {true, false}) {
-            auto w = fenster(de ? "[DEFAULT]\r\nlanguage=de\r\n" : "[DEFAULT]\r\nlanguage=DE\r\n");
-            QString ist;
-            if (QMenu *m = w->menue(name))
-                ist = m->title();
-            else if (QAction *a = w->aktion(name))
-                ist = a->text();
-            else if (QAction *k = w->knopf(name))
-                ist = k->toolTip();
-            else if (QAction *i = w->knopfEintrag(name))
-                ist = i->text();
-            else
-                QFAIL("no such control");
-            QCOMPARE(ist, de ? deutsch : englisch);
-        }
+        auto w = fenster(de ? "[DEFAULT]\r\nlanguage=de\r\n" : "[DEFAULT]\r\nlanguage=DE\r\n");
+        QString ist;
+        if (QMenu *m = w->menue(name))
+            ist = m->title();
+        else if (QAction *a = w->aktion(name))
+            ist = a->text();
+        else if (QAction *k = w->knopf(name))
+            ist = k->toolTip();
+        else if (QAction *i = w->knopfEintrag(name))
+            ist = i->text();
+        else
+            QFAIL("no such control");
+        QCOMPARE(ist, de ? deutsch : englisch);
     }
+
+private slots:
 
     void jederMenueeintragHatEineBeschriftung()
     {

@@ -188,17 +188,27 @@ private slots:
     // document stays modified. After the link, Save is refused each time and Save As
     // saves; once the lock is gone, Save goes through. While the save waits for the lock
     // (the window's own bound), the pointer shows that the window is busy.
-    void speichernImFenster_data()
+    // Each case is a test function of its own: the one that waits for the lock takes the
+    // window's whole bound.
+    void speichernImFensterLink_data() { speichernImFensterZeilen(QStringLiteral("link")); }
+    void speichernImFensterLink() { speichernImFenster(); }
+    void speichernImFensterGesperrt_data() { speichernImFensterZeilen(QStringLiteral("lock")); }
+    void speichernImFensterGesperrt() { speichernImFenster(); }
+
+private:
+    static void speichernImFensterZeilen(const QString &nur)
     {
         QTest::addColumn<QString>("was");
         QTest::addColumn<QString>("grund");
-        QTest::newRow("link put at the name")
-            << "link"
-            << "The name now leads to another place than the one where the project was opened or last "
-               "saved: a link was put at the name, or the folder was replaced or mounted anew. Nothing was "
-               "written. Please save the project with \"Save As ...\".";
-        QTest::newRow("locked by another save")
-            << "lock" << "The file is being saved by another program. Please try again.";
+        if (nur == u"link")
+            QTest::newRow("link put at the name")
+                << "link"
+                << "The name now leads to another place than the one where the project was opened or last "
+                   "saved: a link was put at the name, or the folder was replaced or mounted anew. Nothing "
+                   "was written. Please save the project with \"Save As ...\".";
+        else
+            QTest::newRow("locked by another save")
+                << "lock" << "The file is being saved by another program. Please try again.";
     }
     void speichernImFenster()
     {

@@ -90,50 +90,64 @@ private slots:
     // the one its mode makes, and the colleague who puts his file there is a member of the
     // team. modus: the mode after the saves; the team reads it where its group bits let it
     // read, and writes where they let it write.
-    void teamBehaeltZugriff_data()
+    // A test function for each place: on the shares every row mounts one.
+    void teamBehaeltZugriffLokal_data() { teamBehaeltZugriffZeilen(QStringLiteral("local")); }
+    void teamBehaeltZugriffLokal() { teamBehaeltZugriff(); }
+    void teamBehaeltZugriffFreigabe_data() { teamBehaeltZugriffZeilen(QStringLiteral("share")); }
+    void teamBehaeltZugriffFreigabe() { teamBehaeltZugriff(); }
+    void teamBehaeltZugriffModusfreigabe_data() { teamBehaeltZugriffZeilen(QStringLiteral("mode share")); }
+    void teamBehaeltZugriffModusfreigabe() { teamBehaeltZugriff(); }
+
+private:
+    static void teamBehaeltZugriffZeilen(const QString &nurOrt)
     {
         QTest::addColumn<QString>("ort"); // "local", "share" (lists kept), "mode share"
         QTest::addColumn<bool>("liste");
         QTest::addColumn<QString>("was");
         QTest::addColumn<int>("modus");
+        const auto zeile = [&](const QString &name, const char *ort, bool liste, const char *was, int modus) {
+            if (nurOrt == QLatin1String(ort))
+                QTest::newRow(qPrintable(name)) << ort << liste << was << modus;
+        };
         for (const bool liste : {true, false}) {
-            const char *art = liste ? "access list for colleagues" : "group-shared";
-            QTest::addRow("one window, %s", art) << "local" << liste << "" << 0660;
-            QTest::addRow("owner's second window, %s", art) << "local" << liste << "window" << 0660;
-            QTest::addRow("owner's private file put in its place, %s", art) << "local" << liste << "private" << 0600;
-            QTest::addRow("colleague's file for all put in its place, %s", art)
-                << "local" << liste << "colleague" << 0660;
+            const QString art = QString::fromLatin1(liste ? "access list for colleagues" : "group-shared");
+            zeile(QStringLiteral("one window, ") + art, "local", liste, "", 0660);
+            zeile(QStringLiteral("owner's second window, ") + art, "local", liste, "window", 0660);
+            zeile(QStringLiteral("owner's private file put in its place, ") + art, "local", liste, "private", 0600);
+            zeile(QStringLiteral("colleague's file for all put in its place, ") + art, "local", liste,
+                  "colleague", 0660);
         }
-        QTest::newRow("owner's chmod 664 between the two windows, group-shared")
-            << "local" << false << "chmod 664" << 0660;
-        QTest::newRow("owner's chmod 640 between the two windows, group-shared")
-            << "local" << false << "chmod 640" << 0640;
-        QTest::newRow("one window, on a share") << "share" << false << "" << 0660;
-        QTest::newRow("owner's second window, on a share") << "share" << false << "window" << 0660;
-        QTest::newRow("owner's private file put in its place, on a share") << "share" << false << "private" << 0600;
-        QTest::newRow("team member's file for all put in its place, on a share")
-            << "share" << false << "colleague" << 0660;
-        QTest::newRow("owner's file whose list lets the group write put in its place, on a share")
-            << "share" << false << "other list" << 0660;
-        QTest::newRow("owner's file whose list names a colleague put in its place, on a share")
-            << "share" << false << "colleague list" << 0660;
-        QTest::newRow("owner's file whose list names only the owner put in its place, on a share")
-            << "share" << false << "owner-only list" << 0600;
-        QTest::newRow("owner's file with a list cut short put in its place, on a share")
-            << "share" << false << "cut list" << 0600;
-        const char *modusfreigabe = "on a share whose lists follow the mode";
-        QTest::addRow("one window, %s", modusfreigabe) << "mode share" << false << "" << 0660;
-        QTest::addRow("owner's second window, %s", modusfreigabe) << "mode share" << false << "window" << 0660;
-        QTest::addRow("owner's chmod 664 between the two windows, %s", modusfreigabe)
-            << "mode share" << false << "chmod 664" << 0660;
-        QTest::addRow("owner's chmod 640 between the two windows, %s", modusfreigabe)
-            << "mode share" << false << "chmod 640" << 0640;
-        QTest::addRow("team member's 0664 copy put in its place, %s", modusfreigabe)
-            << "mode share" << false << "member 664" << 0660;
-        QTest::addRow("owner's private file put in its place, %s", modusfreigabe)
-            << "mode share" << false << "private" << 0600;
-        QTest::addRow("owner's file that others may read put in its place, %s", modusfreigabe)
-            << "mode share" << false << "0604" << 0600;
+        zeile(QStringLiteral("owner's chmod 664 between the two windows, group-shared"), "local", false,
+              "chmod 664", 0660);
+        zeile(QStringLiteral("owner's chmod 640 between the two windows, group-shared"), "local", false,
+              "chmod 640", 0640);
+        zeile(QStringLiteral("one window, on a share"), "share", false, "", 0660);
+        zeile(QStringLiteral("owner's second window, on a share"), "share", false, "window", 0660);
+        zeile(QStringLiteral("owner's private file put in its place, on a share"), "share", false, "private",
+              0600);
+        zeile(QStringLiteral("team member's file for all put in its place, on a share"), "share", false,
+              "colleague", 0660);
+        zeile(QStringLiteral("owner's file whose list lets the group write put in its place, on a share"),
+              "share", false, "other list", 0660);
+        zeile(QStringLiteral("owner's file whose list names a colleague put in its place, on a share"),
+              "share", false, "colleague list", 0660);
+        zeile(QStringLiteral("owner's file whose list names only the owner put in its place, on a share"),
+              "share", false, "owner-only list", 0600);
+        zeile(QStringLiteral("owner's file with a list cut short put in its place, on a share"), "share",
+              false, "cut list", 0600);
+        const QString modusfreigabe = QStringLiteral(", on a share whose lists follow the mode");
+        zeile(QStringLiteral("one window") + modusfreigabe, "mode share", false, "", 0660);
+        zeile(QStringLiteral("owner's second window") + modusfreigabe, "mode share", false, "window", 0660);
+        zeile(QStringLiteral("owner's chmod 664 between the two windows") + modusfreigabe, "mode share",
+              false, "chmod 664", 0660);
+        zeile(QStringLiteral("owner's chmod 640 between the two windows") + modusfreigabe, "mode share",
+              false, "chmod 640", 0640);
+        zeile(QStringLiteral("team member's 0664 copy put in its place") + modusfreigabe, "mode share", false,
+              "member 664", 0660);
+        zeile(QStringLiteral("owner's private file put in its place") + modusfreigabe, "mode share", false,
+              "private", 0600);
+        zeile(QStringLiteral("owner's file that others may read put in its place") + modusfreigabe,
+              "mode share", false, "0604", 0600);
     }
     void teamBehaeltZugriff()
     {
@@ -245,6 +259,7 @@ private slots:
         QCOMPARE(darf(kFremder, kAndereGruppe, p, O_RDONLY), 0);
     }
 
+private slots:
     // What a network share's list that differs from the project's own gives each class, on
     // a file put in the place of the project (0664, with the list every file there gets):
     // the group class no more than its entries allow anyone but OWNER@, others no more than
