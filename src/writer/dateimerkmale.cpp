@@ -3,6 +3,8 @@
 #include "dateischreiben_intern.h"
 
 #include <QByteArrayView>
+#include <QMap>
+#include <QSet>
 #include <QtEndian>
 
 #include <cerrno>
@@ -106,7 +108,14 @@ const QByteArray *attribut(const Attribute &liste, const QByteArray &name)
 // The entries of a POSIX access list as the system keeps it in its attribute: a version
 // (4 bytes), then per entry a kind (2), permissions (2) and a user or group (4), all
 // little-endian.
-enum AclArt : quint16 { kAclBesitzer = 0x01, kAclGruppe = 0x04, kAclMaske = 0x10, kAclAndere = 0x20 };
+enum AclArt : quint16 {
+    kAclBesitzer = 0x01,
+    kAclBenutzer = 0x02,
+    kAclGruppe = 0x04,
+    kAclBenannteGruppe = 0x08,
+    kAclMaske = 0x10,
+    kAclAndere = 0x20,
+};
 
 template <typename Tun>
 bool aclEintraege(const QByteArray &wert, Tun tun)
@@ -316,24 +325,211 @@ mode_t fremdeKlassen(mode_t modus, const Attribute &attribute, const Attribute &
     return klassen;
 }
 
+namespace {
+
+// What each entry of a file's POSIX access list lets its user or group do, keyed by its
+// kind and whom it names (0 for the owner, the owning group and others): the owner's entry
+// and others' as they are, every other entry no more than the mask lets it. A file without
+// such a list grants as its mode's three classes do. Nothing where the list cannot be read
+// (cut short, an entry of an unknown kind, one named twice).
+using PosixRechte = QMap<QPair<quint16, quint32>, mode_t>;
+std::optional<PosixRechte> posixRechte(const Dateistand &stand)
+{
+    PosixRechte rechte;
+    const QByteArray *liste = attribut(stand.attribute, kZugriffsliste);
+    if (!liste) {
+        rechte.insert({kAclBesitzer, 0}, (stand.modus >> 6) & 7);
+        rechte.insert({kAclGruppe, 0}, (stand.modus >> 3) & 7);
+        rechte.insert({kAclAndere, 0}, stand.modus & 7);
+        return rechte;
+    }
+    if (liste->size() < 4 || (liste->size() - 4) % 8 != 0)
+        return std::nullopt;
+    mode_t maske = 7;
+    bool gelesen = true;
+    for (qsizetype i = 4; i < liste->size(); i += 8) {
+        const auto art = qFromLittleEndian<quint16>(liste->constData() + i);
+        const mode_t recht = qFromLittleEndian<quint16>(liste->constData() + i + 2) & 7;
+        const bool benannt = art == kAclBenutzer || art == kAclBenannteGruppe;
+        const QPair<quint16, quint32> wer{art, benannt ? qFromLittleEndian<quint32>(liste->constData() + i + 4) : 0};
+        if (art == kAclMaske) {
+            maske = recht;
+            continue;
+        }
+        if ((!benannt && art != kAclBesitzer && art != kAclGruppe && art != kAclAndere) || rechte.contains(wer))
+            gelesen = false;
+        rechte.insert(wer, recht);
+    }
+    if (!gelesen)
+        return std::nullopt;
+    for (auto it = rechte.begin(); it != rechte.end(); ++it)
+        if (it.key().first != kAclBesitzer && it.key().first != kAclAndere)
+            it.value() &= maske;
+    return rechte;
+}
+
+// Whether no user gets more from the POSIX access list (or mode) of gefunden than from that
+// of eigen. Both must name the same users and groups: a user is judged by the first entry
+// that fits him (owner, his own entry, his groups', others'), and with the same names that
+// is the same entry in both, so each entry granting no more than eigen's is enough. A list
+// on one side only names users or groups that the other side's mode does not, or grants
+// as its mode.
+bool posixGibtNichtMehr(const Dateistand &gefunden, const Dateistand &eigen)
+{
+    const std::optional<PosixRechte> neu = posixRechte(gefunden);
+    const std::optional<PosixRechte> alt = posixRechte(eigen);
+    if (!neu || !alt || neu->keys() != alt->keys())
+        return false;
+    for (auto it = neu->cbegin(); it != neu->cend(); ++it)
+        if (it.value() & ~alt->value(it.key()))
+            return false;
+    return true;
+}
+
+// An entry of a network share's list, and whom it is for.
+struct NetzEintrag {
+    quint32 typ = 0;
+    quint32 flags = 0;
+    quint32 maske = 0;
+    QByteArray wer; // "u" or "g" and a user's or group's name, or a special name as it is
+};
+bool benannterBenutzer(const QByteArray &wer)
+{
+    return wer.startsWith('u') && !wer.endsWith('@');
+}
+constexpr quint32 kNetzGruppenname = 0x40; // the name is a group's
+
+std::optional<QList<NetzEintrag>> netzlisteLesen(const QByteArray &wert)
+{
+    QList<NetzEintrag> eintraege;
+    bool verstanden = true;
+    const bool gelesen = netzlisteEintraege(wert, [&](quint32 typ, quint32 flags, quint32 maske, QByteArrayView name) {
+        verstanden = verstanden && typ <= kNetzMelden;
+        // OWNER@, GROUP@, EVERYONE@ and the other names for everyone of a kind stay as
+        // they are; a user's or group's name is marked as which it is
+        const QByteArray art = name.endsWith('@') ? "" : (flags & kNetzGruppenname) ? "g" : "u";
+        eintraege.append({typ, flags, maske, art + name.toByteArray()});
+    });
+    if (!gelesen || !verstanden)
+        return std::nullopt;
+    return eintraege;
+}
+
+// A user as the lists may see him: the file's owner or not, the user named so in them
+// (or none), in the file's group or not, and in which of the named groups and the names
+// for everyone of a kind (EVERYONE@ always).
+struct NetzNutzer {
+    bool besitzer = false;
+    QByteArray benutzer;
+    bool inGruppe = false;
+    QSet<QByteArray> kreise;
+};
+
+// The rights a list grants him: for each right, the first entry for him that names it
+// allows or refuses it; one no entry names is refused. Entries only for later files, and
+// those that only log, decide nothing.
+quint32 netzErlaubt(const QList<NetzEintrag> &liste, const NetzNutzer &n)
+{
+    quint32 entschieden = 0;
+    quint32 erlaubt = 0;
+    for (const NetzEintrag &e : liste) {
+        if ((e.typ != kNetzErlauben && e.typ != kNetzVerbieten) || (e.flags & kNetzNurVererbt))
+            continue;
+        const bool fuerIhn = e.wer == "OWNER@" ? n.besitzer
+            : e.wer == "GROUP@"                ? n.inGruppe
+            : e.wer == "EVERYONE@"             ? true
+            : benannterBenutzer(e.wer)         ? e.wer == n.benutzer
+                                               : n.kreise.contains(e.wer);
+        if (!fuerIhn)
+            continue;
+        if (e.typ == kNetzErlauben)
+            erlaubt |= e.maske & ~entschieden;
+        entschieden |= e.maske;
+    }
+    return erlaubt;
+}
+
+// The rights a mode's class gives him, as an entry's access mask: the class the mode puts
+// him in limits reading, writing and running; the mode says nothing of the other rights.
+quint32 netzModusGrenze(mode_t modus, const NetzNutzer &n)
+{
+    bool benannteGruppe = false;
+    for (const QByteArray &k : n.kreise)
+        benannteGruppe = benannteGruppe || (k.startsWith('g') && !k.endsWith('@'));
+    const mode_t klasse = n.besitzer                                                ? (modus >> 6) & 7
+        : n.inGruppe || !n.benutzer.isEmpty() || benannteGruppe ? (modus >> 3) & 7
+                                                                : modus & 7;
+    constexpr quint32 rwx = kNetzLesen | kNetzSchreiben | kNetzAnhaengen | kNetzAusfuehren;
+    const quint32 lesen = (klasse & 4) ? quint32(kNetzLesen) : 0u;
+    const quint32 schreiben = (klasse & 2) ? quint32(kNetzSchreiben | kNetzAnhaengen) : 0u;
+    const quint32 ausfuehren = (klasse & 1) ? quint32(kNetzAusfuehren) : 0u;
+    return ~rwx | lesen | schreiben | ausfuehren;
+}
+
+// Whether no one gets a right from the share's list gefunden that the list and mode of the
+// file the program read or last wrote don't give him: every right (changing the list, the
+// owner or the attributes, deleting), not only reading, writing and running. Every user
+// the lists can tell apart is asked: the owner or not, each user named in either list or
+// none, in the group or not, in each combination of the named groups and names for
+// everyone of a kind. A list that cannot be read, or with too many of those to ask each,
+// lets in whom it cannot tell.
+bool netzlisteGibtNichtMehr(const QByteArray &gefunden, const QByteArray &eigen, mode_t eigenModus)
+{
+    const std::optional<QList<NetzEintrag>> neu = netzlisteLesen(gefunden);
+    const std::optional<QList<NetzEintrag>> alt = netzlisteLesen(eigen);
+    if (!neu || !alt)
+        return false;
+    QSet<QByteArray> benutzerSet;
+    QSet<QByteArray> kreisSet;
+    for (const QList<NetzEintrag> *liste : {&*neu, &*alt})
+        for (const NetzEintrag &e : *liste) {
+            if (e.wer == "OWNER@" || e.wer == "GROUP@" || e.wer == "EVERYONE@")
+                continue;
+            if (benannterBenutzer(e.wer))
+                benutzerSet.insert(e.wer);
+            else
+                kreisSet.insert(e.wer);
+        }
+    constexpr int kHoechstKreise = 10;
+    constexpr int kHoechstBenutzer = 32;
+    if (kreisSet.size() > kHoechstKreise || benutzerSet.size() > kHoechstBenutzer)
+        return false;
+    QList<QByteArray> benutzer = benutzerSet.values();
+    benutzer.prepend(QByteArray()); // named in neither
+    const QList<QByteArray> kreise = kreisSet.values();
+    for (const bool besitzer : {false, true})
+        for (const QByteArray &name : std::as_const(benutzer))
+            for (const bool inGruppe : {false, true})
+                for (quint32 auswahl = 0; auswahl < (1u << kreise.size()); ++auswahl) {
+                    NetzNutzer n{besitzer, name, inGruppe, {}};
+                    for (int i = 0; i < kreise.size(); ++i)
+                        if (auswahl & (1u << i))
+                            n.kreise.insert(kreise[i]);
+                    if (netzErlaubt(*neu, n) & ~(netzErlaubt(*alt, n) & netzModusGrenze(eigenModus, n)))
+                        return false;
+                }
+    return true;
+}
+
+} // namespace
+
 bool laesstNiemandenHinein(const Dateistand &gefunden, nlink_t namen, const Dateistand &eigen)
 {
     if (gefunden.besitzer != eigen.besitzer || gefunden.gruppe != eigen.gruppe || namen != 1
-        || (gefunden.modus & ~eigen.modus & 07777) != 0)
+        || (gefunden.modus & ~eigen.modus & 07777) != 0 || !posixGibtNichtMehr(gefunden, eigen))
         return false;
-    for (const auto &[name, wert] : gefunden.attribute) {
-        if (!begrenztZugriff(name))
+    // Every other list and label, on either side: the same on both, or, for a share's
+    // lists, none granting anyone more than the project's.
+    QSet<QByteArray> namenDerAttribute;
+    for (const Attribute *seite : {&gefunden.attribute, &eigen.attribute})
+        for (const auto &[name, wert] : *seite)
+            if (begrenztZugriff(name) && name != kZugriffsliste)
+                namenDerAttribute.insert(name);
+    for (const QByteArray &name : std::as_const(namenDerAttribute)) {
+        const QByteArray *neu = attribut(gefunden.attribute, name);
+        const QByteArray *alt = attribut(eigen.attribute, name);
+        if (neu && alt && (*neu == *alt || (name == kNetzliste && netzlisteGibtNichtMehr(*neu, *alt, eigen.modus))))
             continue;
-        const QByteArray *projekt = attribut(eigen.attribute, name);
-        if (projekt && *projekt == wert)
-            continue;
-        // A share's list made from another mode names no one: it grants the group and
-        // others no more than that mode, which is no wider than the project's.
-        if (name == kNetzliste) {
-            const std::optional<NetzKlassen> netz = netzlisteKlassen(wert);
-            if (netz && !netz->benannt)
-                continue;
-        }
         return false;
     }
     return true;

@@ -2,7 +2,7 @@
 // What the parts of the writer share: the walk along the path (pfadweg.cpp), what a file
 // keeps (dateimerkmale.cpp), and the two ways of writing, a new file renamed into place
 // (neuedatei.cpp) and the write in place (anort.cpp), and the lock on the file written
-// (dateisperre.cpp). Nothing outside the writer uses it.
+// (dateisperre.cpp). Nothing outside the writer uses it, but for the writer's tests.
 
 #include "dateischreiben.h"
 
@@ -118,9 +118,13 @@ bool dieselbeDatei(const Dateistand &a, const Dateistand &b);
 // or a list cannot be read, as it may grant more.
 mode_t fremdeKlassen(mode_t modus, const Attribute &attribute, const Attribute &eigene);
 // Whether the file found (its stand, and how many names it has) lets in no one whom the
-// file the program read or last wrote (eigen) did not let in: the same owner and group,
-// no permission in any class that eigen lacks, no access list or label that eigen does not
-// have as it is (but for a share's list that names no one), and no other name that would
+// file the program read or last wrote (eigen) keeps out, asked in both directions: the
+// same owner and group; no permission in any class, set-id and sticky bits among them,
+// that eigen lacks; both naming the same users and groups in their POSIX access lists
+// (or neither having one), no entry granting more than eigen's; each share's list
+// (system.nfs4_acl) the same as eigen's, or granting no one any right (changing the list
+// or the owner among them) that eigen's list and mode don't give him; every other list
+// and every label the same on both sides, or on neither; and no other name that would
 // carry what is written into it elsewhere.
 bool laesstNiemandenHinein(const Dateistand &gefunden, nlink_t namen, const Dateistand &eigen);
 // Gives the file exactly the attributes soll; false with errno where one that limits

@@ -705,49 +705,91 @@ private slots:
     // owner's window and in a team member's. The owner saves first, by a new file; the
     // member's Save is then refused, as another file took the place of the one he opened.
     // His Save As onto the same name, answered Yes, saves his document into the team
-    // file, which keeps its owner, group and rights. Where the file at the name would let
-    // in someone whom the project did not (another member's file, a file everyone may
-    // write, one whose access list lets a stranger in, a second name of another team file),
-    // that Save As is refused as the Save was
-    // and nothing is written into it; answered No, nothing is written either. The owner's
-    // own Save As onto the file his other window saved goes through.
+    // file, which keeps its owner, group, rights and lists: where the project's access list
+    // names the member and keeps the rest of the team out (or lets it only read), it still
+    // does. Where the file at the name would let in someone whom the project kept out, or
+    // give anyone a right the project did not, the member's Save As is refused as the Save
+    // was and the file stays as it was: another member's file, a file everyone may write,
+    // a set-group-id bit, a foreign security label, a second name of another team file, a
+    // plain copy where the project's list keeps members out, a list that names a stranger
+    // too; on a share that keeps the lists as set, a list of the mode where the project's
+    // names the member, one more entry that lets a stranger change the list or the owner.
+    // Answered No, nothing is written either. The owner's own Save As onto the file his
+    // other window saved goes through; onto a file of his that would let others in (a
+    // set-user-id bit, another group, a share's list that lets everyone read and write) it
+    // saves as his Save does onto a file put in the project's place: a new file with the
+    // project's group and list, no right that either file lacks.
     void speichernUnterInsTeamdatei_data()
     {
-        QTest::addColumn<bool>("freigabe"); // on a share whose lists follow the mode
+        QTest::addColumn<QString>("ort");   // "local", "mode share" (its lists follow the mode),
+                                            // "share" (it keeps the lists as set)
+        QTest::addColumn<QString>("liste"); // the project's list: "" none (on the shares their
+                                            // own), "member only" (the named member writes, the
+                                            // rest of the team nothing), "team reads", "of the
+                                            // mode" (on a share: the list of mode 0660)
         QTest::addColumn<bool>("mitglied"); // the member saves, else the owner
         QTest::addColumn<QString>("was");    // at the name: "owner's save", "member's file", "0666",
-                                             // "stranger's entry", "hard link"
+                                             // "stranger's entry", "hard link", "owner's copy",
+                                             // "stranger too", "02660", "04660", "other group",
+                                             // "foreign label", "list changeable", "owner
+                                             // changeable", "everyone writes"
         QTest::addColumn<bool>("ja");
         QTest::addColumn<bool>("deutsch");
         QTest::addColumn<bool>("gespeichert");
+        const auto zeile = [](const QByteArray &name, const char *ort, const char *liste, bool mitglied,
+                              const char *was, bool gespeichert, bool ja = true, bool deutsch = false) {
+            QTest::newRow(name.constData()) << ort << liste << mitglied << was << ja << deutsch << gespeichert;
+        };
         for (const bool freigabe : {false, true}) {
-            const char *ort = freigabe ? ", on a share" : "";
-            QTest::addRow("member, after the owner's save%s", ort)
-                << freigabe << true << "owner's save" << true << false << true;
-            QTest::addRow("member, after the owner's save, German%s", ort)
-                << freigabe << true << "owner's save" << true << true << true;
-            QTest::addRow("member, another member's file at the name%s", ort)
-                << freigabe << true << "member's file" << true << false << false;
-            QTest::addRow("member, a file everyone may write at the name%s", ort)
-                << freigabe << true << "0666" << true << false << false;
-            if (!freigabe) // a share keeps no POSIX lists
-                QTest::addRow("member, a file whose access list lets a stranger in at the name")
-                    << freigabe << true << "stranger's entry" << true << false << false;
-            QTest::addRow("member, another team file's second name at the name%s", ort)
-                << freigabe << true << "hard link" << true << true << false;
-            QTest::addRow("member, answered No%s", ort) << freigabe << true << "owner's save" << false << false << false;
-            QTest::addRow("owner, after his other window's save%s", ort)
-                << freigabe << false << "owner's save" << true << false << true;
+            const char *ort = freigabe ? "mode share" : "local";
+            const auto name = [&](const char *text) { return QByteArray(text) + (freigabe ? ", on a share" : ""); };
+            zeile(name("member, after the owner's save"), ort, "", true, "owner's save", true);
+            zeile(name("member, after the owner's save, German"), ort, "", true, "owner's save", true, true, true);
+            zeile(name("member, another member's file at the name"), ort, "", true, "member's file", false);
+            zeile(name("member, a file everyone may write at the name"), ort, "", true, "0666", false);
+            zeile(name("member, another team file's second name at the name"), ort, "", true, "hard link", false,
+                  true, true);
+            zeile(name("member, answered No"), ort, "", true, "owner's save", false, false);
+            zeile(name("owner, after his other window's save"), ort, "", false, "owner's save", true);
+            zeile(name("member, a set-group-id file at the name"), ort, "", true, "02660", false);
+            zeile(name("owner, a set-user-id file at the name"), ort, "", false, "04660", true);
         }
+        // A share keeps no POSIX lists, and its files no labels.
+        zeile("member, a file whose access list lets a stranger in at the name", "local", "", true,
+              "stranger's entry", false);
+        zeile("owner, his file of another group at the name", "local", "", false, "other group", true);
+        zeile("member, a file with a foreign label at the name", "local", "", true, "foreign label", false);
+        for (const char *liste : {"member only", "team reads"}) {
+            const auto name = [&](const char *text) { return QByteArray(text) + ", list: " + liste; };
+            zeile(name("member, after the owner's save"), "local", liste, true, "owner's save", true);
+            zeile(name("member, the owner's plain copy at the name"), "local", liste, true, "owner's copy", false);
+            zeile(name("member, a copy whose list names a stranger too at the name"), "local", liste, true,
+                  "stranger too", false);
+        }
+        zeile("member, after the owner's save, on a share keeping its lists", "share", "member only", true,
+              "owner's save", true);
+        zeile("member, after the owner's save, on a share keeping its lists, list of the mode", "share",
+              "of the mode", true, "owner's save", true);
+        zeile("member, the owner's copy with the list of its mode, on a share keeping its lists", "share",
+              "member only", true, "owner's copy", false);
+        zeile("member, a copy that lets a stranger change its list, on a share keeping its lists", "share",
+              "of the mode", true, "list changeable", false);
+        zeile("member, a copy that lets a stranger change its owner, on a share keeping its lists", "share",
+              "of the mode", true, "owner changeable", false);
+        zeile("owner, a copy that everyone may read and write, on a share keeping its lists", "share",
+              "of the mode", false, "everyone writes", true);
     }
     void speichernUnterInsTeamdatei()
     {
-        QFETCH(bool, freigabe);
+        QFETCH(QString, ort);
+        QFETCH(QString, liste);
         QFETCH(bool, mitglied);
         QFETCH(QString, was);
         QFETCH(bool, ja);
         QFETCH(bool, deutsch);
         QFETCH(bool, gespeichert);
+        // The member is named in the project's list where it has one; the other member is
+        // not, and the list may keep him out.
         constexpr uid_t kEigner = 4250, kMitglied = 4253, kFremder = 4254, kAnderesMitglied = 4255;
         constexpr gid_t kTeam = 4260, kAndereGruppe = 4264;
         if (::geteuid() != 0)
@@ -755,8 +797,9 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(durchgaengig(dir));
         std::optional<Netzfreigabe> netz;
-        if (freigabe) {
-            netz.emplace(dir.path(), 0, Netzfreigabe::Listen::NachModus);
+        if (ort != u"local") {
+            netz.emplace(dir.path(), 0, ort == u"mode share" ? Netzfreigabe::Listen::NachModus
+                                                             : Netzfreigabe::Listen::Gespeichert);
             if (!netz->eingehaengt())
                 QSKIP(qPrintable(netz->grund()));
         }
@@ -771,6 +814,24 @@ private slots:
             QVERIFY(::chown(QFile::encodeName(datei).constData(), kEigner, kTeam) == 0
                     && ::chmod(QFile::encodeName(datei).constData(), 0660) == 0);
         }
+        // The project's list, and the list of the kind its place keeps.
+        constexpr char kNetzliste[] = "system.nfs4_acl";
+        const auto netzliste = [](const std::string &l) { return QByteArray(l.data(), qsizetype(l.size())); };
+        using netzfs::Eintrag;
+        const Eintrag netzBesitzer{netzfs::kErlauben, 0, netzfs::kBesitzerImmer | netzfs::zugriff(6), "OWNER@"};
+        const QByteArray projektliste = ort == u"share"
+            ? (liste == u"member only"
+                   ? netzliste(netzfs::liste({netzBesitzer,
+                                              {netzfs::kErlauben, 0, netzfs::kImmer | netzfs::zugriff(6), "4253"},
+                                              {netzfs::kErlauben, netzfs::kGruppenname, netzfs::kImmer, "GROUP@"},
+                                              {netzfs::kErlauben, 0, netzfs::kImmer, "EVERYONE@"}}))
+                   : netzliste(netzfs::listeNachModus(0660)))
+            : zugriffsliste({{kBesitzer, 6}, {kBenutzer, 6, kMitglied}, {kGruppe, quint16(liste == u"team reads" ? 4 : 0)},
+                             {kMaske, 6}, {kAndere, 0}});
+        const char *listenart = ort == u"share" ? kNetzliste : kListe;
+        const bool mitListe = ort == u"share" || !liste.isEmpty();
+        if (mitListe)
+            QVERIFY(attributSetzen(p, listenart, projektliste));
         const QByteArray andereVorher = bytes(andere);
 
         const Zeichen geladen;
@@ -809,7 +870,7 @@ private slots:
         });
         QVERIFY(fenster > 0);
         const bool bereit = geladen.abwarten();
-        // What is put at the name meanwhile, by whom.
+        // What is put at the name meanwhile, by whom; then what root gives it.
         const auto hinlegen = [&](uid_t wer) {
             return kindErgebnis(alsBenutzerStarten(wer, kTeam, [&] {
                 if (was == u"owner's save") {
@@ -830,18 +891,46 @@ private slots:
                 }
                 if (!dateiHinlegen(p, bytes(andere), was == u"0666" ? 0666 : 0660))
                     return 4;
-                return was != u"stranger's entry"
-                        || attributSetzen(p, kListe,
-                                          zugriffsliste({{kBesitzer, 6}, {kBenutzer, 6, kFremder}, {kGruppe, 6},
-                                                         {kMaske, 6}, {kAndere, 0}}))
-                    ? 0
-                    : 5;
+                // The list the copy carries, where it is given one.
+                std::optional<QByteArray> kopienliste;
+                if (was == u"stranger's entry")
+                    kopienliste = zugriffsliste({{kBesitzer, 6}, {kBenutzer, 6, kFremder}, {kGruppe, 6}, {kMaske, 6},
+                                                 {kAndere, 0}});
+                if (was == u"stranger too")
+                    kopienliste = zugriffsliste({{kBesitzer, 6}, {kBenutzer, 6, kMitglied}, {kBenutzer, 6, kFremder},
+                                                 {kGruppe, quint16(liste == u"team reads" ? 4 : 0)}, {kMaske, 6}, {kAndere, 0}});
+                if (ort == u"share" && was == u"owner's copy")
+                    kopienliste = netzliste(netzfs::listeNachModus(0660));
+                if (was == u"list changeable" || was == u"owner changeable") {
+                    std::vector<Eintrag> l = *netzfs::eintraege(netzfs::listeNachModus(0660));
+                    l.push_back({netzfs::kErlauben, 0, was == u"list changeable" ? 0x00040000u : 0x00080000u, "4254"});
+                    kopienliste = netzliste(netzfs::liste(l));
+                }
+                if (was == u"everyone writes")
+                    kopienliste = netzliste(
+                        netzfs::liste({netzBesitzer,
+                                       {netzfs::kErlauben, netzfs::kGruppenname, netzfs::kImmer | netzfs::zugriff(6),
+                                        "GROUP@"},
+                                       {netzfs::kErlauben, 0, netzfs::kImmer | netzfs::zugriff(6), "EVERYONE@"}}));
+                return !kopienliste || attributSetzen(p, ort == u"share" ? kNetzliste : kListe, *kopienliste) ? 0 : 5;
             }));
         };
-        if (bereit)
+        if (bereit) {
             QCOMPARE(hinlegen(was == u"member's file" ? kAnderesMitglied : kEigner), 0);
+            const QByteArray d = QFile::encodeName(p);
+            if (was == u"02660" || was == u"04660")
+                QCOMPARE(::chmod(d.constData(), was == u"02660" ? 02660 : 04660), 0);
+            if (was == u"other group")
+                QCOMPARE(::chown(d.constData(), kEigner, kAndereGruppe), 0);
+            if (was == u"foreign label" && !attributSetzen(p, "security.SMACK64", "Fremd")) {
+                weiter.geben();
+                kindErgebnis(fenster);
+                QSKIP("this file system keeps no security labels");
+            }
+        }
         const struct stat davor = statVon(p);
         const QByteArray vorher = bytes(p);
+        const std::optional<QByteArray> listeVorher = attribut(p, listenart);
         weiter.geben();
         const int ergebnis = kindErgebnis(fenster);
         QVERIFY(bereit);
@@ -856,18 +945,26 @@ private slots:
             QCOMPARE(danach.st_mode & 07777, mode_t(0660));
             if (mitglied) // into that file, which a new file of his could not be
                 QCOMPARE(danach.st_ino, davor.st_ino);
+            if (mitListe)
+                QCOMPARE(attribut(p, listenart), std::optional<QByteArray>(projektliste));
         } else {
             QCOMPARE(bytes(p), vorher);
             QCOMPARE(danach.st_ino, davor.st_ino);
             QCOMPARE(danach.st_mode, davor.st_mode);
             QCOMPARE(danach.st_uid, davor.st_uid);
+            QCOMPARE(danach.st_gid, davor.st_gid);
+            QCOMPARE(attribut(p, listenart), listeVorher);
         }
         QCOMPARE(bytes(andere), andereVorher);
         QStringList soll{QStringLiteral("andere.gpf"), QStringLiteral("projekt.gpf")};
         QCOMPARE(inhalt(ordner), soll);
         if (gespeichert) {
+            // Who may open it now, as those users do. The test share checks the mode alone;
+            // the list it keeps, which a real server checks, is the project's (above).
+            const bool ausgeschlossen = ort == u"local" && !liste.isEmpty();
             QCOMPARE(darf(kMitglied, kTeam, p, O_RDWR), 1);
-            QCOMPARE(darf(kAnderesMitglied, kTeam, p, O_RDWR), 1);
+            QCOMPARE(darf(kAnderesMitglied, kTeam, p, O_RDONLY), ausgeschlossen && liste != u"team reads" ? 0 : 1);
+            QCOMPARE(darf(kAnderesMitglied, kTeam, p, O_RDWR), ausgeschlossen ? 0 : 1);
             QCOMPARE(darf(kFremder, kAndereGruppe, p, O_RDONLY), 0);
         }
     }

@@ -9,6 +9,7 @@
 #include "document/projektdatei.h"
 #include "document/zielname.h"
 #include "writer/dateischreiben.h"
+#include "writer/dateischreiben_intern.h"
 
 #include "ersetzt.h"
 #include "netzfreigabe.h"
@@ -27,6 +28,7 @@
 
 using namespace orv;
 using namespace orvtest;
+using orv::schreiber::Attribute;
 
 namespace {
 
@@ -97,6 +99,148 @@ private slots:
     void teamBehaeltZugriffFreigabe() { teamBehaeltZugriff(); }
     void teamBehaeltZugriffModusfreigabe_data() { teamBehaeltZugriffZeilen(QStringLiteral("mode share")); }
     void teamBehaeltZugriffModusfreigabe() { teamBehaeltZugriff(); }
+
+    // Whether Save As onto the project's own name may write into the file found there
+    // (same owner, its rights, lists and labels as they are) or must refuse it: it may
+    // only where that file lets in no one whom the project keeps out, asked in both
+    // directions, for every kind of list and every right a share's list can give.
+    void speichernUnterLaesstNiemandenHinein_data()
+    {
+        using netzfs::Eintrag;
+        QTest::addColumn<int>("gefundenModus");
+        QTest::addColumn<Attribute>("gefunden");
+        QTest::addColumn<int>("eigenModus");
+        QTest::addColumn<Attribute>("eigen");
+        QTest::addColumn<bool>("andereGruppe"); // the file found belongs to another group
+        QTest::addColumn<int>("namen");
+        QTest::addColumn<bool>("hinein");
+        const auto posix = [](const QByteArray &l) { return Attribute{{kListe, l}}; };
+        const auto netz = [](const std::string &l) { return Attribute{{kNetzliste, netzliste(l)}}; };
+        // The named member writes, the rest of the team nothing; or the team reads.
+        const QByteArray nurB = zugriffsliste({{kBesitzer, 6}, {kBenutzer, 6, kMitglied}, {kGruppe, 0}, {kMaske, 6},
+                                               {kAndere, 0}});
+        const QByteArray teamLiest = zugriffsliste({{kBesitzer, 6}, {kBenutzer, 6, kMitglied}, {kGruppe, 4},
+                                                    {kMaske, 6}, {kAndere, 0}});
+        const QByteArray teamSchreibt = zugriffsliste({{kBesitzer, 6}, {kBenutzer, 6, kMitglied}, {kGruppe, 6},
+                                                       {kMaske, 6}, {kAndere, 0}});
+        const QByteArray fremderStattB = zugriffsliste({{kBesitzer, 6}, {kBenutzer, 6, kFremder}, {kGruppe, 0},
+                                                        {kMaske, 6}, {kAndere, 0}});
+        const QByteArray bLiest = zugriffsliste({{kBesitzer, 6}, {kBenutzer, 4, kMitglied}, {kGruppe, 0}, {kMaske, 6},
+                                                 {kAndere, 0}});
+        const QByteArray teamGruppeLiest = zugriffsliste({{kBesitzer, 6}, {kBenutzer, 6, kMitglied}, {kGruppe, 0},
+                                                          {0x08, 4, kAndereGruppe}, {kMaske, 6}, {kAndere, 0}});
+        const QByteArray unbekannt = zugriffsliste({{kBesitzer, 6}, {kBenutzer, 6, kMitglied}, {kGruppe, 0},
+                                                    {0x40, 6}, {kMaske, 6}, {kAndere, 0}});
+        const Attribute etikett{{"security.SMACK64", "Team"}};
+        const Attribute fremdesEtikett{{"security.SMACK64", "Fremd"}};
+        const std::string modus660 = netzfs::listeNachModus(0660);
+        const Eintrag besitzer{netzfs::kErlauben, 0, netzfs::kBesitzerImmer | netzfs::zugriff(6), "OWNER@"};
+        const Eintrag gruppeNichts{netzfs::kErlauben, netzfs::kGruppenname, netzfs::kImmer, "GROUP@"};
+        const Eintrag alleNichts{netzfs::kErlauben, 0, netzfs::kImmer, "EVERYONE@"};
+        const Eintrag bSchreibt{netzfs::kErlauben, 0, netzfs::kImmer | netzfs::zugriff(6), "4253"};
+        const std::string nurBNetz = netzfs::liste({besitzer, bSchreibt, gruppeNichts, alleNichts});
+        // The list made from mode 0660 with one more entry: a user outside the team (or a
+        // group) may change the list, the owner or the attributes, or delete the file.
+        const auto mitEintrag = [&](Eintrag e) {
+            std::vector<Eintrag> l = *netzfs::eintraege(modus660);
+            l.push_back(std::move(e));
+            return netzfs::liste(l);
+        };
+        const auto zeile = [](const char *name, int gm, const Attribute &g, int em, const Attribute &e, bool hinein,
+                              bool andereGruppe = false, int namen = 1) {
+            QTest::newRow(name) << gm << g << em << e << andereGruppe << namen << hinein;
+        };
+        // The mode, the group and the names of the file found.
+        zeile("the same mode", 0660, {}, 0660, {}, true);
+        zeile("a narrower mode", 0640, {}, 0660, {}, true);
+        zeile("a wider mode", 0664, {}, 0660, {}, false);
+        zeile("the set-group-id bit", 02660, {}, 0660, {}, false);
+        zeile("the set-user-id bit", 04660, {}, 0660, {}, false);
+        zeile("the project's own set-group-id bit", 02660, {}, 02660, {}, true);
+        zeile("another group", 0660, {}, 0660, {}, false, true);
+        zeile("a second name", 0660, {}, 0660, {}, false, false, 2);
+        // POSIX access lists.
+        zeile("the project's list", 0660, posix(nurB), 0660, posix(nurB), true);
+        zeile("no list where the project's keeps the team out", 0660, {}, 0660, posix(nurB), false);
+        zeile("no list where the project's lets the team read", 0660, {}, 0660, posix(teamLiest), false);
+        zeile("a list where the project has none", 0660, posix(teamSchreibt), 0660, {}, false);
+        zeile("a stranger named where the project names a colleague", 0660, posix(fremderStattB), 0660, posix(nurB),
+              false);
+        zeile("the colleague may only read", 0660, posix(bLiest), 0660, posix(nurB), true);
+        zeile("the team may write where it may read", 0660, posix(teamSchreibt), 0660, posix(teamLiest), false);
+        zeile("the team may read where it may not", 0660, posix(teamLiest), 0660, posix(nurB), false);
+        zeile("a group named too", 0660, posix(teamGruppeLiest), 0660, posix(nurB), false);
+        zeile("an entry of an unknown kind", 0660, posix(unbekannt), 0660, posix(unbekannt), false);
+        zeile("a list cut short", 0660, posix(nurB.chopped(4)), 0660, posix(nurB), false);
+        // Security labels.
+        zeile("the project's label", 0660, etikett, 0660, etikett, true);
+        zeile("a label where the project has none", 0660, fremdesEtikett, 0660, {}, false);
+        zeile("no label where the project has one", 0660, {}, 0660, etikett, false);
+        zeile("another label", 0660, fremdesEtikett, 0660, etikett, false);
+        // A share's lists.
+        zeile("the project's share list", 0660, netz(nurBNetz), 0660, netz(nurBNetz), true);
+        zeile("the list of mode 0660 where the project's names the member only", 0660, netz(modus660), 0660,
+              netz(nurBNetz), false);
+        zeile("the list of mode 0640 where the project's is of 0660", 0640, netz(netzfs::listeNachModus(0640)),
+              0660, netz(modus660), true);
+        zeile("the list of mode 0600 where the project's names the member", 0600, netz(netzfs::listeNachModus(0600)),
+              0660, netz(nurBNetz), true);
+        zeile("a stranger may change the list", 0660,
+              netz(mitEintrag({netzfs::kErlauben, 0, 0x00040000, "4254"})), 0660, netz(modus660), false);
+        zeile("a stranger may change the owner", 0660,
+              netz(mitEintrag({netzfs::kErlauben, 0, 0x00080000, "4254"})), 0660, netz(modus660), false);
+        zeile("a stranger may delete it", 0660, netz(mitEintrag({netzfs::kErlauben, 0, 0x00010000, "4254"})), 0660,
+              netz(modus660), false);
+        zeile("everyone may write the attributes", 0660,
+              netz(mitEintrag({netzfs::kErlauben, 0, 0x00000100, "EVERYONE@"})), 0660, netz(modus660), false);
+        zeile("a named group may change the list", 0660,
+              netz(mitEintrag({netzfs::kErlauben, netzfs::kGruppenname, 0x00040000, "andere@example.org"})), 0660,
+              netz(modus660), false);
+        zeile("a stranger may read", 0660, netz(mitEintrag({netzfs::kErlauben, 0, netzfs::kLesen, "4254"})), 0660,
+              netz(modus660), false);
+        zeile("everyone may read and write", 0660,
+              netz(netzfs::liste({besitzer, {netzfs::kErlauben, netzfs::kGruppenname, netzfs::kImmer | netzfs::zugriff(6), "GROUP@"},
+                                  {netzfs::kErlauben, 0, netzfs::kImmer | netzfs::zugriff(6), "EVERYONE@"}})),
+              0660, netz(modus660), false);
+        zeile("the group may write where the project's mode lets it only read", 0640, netz(modus660), 0640,
+              netz(netzfs::listeNachModus(0640)), false);
+        zeile("a stranger refused before he is allowed", 0660,
+              netz(netzfs::liste({{netzfs::kVerbieten, 0, 0x00040000, "4254"}, besitzer, gruppeNichts,
+                                  {netzfs::kErlauben, 0, netzfs::kImmer | 0x00040000, "4254"}, alleNichts})),
+              0660, netz(nurBNetz), true);
+        zeile("an entry for later files only", 0660,
+              netz(mitEintrag({netzfs::kErlauben, netzfs::kNurVererbt, 0x00040000, "EVERYONE@"})), 0660,
+              netz(modus660), true);
+        zeile("an entry of an unknown kind on the share", 0660, netz(mitEintrag({7, 0, 0, "EVERYONE@"})), 0660,
+              netz(modus660), false);
+        zeile("a share list cut short", 0660, netz(modus660.substr(0, modus660.size() - 4)), 0660, netz(modus660),
+              false);
+        zeile("a share list where the project has none", 0660, netz(modus660), 0660, {}, false);
+        zeile("no share list where the project has one", 0660, {}, 0660, netz(modus660), false);
+    }
+    void speichernUnterLaesstNiemandenHinein()
+    {
+        QFETCH(int, gefundenModus);
+        QFETCH(Attribute, gefunden);
+        QFETCH(int, eigenModus);
+        QFETCH(Attribute, eigen);
+        QFETCH(bool, andereGruppe);
+        QFETCH(int, namen);
+        QFETCH(bool, hinein);
+        Dateistand g;
+        g.besitzer = kEigner;
+        g.gruppe = andereGruppe ? kAndereGruppe : kTeam;
+        g.modus = quint32(gefundenModus);
+        g.attribute = gefunden;
+        Dateistand e = g;
+        e.gruppe = kTeam;
+        e.modus = quint32(eigenModus);
+        e.attribute = eigen;
+        QCOMPARE(schreiber::laesstNiemandenHinein(g, nlink_t(namen), e), hinein);
+        Dateistand andererEigner = g;
+        andererEigner.besitzer = kMitglied;
+        QVERIFY(!schreiber::laesstNiemandenHinein(andererEigner, nlink_t(namen), e));
+    }
 
 private:
     static void teamBehaeltZugriffZeilen(const QString &nurOrt)
