@@ -969,6 +969,72 @@ private slots:
         }
     }
 
+    // A team member has the team's file open, and it was damaged; the owner saves it
+    // meanwhile, by a new file. The member's Save asks whether to replace the damaged file:
+    // Yes replaces that file, not the owner's save that took its place, so the Save is
+    // refused as a file put in its place, and the owner's save stays as it was.
+    void beschaedigteTeamdateiNachEignersSpeichern()
+    {
+        constexpr uid_t kEigner = 4250, kMitglied = 4253;
+        constexpr gid_t kTeam = 4260;
+        if (::geteuid() != 0)
+            QSKIP("needs root to act as the owner and a team member");
+        QTemporaryDir dir;
+        QVERIFY(durchgaengig(dir));
+        const QString ordner = dir.filePath(QStringLiteral("team"));
+        const QString p = ordner + QStringLiteral("/projekt.gpf");
+        QVERIFY(QDir().mkdir(ordner));
+        QVERIFY(::chown(QFile::encodeName(ordner).constData(), 0, kTeam) == 0
+                && ::chmod(QFile::encodeName(ordner).constData(), 02771) == 0);
+        QVERIFY(QFile::copy(fixture("projekt_kurze_person.gpf"), p));
+        QVERIFY(::chown(QFile::encodeName(p).constData(), kEigner, kTeam) == 0
+                && ::chmod(QFile::encodeName(p).constData(), 0660) == 0);
+
+        const Zeichen geladen;
+        const Zeichen weiter;
+        const pid_t mitglied = alsBenutzerStarten(kMitglied, kTeam, [&] {
+            SkriptHost host;
+            Editor e(&host);
+            host.e = &e;
+            if (!ProjektLaden(e, p) || !e.ProjektBeschaedigt)
+                return 10;
+            geladen.geben();
+            if (!weiter.abwarten())
+                return 11;
+            e.doc.cboPfeile.append(QStringLiteral("2_5_5_6_6"));
+            e.Sichern();
+            host.fragen.clear();
+            host.antworten = {Knopf::Ja};
+            GenogrammSpeichern(e);
+            return host.fragen.size() == 2 && host.fragen[0].knoepfe == Knoepfe::JaNein
+                    && host.fragen[1].text == abgelehntMeldung(p, false, true, Schreibhindernis::Ausgetauscht)
+                    && e.ProjektGeaendert && e.SpeichernAbgebrochen
+                ? 0
+                : 1;
+        });
+        QVERIFY(mitglied > 0);
+        const bool bereit = geladen.abwarten();
+        if (bereit)
+            QCOMPARE(kindErgebnis(alsBenutzerStarten(kEigner, kTeam, [&] {
+                         SkriptHost host;
+                         Editor anderes(&host);
+                         host.e = &anderes;
+                         if (!ProjektLaden(anderes, p))
+                             return 1;
+                         anderes.doc.cboPfeile.append(QStringLiteral("1_1_1_2_2"));
+                         return ProjektSchreiben(anderes) ? 0 : 2;
+                     })),
+                     0);
+        const QByteArray eigners = bytes(p);
+        const struct stat davor = statVon(p);
+        weiter.geben();
+        QCOMPARE(kindErgebnis(mitglied), 0);
+        QVERIFY(bereit);
+        QCOMPARE(bytes(p), eigners);
+        QCOMPARE(statVon(p).st_ino, davor.st_ino);
+        QCOMPARE(IniDatei::laden(p).lesen(QStringLiteral("LINEE"), QStringLiteral("1")), QStringLiteral("1_1_1_2_2"));
+    }
+
     // ---------- close question ----------
 
     void schliessen_data()

@@ -446,7 +446,14 @@ private slots:
             << 0640 << 0640;
         QTest::newRow("an entry of an unknown kind") << liste({besitzer, gruppeLiest, {7, 0, 0, "EVERYONE@"}}) << 0666
                                                      << 0600;
+        QTest::newRow("writing the data without appending")
+            << liste({besitzer, {netzfs::kErlauben, netzfs::kGruppenname, r | netzfs::kSchreiben, "GROUP@"},
+                      {netzfs::kErlauben, 0, r, "EVERYONE@"}})
+            << 0666 << 0664;
         QTest::newRow("cut short") << netzliste().chopped(4) << 0666 << 0600;
+        QByteArray zuVieleEintraege = liste({besitzer, gruppeLiest, {netzfs::kErlauben, 0, r, "EVERYONE@"}});
+        zuVieleEintraege[3] = 4; // a count past its three entries, which end where the bytes do
+        QTest::newRow("a count past its entries") << zuVieleEintraege << 0666 << 0600;
         QTest::newRow("bytes after it") << netzliste() + QByteArray(4, '\0') << 0666 << 0600;
         QTest::newRow("no entries") << QByteArray(4, '\0') << 0666 << 0600;
     }
@@ -507,6 +514,47 @@ private slots:
                          : 1;
                  })),
                  0);
+    }
+
+    // A team member saves onto the team's file that he may write but not read (0620): the
+    // save is refused, as the file's other entries could not be kept, and he is told why
+    // in his language; the file stays as it was.
+    void mitgliedErfaehrtGrundBeimSpeichern_data()
+    {
+        QTest::addColumn<bool>("deutsch");
+        QTest::newRow("English") << false;
+        QTest::newRow("German") << true;
+    }
+    void mitgliedErfaehrtGrundBeimSpeichern()
+    {
+        QFETCH(bool, deutsch);
+        if (::geteuid() != 0)
+            QSKIP("needs root to act as a team member");
+        QTemporaryDir dir;
+        QVERIFY(durchgaengig(dir));
+        const QString p = dir.filePath(QStringLiteral("projekt.gpf"));
+        QVERIFY(QFile::copy(fixture("projekt_vollstaendig.gpf"), p));
+        const QByteArray d = QFile::encodeName(p);
+        QVERIFY(::chown(d.constData(), kEigner, kTeam) == 0 && ::chmod(d.constData(), 0620) == 0);
+        const QByteArray vorher = bytes(p);
+        const QString soll = deutsch
+            ? QStringLiteral("Die Datei ") + p
+                + QStringLiteral(" konnte nicht gespeichert werden.\nDie vorhandene Datei konnte nicht gelesen "
+                                 "werden.\nZugriff verweigert")
+            : QStringLiteral("The file ") + p
+                + QStringLiteral(" could not be saved.\nThe existing file could not be read.\nPermission denied");
+        QCOMPARE(kindErgebnis(alsBenutzerStarten(kMitglied, kTeam, [&] {
+                     MerkHost host;
+                     Editor e(&host);
+                     geaendertesProjekt(e, p);
+                     e.ProgLanguage = deutsch ? QStringLiteral("de") : QStringLiteral("en");
+                     if (ProjektSchreiben(e) || !e.ProjektGeaendert)
+                         return 1;
+                     return host.meldungen == QStringList{soll} ? 0 : 2;
+                 })),
+                 0);
+        QCOMPARE(bytes(p), vorher);
+        QCOMPARE(rechte(p), mode_t(0620));
     }
 };
 
