@@ -204,6 +204,9 @@ private slots:
               0660, netz(modus660), false);
         zeile("the group may write where the project's mode lets it only read", 0640, netz(modus660), 0640,
               netz(netzfs::listeNachModus(0640)), false);
+        zeile("the group may write where the project's list lets it but its mode does not", 0640,
+              netz(mitEintrag({netzfs::kErlauben, netzfs::kNurVererbt, netzfs::zugriff(6), "GROUP@"})), 0640,
+              netz(modus660), false);
         zeile("a stranger refused before he is allowed", 0660,
               netz(netzfs::liste({{netzfs::kVerbieten, 0, 0x00040000, "4254"}, besitzer, gruppeNichts,
                                   {netzfs::kErlauben, 0, netzfs::kImmer | 0x00040000, "4254"}, alleNichts})),
