@@ -65,6 +65,19 @@ struct SkriptHost : EditorHost {
     double seitenflaecheBreite() const override { return 31.0; }
 };
 
+// The project at p opened in another window, changed and saved there: 0, or 1 where it
+// could not be opened, 2 where it could not be saved.
+int inAnderemFensterGespeichert(const QString &p)
+{
+    SkriptHost host;
+    Editor anderes(&host);
+    host.e = &anderes;
+    if (!ProjektLaden(anderes, p))
+        return 1;
+    anderes.doc.cboPfeile.append(QStringLiteral("1_1_1_2_2"));
+    return ProjektSchreiben(anderes) ? 0 : 2;
+}
+
 const QString kFrageDe = QStringLiteral("Möchten Sie die Änderungen im aktuellen Projekt speichern?");
 const QString kFrageEn = QStringLiteral("Do you want to save the changes in the current project?");
 
@@ -873,15 +886,8 @@ private slots:
         // What is put at the name meanwhile, by whom; then what root gives it.
         const auto hinlegen = [&](uid_t wer) {
             return kindErgebnis(alsBenutzerStarten(wer, kTeam, [&] {
-                if (was == u"owner's save") {
-                    SkriptHost host;
-                    Editor anderes(&host);
-                    host.e = &anderes;
-                    if (!ProjektLaden(anderes, p))
-                        return 1;
-                    anderes.doc.cboPfeile.append(QStringLiteral("1_1_1_2_2"));
-                    return ProjektSchreiben(anderes) ? 0 : 2;
-                }
+                if (was == u"owner's save")
+                    return inAnderemFensterGespeichert(p);
                 if (was == u"hard link") {
                     const QByteArray zweiter = QFile::encodeName(p + QStringLiteral(".zweiter"));
                     return ::link(QFile::encodeName(andere).constData(), zweiter.constData()) == 0
@@ -1015,15 +1021,7 @@ private slots:
         QVERIFY(mitglied > 0);
         const bool bereit = geladen.abwarten();
         if (bereit)
-            QCOMPARE(kindErgebnis(alsBenutzerStarten(kEigner, kTeam, [&] {
-                         SkriptHost host;
-                         Editor anderes(&host);
-                         host.e = &anderes;
-                         if (!ProjektLaden(anderes, p))
-                             return 1;
-                         anderes.doc.cboPfeile.append(QStringLiteral("1_1_1_2_2"));
-                         return ProjektSchreiben(anderes) ? 0 : 2;
-                     })),
+            QCOMPARE(kindErgebnis(alsBenutzerStarten(kEigner, kTeam, [&] { return inAnderemFensterGespeichert(p); })),
                      0);
         const QByteArray eigners = bytes(p);
         const struct stat davor = statVon(p);

@@ -72,6 +72,18 @@ QByteArray andereNetzliste(const QString &welche)
     return liste;
 }
 
+// The owner's project in dir, of the team and with that mode, which team members may reach;
+// "" where it cannot be made.
+QString teamdatei(const QTemporaryDir &dir, mode_t modus)
+{
+    const QString p = dir.filePath(QStringLiteral("projekt.gpf"));
+    const QByteArray d = QFile::encodeName(p);
+    return durchgaengig(dir) && QFile::copy(fixture("projekt_vollstaendig.gpf"), p)
+            && ::chown(d.constData(), kEigner, kTeam) == 0 && ::chmod(d.constData(), modus) == 0
+        ? p
+        : QString();
+}
+
 } // namespace
 
 class TestTeamrechte : public QObject {
@@ -499,11 +511,8 @@ private slots:
         if (::geteuid() != 0)
             QSKIP("needs root to act as a team member");
         QTemporaryDir dir;
-        QVERIFY(durchgaengig(dir));
-        const QString p = dir.filePath(QStringLiteral("projekt.gpf"));
-        QVERIFY(QFile::copy(fixture("projekt_vollstaendig.gpf"), p));
-        const QByteArray d = QFile::encodeName(p);
-        QVERIFY(::chown(d.constData(), kEigner, kTeam) == 0 && ::chmod(d.constData(), mode_t(modus)) == 0);
+        const QString p = teamdatei(dir, mode_t(modus));
+        QVERIFY(!p.isEmpty());
         const QString soll = grund.isEmpty() ? QString()
             : deutsch ? QStringLiteral("Die Datei ") + p + QStringLiteral(" konnte nicht gelesen werden.\n") + grund
                       : QStringLiteral("The file ") + p + QStringLiteral(" could not be read.\n") + grund;
@@ -534,11 +543,8 @@ private slots:
         if (::geteuid() != 0)
             QSKIP("needs root to act as a team member");
         QTemporaryDir dir;
-        QVERIFY(durchgaengig(dir));
-        const QString p = dir.filePath(QStringLiteral("projekt.gpf"));
-        QVERIFY(QFile::copy(fixture("projekt_vollstaendig.gpf"), p));
-        const QByteArray d = QFile::encodeName(p);
-        QVERIFY(::chown(d.constData(), kEigner, kTeam) == 0 && ::chmod(d.constData(), 0620) == 0);
+        const QString p = teamdatei(dir, 0620);
+        QVERIFY(!p.isEmpty());
         const QByteArray vorher = bytes(p);
         const QString soll = deutsch
             ? QStringLiteral("Die Datei ") + p
