@@ -100,7 +100,8 @@ bool gleicherBenutzer(int fd, const QString &name)
 bool verbinden(QLocalSocket &s, const QString &name, int wartezeitMs)
 {
     // The socket tries again while the listener's queue is full: the folder stays open
-    // until it is connected.
+    // until it is connected. The path is one QLocalSocket takes at every length, reached
+    // as the listener reached it (see SocketPfad::kHoechstePfadlaenge).
     const SocketPfad pfad(name);
     if (pfad.kurz().isEmpty())
         return false;

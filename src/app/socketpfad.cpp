@@ -37,6 +37,11 @@ SocketPfad::SocketPfad(const QString &pfad)
         m_fehler = QStringLiteral("no path");
         return;
     }
+    // The name's limit leaves room for any number; the address is never overrun.
+    if (k.size() > kHoechstePfadlaenge) {
+        m_fehler = QStringLiteral("the name %1 is too long for a socket address").arg(name);
+        return;
+    }
     m_adresse.sun_family = AF_UNIX;
     std::memcpy(m_adresse.sun_path, k.constData(), size_t(k.size()));
     m_kurz = kurz;

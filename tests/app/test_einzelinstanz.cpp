@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <poll.h>
 #include <signal.h>
@@ -107,6 +108,15 @@ bool istSocket(const QString &pfad)
 {
     struct stat st;
     return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 && S_ISSOCK(st.st_mode);
+}
+
+// The template of a QTemporaryDir below unter whose path is laenge bytes long; empty when
+// unter's path leaves no room for it.
+QString vorlageMitLaenge(const QString &unter, qsizetype laenge)
+{
+    const QString ende = QStringLiteral("XXXXXX");
+    const qsizetype fuellung = laenge - QFile::encodeName(unter).size() - 1 - ende.size();
+    return fuellung < 0 ? QString() : unter + u'/' + QString(fuellung, u'p') + ende;
 }
 
 // The warning of a start that runs without the channel, with the reason it names.
@@ -930,6 +940,112 @@ private slots:
         QVERIFY(start.ersteInstanz());
         QVERIFY(!start.haeltKanal());
         QCOMPARE(eintraege(basis()).filter(QStringLiteral("orvenda")), QStringList());
+    }
+
+    // A channel whose path is as long as a socket address holds, or a few bytes shorter or
+    // longer: the first start, a later start and the check of a copy that left the
+    // channel to another all reach the socket the same way, by its path or through its
+    // folder's number. The paths are built below the test's temporary folder in either
+    // row: the long one's folder is longer than all of them.
+    void kanalBeiJederPfadlaenge_data()
+    {
+        QTest::addColumn<int>("laenge"); // of the channel's path, in bytes
+        const int adresse = int(sizeof(sockaddr_un::sun_path));
+        for (int laenge = adresse - 8; laenge <= adresse + 7; ++laenge)
+            QTest::addRow("%d Bytes", laenge) << laenge;
+    }
+
+    void kanalBeiJederPfadlaenge()
+    {
+        QFETCH(int, laenge);
+        // A short name, in a folder whose path makes up the rest: the length of the whole
+        // path is what counts (a user meets it where the runtime folder and the display's
+        // name add up so), and a long checkout leaves room for the shorter paths.
+        const QString name = QStringLiteral("kanal");
+        const QString vorlage = vorlageMitLaenge(m_tmp.path(), laenge - 1 - name.size());
+        if (vorlage.isEmpty())
+            QSKIP("the test's temporary folder has too long a path for a channel this short");
+        QTemporaryDir ordner(vorlage);
+        QVERIFY(ordner.isValid());
+        const QString kanal = ordner.filePath(name);
+        QCOMPARE(QFile::encodeName(kanal).size(), qsizetype(laenge));
+
+        EinzelInstanz erste(kanal);
+        erste.setPruefAbstand(kKurzerAbstandMs);
+        QVERIFY(erste.ersteInstanz());
+        QVERIFY(erste.haeltKanal());
+        const ino_t inode = inodeVon(kanal);
+        QSignalSpy vorne(&erste, &EinzelInstanz::nachVorneGewuenscht);
+        {
+            EinzelInstanz zweite(kanal);
+            QVERIFY(!zweite.ersteInstanz()); // it reached the first and ends
+            QVERIFY(!zweite.haeltKanal());
+        }
+        QTRY_COMPARE(vorne.count(), 1);
+        // No second listener took the name: the first still holds it.
+        QVERIFY(erste.haeltKanal());
+        QCOMPARE(inodeVon(kanal), inode);
+
+        // A copy started at the same moment puts its socket there; the first one's check
+        // finds it answering and leaves the channel to it.
+        EinzelInstanz dritte(kanal);
+        QVERIFY(dritte.kanalOeffnen());
+        QTRY_VERIFY(erste.ueberlaesstKanal());
+        QSignalSpy vorneDritte(&dritte, &EinzelInstanz::nachVorneGewuenscht);
+        EinzelInstanz spaeter(kanal);
+        QVERIFY(!spaeter.ersteInstanz());
+        QTRY_COMPARE(vorneDritte.count(), 1);
+        QVERIFY(dritte.haeltKanal());
+        QCOMPARE(vorne.count(), 1);
+        QCOMPARE(eintraege(ordner.path()), QStringList{name});
+    }
+
+    // In a folder whose path is far too long for a socket address, a channel's name of up
+    // to SocketPfad::kHoechsteNamenslaenge bytes opens and later starts reach it. A longer
+    // one is refused: the start runs without the channel and says why, and it leaves no
+    // socket that later starts could not reach.
+    void kanalnameBisZurGrenze_data()
+    {
+        QTest::addColumn<int>("laenge"); // of the channel's file name, in bytes
+        for (qsizetype laenge = SocketPfad::kHoechsteNamenslaenge - 4;
+             laenge <= SocketPfad::kHoechsteNamenslaenge + 12; ++laenge)
+            QTest::addRow("%d Bytes", int(laenge)) << int(laenge);
+    }
+
+    void kanalnameBisZurGrenze()
+    {
+        QFETCH(int, laenge);
+        // A folder of 201 characters below the row's folder, a little more below the long
+        // one.
+        QTemporaryDir ordner(vorlageMitLaenge(
+            basis(), std::max<qsizetype>(201, QFile::encodeName(basis()).size() + 8)));
+        QVERIFY(ordner.isValid());
+        const QString kanal = ordner.filePath(QString(laenge, u'n'));
+        EinzelInstanz erste(kanal);
+        if (laenge > SocketPfad::kHoechsteNamenslaenge) {
+            QTest::ignoreMessage(QtWarningMsg, ohneKanalWarnung(QStringLiteral(
+                                                   "is too long for a socket address")));
+            QVERIFY(erste.ersteInstanz());
+            QVERIFY(!erste.haeltKanal());
+            QCOMPARE(eintraege(ordner.path()), QStringList());
+            EinzelInstanz zweite(kanal);
+            QVERIFY(!zweite.andereInstanzNachVorneHolen(100));
+            return;
+        }
+        QVERIFY(erste.ersteInstanz());
+        QVERIFY(erste.haeltKanal());
+        QSignalSpy vorne(&erste, &EinzelInstanz::nachVorneGewuenscht);
+        EinzelInstanz zweite(kanal);
+        QVERIFY(!zweite.ersteInstanz());
+        QTRY_COMPARE(vorne.count(), 1);
+        QVERIFY(erste.haeltKanal());
+        // The folder's number here has few digits. A name at the limit fits with any
+        // number: a descriptor's number has no more digits than the largest int.
+        if (laenge == SocketPfad::kHoechsteNamenslaenge)
+            QVERIFY(qsizetype(std::strlen("/proc/self/fd/"))
+                        + QByteArray::number(std::numeric_limits<int>::max()).size() + 1
+                        + laenge
+                    <= SocketPfad::kHoechstePfadlaenge);
     }
 
     // The built program, started twice with the row's folder as its runtime folder: the
