@@ -26,11 +26,15 @@ testlauf() {
     local fehlgeschlagen="$bau/Testing/Temporary/LastTestsFailed.log"
     echo
     if [ -f "$fehlgeschlagen" ] && [ "$(stat -c %Y "$fehlgeschlagen")" -ge "$beginn" ]; then
-      echo "The tests failed in $bau (ctest status $status): $(wc -l <"$fehlgeschlagen")," \
-           "the first of them:"
-      cut -d: -f2- "$fehlgeschlagen" | head -n 10 | sed 's/^/  /'
+      local n
+      n=$(wc -l <"$fehlgeschlagen")
+      echo "Failed in $bau (ctest status $status):"
+      sed -n '1,10s/^[0-9]*:/  /p' "$fehlgeschlagen"
+      if [ "$n" -gt 10 ]; then
+        echo "  and $((n - 10)) more"
+      fi
     else
-      echo "The tests failed in $bau (ctest status $status); see ctest's output above."
+      echo "Failed in $bau (ctest status $status): see ctest's output above."
     fi
     exit "$status"
   fi
