@@ -24,7 +24,7 @@ for d in "$protokolle"/*.tap; do
   fi
 done
 if [ "$alte" -gt 0 ]; then
-  echo "$alte test reports in $protokolle are of an earlier run and are not counted."
+  echo "Test reports in $protokolle of an earlier run, not counted: $alte"
 fi
 if [ ${#dateien[@]} -eq 0 ]; then
   echo "No test reports of the last run in $protokolle: no QtTest program of $bau ran."
@@ -74,7 +74,8 @@ ganz=$(uebersprungen 1)
 zeilen=$(uebersprungen 0)
 
 if [ -n "$ganz" ]; then
-  echo "Test programs in $bau skipped whole, every row of them: $(printf '%s\n' "$ganz" | wc -l)"
+  echo "Test programs in $bau skipped whole (a skip in initTestCase skips every row):" \
+       "$(printf '%s\n' "$ganz" | wc -l)"
   printf '%s\n' "$ganz" | sed 's/\t/: /; s/^/  /'
 fi
 if [ -z "$zeilen" ]; then
@@ -87,8 +88,8 @@ fi
 # The programs that skipped rows, or every row, for want of root.
 root=$(printf '%s\n' "$ganz" "$zeilen" | awk -F'\t' 'tolower($2) ~ /root/ { print $1 }' | sort -u)
 if [ -n "$root" ]; then
-  echo "The rows that need root run in a run as root (see \"Tests\" in README.md); those of" \
-       "these $(printf '%s\n' "$root" | wc -l) programs only:"
+  echo "The rows that need root run when the tests run as root (see \"Tests\" in README.md);" \
+       "only the programs that skipped them:"
   echo "  sudo env QT_QPA_PLATFORM=offscreen ctest --test-dir $bau -R '^($(printf '%s\n' "$root" | paste -sd'|'))\$'"
   echo "and after it, before the next run as yourself:"
   echo "  sudo rm -rf $bau/testtmp $bau/testprotokolle $bau/Testing"
