@@ -4,7 +4,13 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QList>
+#include <QMap>
+#include <QMetaMethod>
+#include <QMetaObject>
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #ifdef QT_GUI_LIB
@@ -66,6 +72,73 @@ Fall *nachTeil(std::unique_ptr<Fall> &fall, int teil, const std::function<void()
     if (!fall || fall->teil != teil - 1)
         teilDavor();
     return fall && fall->teil == teil - 1 ? fall.get() : nullptr;
+}
+
+// A check that runs in parts: test functions <name>_teil1 to <name>_teil<teile>.
+struct Teilung {
+    const char *name;
+    int teile;
+};
+
+// What is wrong with the parts of a test program's checks that run in parts (the test
+// object's class mo), a line each; empty where nothing is. Nothing else ties the parts to
+// their count: a part taken away would drop its share of the cases without a word. So
+// each check of teilungen has exactly the test functions <name>_teil1 to
+// <name>_teil<teile>, private slots without parameters as QtTest runs them, either each
+// with a data function or none; and every function named as a part belongs to one of
+// teilungen.
+inline QStringList teilungsFehler(const QMetaObject &mo, const QList<Teilung> &teilungen)
+{
+    struct Teil {
+        bool funktion = false;
+        bool daten = false;
+    };
+    static const QRegularExpression teilName(QStringLiteral("^(.+)_teil([0-9]+)(_data)?$"));
+    QStringList fehler;
+    QMap<QString, QMap<int, Teil>> gefunden;
+    for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
+        const QMetaMethod m = mo.method(i);
+        const QString name = QString::fromLatin1(m.name());
+        const QRegularExpressionMatch treffer = teilName.match(name);
+        if (!treffer.hasMatch())
+            continue;
+        const int nummer = treffer.captured(2).toInt();
+        if (treffer.captured(2) != QString::number(nummer)) {
+            fehler << name + QStringLiteral(": not a part number");
+            continue;
+        }
+        if (m.methodType() != QMetaMethod::Slot || m.access() != QMetaMethod::Private
+            || m.parameterCount() != 0) {
+            fehler << name + QStringLiteral(" is not a test function (a private slot without parameters)");
+            continue;
+        }
+        Teil &teil = gefunden[treffer.captured(1)][nummer];
+        (treffer.captured(3).isEmpty() ? teil.funktion : teil.daten) = true;
+    }
+    for (const Teilung &t : teilungen) {
+        const QString name = QString::fromLatin1(t.name);
+        const QMap<int, Teil> teile = gefunden.take(name);
+        if (t.teile < 1)
+            fehler << name + QStringLiteral(": no parts counted");
+        int mitDaten = 0;
+        for (int n = 1; n <= t.teile; ++n)
+            mitDaten += teile.value(n).daten;
+        for (int n = 1; n <= t.teile; ++n) {
+            const QString teil = name + QStringLiteral("_teil") + QString::number(n);
+            if (!teile.value(n).funktion)
+                fehler << teil + QStringLiteral(" is missing");
+            else if (mitDaten > 0 && !teile.value(n).daten)
+                fehler << teil + QStringLiteral(" has no data function, unlike the other parts");
+        }
+        for (auto it = teile.begin(); it != teile.end(); ++it)
+            if (it.key() < 1 || it.key() > t.teile)
+                fehler << name + QStringLiteral("_teil") + QString::number(it.key())
+                              + QStringLiteral(" is not one of the %1 parts counted").arg(t.teile);
+    }
+    for (auto it = gefunden.begin(); it != gefunden.end(); ++it)
+        fehler << it.key() + QStringLiteral("_teil%1 belongs to no check counted in parts")
+                                 .arg(it.value().firstKey());
+    return fehler;
 }
 
 #ifdef QT_GUI_LIB

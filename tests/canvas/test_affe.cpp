@@ -461,6 +461,14 @@ G &gangAb(std::map<QString, std::unique_ptr<G>> &gaenge, int von, quint32 seed)
 class TestAffe : public QObject {
     Q_OBJECT
 private slots:
+    // Every check that runs in parts has all its parts, and only those.
+    void alleTeileDa()
+    {
+        const QStringList fehler = teilungsFehler(
+            *metaObject(), {{"zufallsgang", kTeileZufallsgang}, {"gesammeltWieSofort", kTeileGesammeltWieSofort}});
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
+    }
+
     void zufallsgang_teil1_data() { gaenge(); }
     void zufallsgang_teil1() { zufallsgang(1); }
     void zufallsgang_teil2_data() { gaenge(); }

@@ -188,6 +188,13 @@ private slots:
         QVERIFY(m_tmp.isValid());
     }
 
+    // Every check that runs in parts has all its parts, and only those.
+    void alleTeileDa()
+    {
+        const QStringList fehler = teilungsFehler(*metaObject(), {{"mutierteDateien", kTeile}});
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
+    }
+
     void mutierteDateien_teil1() { mutierteDateien(1); }
     void mutierteDateien_teil2() { mutierteDateien(2); }
     void mutierteDateien_teil3() { mutierteDateien(3); }

@@ -215,6 +215,16 @@ class TestBehaltenes : public QObject {
 private slots:
     void init() { Altersberechnung::setHeuteFuerTests(QDate(2024, 5, 15)); }
 
+    // Every check that runs in parts has all its parts, and only those.
+    void alleTeileDa()
+    {
+        const QStringList fehler = orvtest::teilungsFehler(
+            *metaObject(), {{"wieOhneBehaltenes", kTeileWieOhneBehaltenes},
+                            {"benchWieOhneBehaltenes250", 2},
+                            {"aenderungZwischenRepaints", kTeileAenderungen}});
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
+    }
+
     // Every fixture, the text page and the bench page at 100 % and 250 %: the first
     // repaint and the one after it, with what the first one kept, are the page drawn
     // without anything kept. The fixtures and the text page run in parts, a document

@@ -83,6 +83,13 @@ private slots:
         QVERIFY(m_tmp.isValid());
     }
 
+    // Every check that runs in parts has all its parts, and only those.
+    void alleTeileDa()
+    {
+        const QStringList fehler = teilungsFehler(*metaObject(), {{"mutierteDateienZeichnen", kTeile}});
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
+    }
+
     // More than half of the cases load: the parts draw pages, not only refused files.
     void mehrAlsDieHaelfteGeladen()
     {

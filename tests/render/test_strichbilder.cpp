@@ -216,6 +216,17 @@ class TestStrichbilder : public QObject {
 private slots:
     void init() { Altersberechnung::setHeuteFuerTests(QDate(2024, 5, 15)); }
 
+    // Every check that runs in parts has all its parts, and only those.
+    void alleTeileDa()
+    {
+        const QStringList fehler = orvtest::teilungsFehler(
+            *metaObject(), {{"zufallsformenWieGestrichen", kTeileZufallsformen},
+                            {"seitenWieGestrichen", kTeileSeitenWieGestrichen},
+                            {"nurLetzteStrichbilderBehalten", 3},
+                            {"speicherBegrenzt", 3}});
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
+    }
+
     // Random shapes at several scales and pen factors (pens of 0.75 to 8 pixels): drawn
     // from new pictures and then from the kept ones, each page is the page stroked
     // directly. Each seed is a part of its own.
@@ -227,6 +238,8 @@ private slots:
     void zufallsformenWieGestrichen_teil3() { zufallsformenWieGestrichen(); }
 
 private:
+    static constexpr int kTeileZufallsformen = 3;
+
     void zeilenZufallsformen(quint32 saat)
     {
         QTest::addColumn<Zufallsseite>("seite");

@@ -485,7 +485,7 @@ private slots:
         QTemporaryDir dir;
         const QString knoten = dir.filePath(QStringLiteral("knoten.gpf"));
         if (!knotenAnlegen(art, knoten))
-            QSKIP("this user may not make such a node");
+            QSKIP("this user may not make such a node (a device needs root)");
         const QString p = verweis ? dir.filePath(QStringLiteral("verweis.gpf")) : knoten;
         if (verweis)
             QVERIFY(QFile::link(knoten, p));
