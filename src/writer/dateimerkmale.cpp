@@ -107,7 +107,7 @@ const QByteArray *attribut(const Attribute &liste, const QByteArray &name)
 
 // The entries of a POSIX access list as the system keeps it in its attribute: a version
 // (4 bytes), then per entry a kind (2), permissions (2) and a user or group (4), all
-// little-endian.
+// little-endian. tun(art, recht, wer) for each.
 enum AclArt : quint16 {
     kAclBesitzer = 0x01,
     kAclBenutzer = 0x02,
@@ -124,7 +124,8 @@ bool aclEintraege(const QByteArray &wert, Tun tun)
         return false;
     for (qsizetype i = 4; i < wert.size(); i += 8)
         tun(qFromLittleEndian<quint16>(wert.constData() + i),
-            mode_t(qFromLittleEndian<quint16>(wert.constData() + i + 2) & 7));
+            mode_t(qFromLittleEndian<quint16>(wert.constData() + i + 2) & 7),
+            qFromLittleEndian<quint32>(wert.constData() + i + 4));
     return true;
 }
 
@@ -196,44 +197,65 @@ mode_t netzRechte(quint32 maske)
         | ((maske & kNetzAusfuehren) ? 1 : 0);
 }
 
+// An entry of a network share's list, and whom it is for.
+struct NetzEintrag {
+    quint32 typ = 0;
+    quint32 flags = 0;
+    quint32 maske = 0;
+    QByteArray wer; // "u" or "g" and a user's or group's name, or a special name as it is
+};
+bool benannterBenutzer(const QByteArray &wer)
+{
+    return wer.startsWith('u') && !wer.endsWith('@');
+}
+constexpr quint32 kNetzGruppenname = 0x40; // the name is a group's
+
+// The entries of such a list; nothing where it cannot be read to its last byte or has an
+// entry of an unknown kind.
+std::optional<QList<NetzEintrag>> netzlisteLesen(const QByteArray &wert)
+{
+    QList<NetzEintrag> eintraege;
+    bool verstanden = true;
+    const bool gelesen = netzlisteEintraege(wert, [&](quint32 typ, quint32 flags, quint32 maske, QByteArrayView name) {
+        verstanden = verstanden && typ <= kNetzMelden;
+        // OWNER@, GROUP@, EVERYONE@ and the other names for everyone of a kind stay as
+        // they are; a user's or group's name is marked as which it is
+        const QByteArray art = name.endsWith('@') ? "" : (flags & kNetzGruppenname) ? "g" : "u";
+        eintraege.append({typ, flags, maske, art + name.toByteArray()});
+    });
+    if (!gelesen || !verstanden)
+        return std::nullopt;
+    return eintraege;
+}
+
 // What such a list grants the group class (everyone but the owner it names: the group,
 // named users and groups, and the names for everyone) and others (the names for everyone),
 // as a mode's bits 070 and 007, read as the mask of a POSIX list is: only what its entries
 // allow counts, an entry that refuses only narrows, and one only for later files grants
-// nothing. benannt: whether it allows anything to a named user or group.
-struct NetzKlassen {
-    mode_t rechte = 0;
-    bool benannt = false;
-};
-std::optional<NetzKlassen> netzlisteKlassen(const QByteArray &wert)
+// nothing. Nothing where the list cannot be read or has an entry of an unknown kind, which
+// may grant what cannot be told.
+std::optional<mode_t> netzlisteKlassen(const QByteArray &wert)
 {
-    NetzKlassen klassen;
-    bool verstanden = true;
-    const bool gelesen = netzlisteEintraege(wert, [&](quint32 typ, quint32 flags, quint32 maske, QByteArrayView name) {
-        if (typ > kNetzMelden) {
-            verstanden = false; // a kind that may grant what cannot be told
-            return;
-        }
-        if (typ != kNetzErlauben || (flags & kNetzNurVererbt))
-            return;
-        const mode_t recht = netzRechte(maske);
-        switch (netzWer(name)) {
+    const std::optional<QList<NetzEintrag>> eintraege = netzlisteLesen(wert);
+    if (!eintraege)
+        return std::nullopt;
+    mode_t klassen = 0;
+    for (const NetzEintrag &e : *eintraege) {
+        if (e.typ != kNetzErlauben || (e.flags & kNetzNurVererbt))
+            continue;
+        const mode_t recht = netzRechte(e.maske);
+        switch (netzWer(e.wer)) {
         case NetzWer::Besitzer:
             break;
         case NetzWer::Alle:
-            klassen.rechte |= recht;
+            klassen |= recht;
             [[fallthrough]];
         case NetzWer::Gruppe:
-            klassen.rechte |= recht << 3;
-            break;
         case NetzWer::Benannt:
-            klassen.rechte |= recht << 3;
-            klassen.benannt = klassen.benannt || recht != 0;
+            klassen |= recht << 3;
             break;
         }
-    });
-    if (!gelesen || !verstanden)
-        return std::nullopt;
+    }
     return klassen;
 }
 
@@ -305,7 +327,7 @@ mode_t fremdeKlassen(mode_t modus, const Attribute &attribute, const Attribute &
     mode_t klassen = modus & 077;
     for (const auto &[name, wert] : attribute) {
         if (name == kZugriffsliste) {
-            if (!aclEintraege(wert, [](quint16, mode_t) {}))
+            if (!aclEintraege(wert, [](quint16, mode_t, quint32) {}))
                 return 0;
         } else if (name.startsWith("system.")) {
             // An access list of another kind (a network share's). The same list as the
@@ -316,10 +338,10 @@ mode_t fremdeKlassen(mode_t modus, const Attribute &attribute, const Attribute &
             const QByteArray *projekt = attribut(eigene, name);
             if (projekt && *projekt == wert)
                 continue;
-            const std::optional<NetzKlassen> netz = name == kNetzliste ? netzlisteKlassen(wert) : std::nullopt;
+            const std::optional<mode_t> netz = name == kNetzliste ? netzlisteKlassen(wert) : std::nullopt;
             if (!netz)
                 return 0;
-            klassen &= netz->rechte;
+            klassen &= *netz;
         }
     }
     return klassen;
@@ -343,24 +365,20 @@ std::optional<PosixRechte> posixRechte(const Dateistand &stand)
         rechte.insert({kAclAndere, 0}, stand.modus & 7);
         return rechte;
     }
-    if (liste->size() < 4 || (liste->size() - 4) % 8 != 0)
-        return std::nullopt;
     mode_t maske = 7;
-    bool gelesen = true;
-    for (qsizetype i = 4; i < liste->size(); i += 8) {
-        const auto art = qFromLittleEndian<quint16>(liste->constData() + i);
-        const mode_t recht = qFromLittleEndian<quint16>(liste->constData() + i + 2) & 7;
+    bool verstanden = true;
+    const bool gelesen = aclEintraege(*liste, [&](quint16 art, mode_t recht, quint32 id) {
         const bool benannt = art == kAclBenutzer || art == kAclBenannteGruppe;
-        const QPair<quint16, quint32> wer{art, benannt ? qFromLittleEndian<quint32>(liste->constData() + i + 4) : 0};
+        const QPair<quint16, quint32> wer{art, benannt ? id : 0};
         if (art == kAclMaske) {
             maske = recht;
-            continue;
+            return;
         }
         if ((!benannt && art != kAclBesitzer && art != kAclGruppe && art != kAclAndere) || rechte.contains(wer))
-            gelesen = false;
+            verstanden = false;
         rechte.insert(wer, recht);
-    }
-    if (!gelesen)
+    });
+    if (!gelesen || !verstanden)
         return std::nullopt;
     for (auto it = rechte.begin(); it != rechte.end(); ++it)
         if (it.key().first != kAclBesitzer && it.key().first != kAclAndere)
@@ -384,35 +402,6 @@ bool posixGibtNichtMehr(const Dateistand &gefunden, const Dateistand &eigen)
         if (it.value() & ~alt->value(it.key()))
             return false;
     return true;
-}
-
-// An entry of a network share's list, and whom it is for.
-struct NetzEintrag {
-    quint32 typ = 0;
-    quint32 flags = 0;
-    quint32 maske = 0;
-    QByteArray wer; // "u" or "g" and a user's or group's name, or a special name as it is
-};
-bool benannterBenutzer(const QByteArray &wer)
-{
-    return wer.startsWith('u') && !wer.endsWith('@');
-}
-constexpr quint32 kNetzGruppenname = 0x40; // the name is a group's
-
-std::optional<QList<NetzEintrag>> netzlisteLesen(const QByteArray &wert)
-{
-    QList<NetzEintrag> eintraege;
-    bool verstanden = true;
-    const bool gelesen = netzlisteEintraege(wert, [&](quint32 typ, quint32 flags, quint32 maske, QByteArrayView name) {
-        verstanden = verstanden && typ <= kNetzMelden;
-        // OWNER@, GROUP@, EVERYONE@ and the other names for everyone of a kind stay as
-        // they are; a user's or group's name is marked as which it is
-        const QByteArray art = name.endsWith('@') ? "" : (flags & kNetzGruppenname) ? "g" : "u";
-        eintraege.append({typ, flags, maske, art + name.toByteArray()});
-    });
-    if (!gelesen || !verstanden)
-        return std::nullopt;
-    return eintraege;
 }
 
 // A user as the lists may see him: the file's owner or not, the user named so in them
@@ -551,7 +540,7 @@ mode_t neueRechte(int ordner)
         wert.truncate(n);
         mode_t besitzer = 0, gruppe = 0, maske = 0, andere = 0;
         bool mitMaske = false;
-        const bool gelesen = aclEintraege(wert, [&](quint16 art, mode_t recht) {
+        const bool gelesen = aclEintraege(wert, [&](quint16 art, mode_t recht, quint32) {
             switch (art) {
             case kAclBesitzer: besitzer = recht; break;
             case kAclGruppe: gruppe = recht; break;
