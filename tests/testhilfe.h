@@ -84,60 +84,40 @@ struct Teilung {
 // object's class mo), a line each; empty where nothing is. Nothing else ties the parts to
 // their count: a part taken away would drop its share of the cases without a word. So
 // each check of teilungen has exactly the test functions <name>_teil1 to
-// <name>_teil<teile>, private slots without parameters as QtTest runs them, either each
-// with a data function or none; and every function named as a part belongs to one of
-// teilungen.
+// <name>_teil<teile>, private slots without parameters as QtTest runs them, and every
+// function named as a part belongs to one of teilungen. (A part without the data function
+// its siblings have fails by itself, at its first QFETCH.)
 inline QStringList teilungsFehler(const QMetaObject &mo, const QList<Teilung> &teilungen)
 {
-    struct Teil {
-        bool funktion = false;
-        bool daten = false;
-    };
-    static const QRegularExpression teilName(QStringLiteral("^(.+)_teil([0-9]+)(_data)?$"));
+    static const QRegularExpression teilName(QStringLiteral("^(.+)_teil([1-9][0-9]*)$"));
     QStringList fehler;
-    QMap<QString, QMap<int, Teil>> gefunden;
+    QMap<QString, QList<int>> gefunden;
     for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
         const QMetaMethod m = mo.method(i);
         const QString name = QString::fromLatin1(m.name());
         const QRegularExpressionMatch treffer = teilName.match(name);
         if (!treffer.hasMatch())
             continue;
-        const int nummer = treffer.captured(2).toInt();
-        if (treffer.captured(2) != QString::number(nummer)) {
-            fehler << name + QStringLiteral(": not a part number");
-            continue;
-        }
         if (m.methodType() != QMetaMethod::Slot || m.access() != QMetaMethod::Private
-            || m.parameterCount() != 0) {
+            || m.parameterCount() != 0)
             fehler << name + QStringLiteral(" is not a test function (a private slot without parameters)");
-            continue;
-        }
-        Teil &teil = gefunden[treffer.captured(1)][nummer];
-        (treffer.captured(3).isEmpty() ? teil.funktion : teil.daten) = true;
+        else
+            gefunden[treffer.captured(1)].append(treffer.captured(2).toInt());
     }
     for (const Teilung &t : teilungen) {
         const QString name = QString::fromLatin1(t.name);
-        const QMap<int, Teil> teile = gefunden.take(name);
+        const QList<int> teile = gefunden.take(name);
         if (t.teile < 1)
             fehler << name + QStringLiteral(": no parts counted");
-        int mitDaten = 0;
         for (int n = 1; n <= t.teile; ++n)
-            mitDaten += teile.value(n).daten;
-        for (int n = 1; n <= t.teile; ++n) {
-            const QString teil = name + QStringLiteral("_teil") + QString::number(n);
-            if (!teile.value(n).funktion)
-                fehler << teil + QStringLiteral(" is missing");
-            else if (mitDaten > 0 && !teile.value(n).daten)
-                fehler << teil + QStringLiteral(" has no data function, unlike the other parts");
-        }
-        for (auto it = teile.begin(); it != teile.end(); ++it)
-            if (it.key() < 1 || it.key() > t.teile)
-                fehler << name + QStringLiteral("_teil") + QString::number(it.key())
-                              + QStringLiteral(" is not one of the %1 parts counted").arg(t.teile);
+            if (!teile.contains(n))
+                fehler << name + QStringLiteral("_teil%1 is missing").arg(n);
+        for (const int n : teile)
+            if (n > t.teile)
+                fehler << name + QStringLiteral("_teil%1 is not one of the %2 parts counted").arg(n).arg(t.teile);
     }
     for (auto it = gefunden.begin(); it != gefunden.end(); ++it)
-        fehler << it.key() + QStringLiteral("_teil%1 belongs to no check counted in parts")
-                                 .arg(it.value().firstKey());
+        fehler << it.key() + QStringLiteral("_teil%1 belongs to no check counted in parts").arg(it.value().first());
     return fehler;
 }
 

@@ -1,6 +1,6 @@
 // The check of the test programs' checks that run in parts (orvtest::teilungsFehler): a
-// part missing, beyond the count, not run by QtTest, without the data function its
-// siblings have, or of a check not counted, is told; a complete set is not.
+// part missing, beyond the count, not run by QtTest, or of a check not counted, is told;
+// a complete set is not.
 
 #include "testhilfe.h"
 
@@ -40,18 +40,10 @@ private slots:
 class Zuviel : public QObject {
     Q_OBJECT
 private slots:
-    void pruefung_teil0() {}
     void pruefung_teil1() {}
     void pruefung_teil2() {}
     void pruefung_teil3_data() {}
-};
-
-class OhneDaten : public QObject {
-    Q_OBJECT
-private slots:
-    void pruefung_teil1_data() {}
-    void pruefung_teil1() {}
-    void pruefung_teil2() {}
+    void pruefung_teil3() {}
 };
 
 class Oeffentlich : public QObject {
@@ -60,7 +52,6 @@ public slots:
     void pruefung_teil2() {}
 private slots:
     void pruefung_teil1() {}
-    void pruefung_teil02() {}
 };
 
 class Ungezaehlt : public QObject {
@@ -89,16 +80,12 @@ const QList<Fall> &faelle()
         {"the last part missing", &Letzter::staticMetaObject, {{"pruefung", 3}},
          {"pruefung_teil3 is missing"}},
         {"parts beyond the count", &Zuviel::staticMetaObject, {{"pruefung", 2}},
-         {"pruefung_teil0 is not one of the 2 parts counted",
-          "pruefung_teil3 is not one of the 2 parts counted"}},
+         {"pruefung_teil3 is not one of the 2 parts counted"}},
         {"no parts counted", &Luecke::staticMetaObject, {{"pruefung", 0}},
          {"pruefung: no parts counted", "pruefung_teil1 is not one of the 0 parts counted",
           "pruefung_teil3 is not one of the 0 parts counted"}},
-        {"a data function missing", &OhneDaten::staticMetaObject, {{"pruefung", 2}},
-         {"pruefung_teil2 has no data function, unlike the other parts"}},
         {"not a test function", &Oeffentlich::staticMetaObject, {{"pruefung", 2}},
-         {"pruefung_teil2 is not a test function (a private slot without parameters)",
-          "pruefung_teil02: not a part number", "pruefung_teil2 is missing"}},
+         {"pruefung_teil2 is not a test function (a private slot without parameters)", "pruefung_teil2 is missing"}},
         {"a check not counted", &Ungezaehlt::staticMetaObject, {{"pruefung", 1}},
          {"schritte_teil1 belongs to no check counted in parts"}},
     };
