@@ -179,6 +179,12 @@ private slots:
         zeile("a stranger named where the project names a colleague", 0660, posix(fremderStattB), 0660, posix(nurB),
               false);
         zeile("the colleague may only read", 0660, posix(bLiest), 0660, posix(nurB), true);
+        // The mask narrows the colleague's rw to the r the project gives him.
+        zeile("a wider entry that the mask narrows", 0640,
+              posix(zugriffsliste({{kBesitzer, 6}, {kBenutzer, 6, kMitglied}, {kGruppe, 0}, {kMaske, 4}, {kAndere, 0}})),
+              0640,
+              posix(zugriffsliste({{kBesitzer, 6}, {kBenutzer, 4, kMitglied}, {kGruppe, 0}, {kMaske, 4}, {kAndere, 0}})),
+              true);
         zeile("the team may write where it may read", 0660, posix(teamSchreibt), 0660, posix(teamLiest), false);
         zeile("the team may read where it may not", 0660, posix(teamLiest), 0660, posix(nurB), false);
         zeile("a group named too", 0660, posix(teamGruppeLiest), 0660, posix(nurB), false);
