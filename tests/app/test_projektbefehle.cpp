@@ -65,6 +65,26 @@ struct SkriptHost : EditorHost {
     double seitenflaecheBreite() const override { return 31.0; }
 };
 
+// A save held where it first finds the file locked by another program: it says so, and
+// goes on once told to.
+struct AmSchlossAngehalten {
+    static inline const Zeichen *wartet = nullptr;
+    static inline const Zeichen *los = nullptr;
+    static inline bool gemeldet = false;
+    static int sperren(int datei, int befehl, struct flock *sperre)
+    {
+        const int r = ::fcntl(datei, befehl, sperre);
+        const int code = errno;
+        if (r != 0 && befehl == F_OFD_SETLK && !gemeldet) {
+            gemeldet = true;
+            wartet->geben();
+            los->abwarten();
+        }
+        errno = code;
+        return r;
+    }
+};
+
 // The project at p opened in another window, changed and saved there: 0, or 1 where it
 // could not be opened, 2 where it could not be saved.
 int inAnderemFensterGespeichert(const QString &p)
@@ -745,7 +765,14 @@ private slots:
                                              // "stranger's entry", "hard link", "owner's copy",
                                              // "stranger too", "02660", "04660", "other group",
                                              // "foreign label", "list changeable", "owner
-                                             // changeable", "everyone writes"
+                                             // changeable", "everyone writes"; "owner's save,
+                                             // waiting": the member's Save As waits for
+                                             // another program's lock; "owner's save,
+                                             // widened while waiting": meanwhile the owner
+                                             // widens the file's list (removes his POSIX
+                                             // list, or gives the share's file the list of
+                                             // its mode), which the Save As must see once it
+                                             // holds the lock
         QTest::addColumn<bool>("ja");
         QTest::addColumn<bool>("deutsch");
         QTest::addColumn<bool>("gespeichert");
@@ -781,6 +808,13 @@ private slots:
         }
         zeile("member, after the owner's save, on a share keeping its lists", "share", "member only", true,
               "owner's save", true);
+        for (const char *ort : {"local", "share"}) {
+            const QByteArray wo = QByteArray(ort) == "share" ? ", on a share keeping its lists" : "";
+            zeile("member, after the owner's save, waiting for a lock" + wo, ort, "member only", true,
+                  "owner's save, waiting", true);
+            zeile("member, after the owner's save, the list widened while waiting for a lock" + wo, ort,
+                  "member only", true, "owner's save, widened while waiting", false);
+        }
         zeile("member, after the owner's save, on a share keeping its lists, list of the mode", "share",
               "of the mode", true, "owner's save", true);
         zeile("member, the owner's copy with the list of its mode, on a share keeping its lists", "share",
@@ -849,6 +883,9 @@ private slots:
 
         const Zeichen geladen;
         const Zeichen weiter;
+        const Zeichen wartet;
+        const Zeichen los;
+        const bool warten = was.contains(u"waiting");
         // The window that saves as: 0 saved, 1 refused as a file put in its place, 2 not
         // saved without a word (answered No); above that, something else happened.
         const pid_t fenster = alsBenutzerStarten(mitglied ? kMitglied : kEigner, kTeam, [&] {
@@ -863,7 +900,11 @@ private slots:
             geaendertesProjekt(e, p);
             e.ProgLanguage = deutsch ? QStringLiteral("de") : QStringLiteral("en");
             const QString abgelehnt = abgelehntMeldung(p, deutsch, true, Schreibhindernis::Ausgetauscht);
-            if (mitglied) {
+            if (warten) {
+                AmSchlossAngehalten::wartet = &wartet;
+                AmSchlossAngehalten::los = &los;
+                SperrSchrittSetzen(&AmSchlossAngehalten::sperren);
+            } else if (mitglied) {
                 GenogrammSpeichern(e);
                 if (!e.SpeichernAbgebrochen || host.fragen.size() != 1 || host.fragen[0].text != abgelehnt)
                     return 12;
@@ -886,7 +927,7 @@ private slots:
         // What is put at the name meanwhile, by whom; then what root gives it.
         const auto hinlegen = [&](uid_t wer) {
             return kindErgebnis(alsBenutzerStarten(wer, kTeam, [&] {
-                if (was == u"owner's save")
+                if (was.startsWith(u"owner's save"))
                     return inAnderemFensterGespeichert(p);
                 if (was == u"hard link") {
                     const QByteArray zweiter = QFile::encodeName(p + QStringLiteral(".zweiter"));
@@ -936,8 +977,25 @@ private slots:
         }
         const struct stat davor = statVon(p);
         const QByteArray vorher = bytes(p);
-        const std::optional<QByteArray> listeVorher = attribut(p, listenart);
+        std::optional<QByteArray> listeVorher = attribut(p, listenart);
+        // Another program holds a lock on the file until the Save As waits for it.
+        const int sperrNr = warten ? ::open(QFile::encodeName(p).constData(), O_RDWR | O_CLOEXEC) : -1;
+        if (warten)
+            QVERIFY(sperrNr >= 0 && ganzSperren(sperrNr, F_WRLCK));
         weiter.geben();
+        if (warten) {
+            const bool gewartet = wartet.abwarten();
+            if (gewartet && was.contains(u"widened")) {
+                if (ort == u"share")
+                    QVERIFY(attributSetzen(p, kNetzliste, netzliste(netzfs::listeNachModus(0660))));
+                else
+                    QCOMPARE(::removexattr(QFile::encodeName(p).constData(), kListe), 0);
+                listeVorher = attribut(p, listenart);
+            }
+            ::close(sperrNr);
+            los.geben();
+            QVERIFY(gewartet);
+        }
         const int ergebnis = kindErgebnis(fenster);
         QVERIFY(bereit);
         QCOMPARE(ergebnis, gespeichert ? 0 : ja ? 1 : 2);
