@@ -14,12 +14,14 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
 #include <limits>
 #include <memory>
 #include <poll.h>
@@ -960,11 +962,23 @@ private slots:
         QFETCH(int, laenge);
         // A short name, in a folder whose path makes up the rest: the length of the whole
         // path is what counts (a user meets it where the runtime folder and the display's
-        // name add up so), and a long checkout leaves room for the shorter paths.
+        // name add up so). Where the test's temporary folder is too long for the shorter
+        // paths (a long checkout), they lead through its open number, which is as short
+        // as it gets: only the bytes count, whichever way the path goes.
         const QString name = QStringLiteral("kanal");
-        const QString vorlage = vorlageMitLaenge(m_tmp.path(), laenge - 1 - name.size());
-        if (vorlage.isEmpty())
-            QSKIP("the test's temporary folder has too long a path for a channel this short");
+        QString vorlage = vorlageMitLaenge(m_tmp.path(), laenge - 1 - name.size());
+        const int tmpNr = vorlage.isEmpty()
+            ? ::open(QFile::encodeName(m_tmp.path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC)
+            : -1;
+        const auto tmpSchliessen = qScopeGuard([tmpNr] {
+            if (tmpNr >= 0)
+                ::close(tmpNr);
+        });
+        if (vorlage.isEmpty()) {
+            QVERIFY(tmpNr >= 0);
+            vorlage = vorlageMitLaenge(QStringLiteral("/proc/self/fd/%1").arg(tmpNr), laenge - 1 - name.size());
+            QVERIFY(!vorlage.isEmpty());
+        }
         QTemporaryDir ordner(vorlage);
         QVERIFY(ordner.isValid());
         const QString kanal = ordner.filePath(name);
